@@ -1,26 +1,51 @@
 #!/usr/bin/env node
-// Checks who may import whom between the rooms of src/, that no import cycle exists,
-// that only src/host reads the host bridge and only src/cloud imports the cloud SDK.
-// Prints every violation and exits non-zero when there is one.
+// Checks the rooms of src/: who may import whom, that another room is reached only through its
+// `index.ts`, that lazy tool modules are loaded only by the shell's registry, that no import cycle
+// exists, that only src/host talks to the desktop host (the bridge object and the command names)
+// and only src/cloud imports the cloud SDK. Prints every violation and exits non-zero when there is one.
 import { readdirSync, readFileSync, statSync, existsSync } from 'node:fs';
 import { dirname, join, relative, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..', 'src');
+const SRC = resolve(dirname(fileURLToPath(import.meta.url)), '..', 'src');
 
+/** Who may import whom. Nothing may import the shell; only the entry module (src/main.tsx) does. */
 export const ALLOWED = {
   model: [],
   host: [],
   ui: [],
-  catalogue: ['model'],
+  catalogue: ['model', 'ui'],
   wall: ['model', 'catalogue', 'ui'],
+  fabrics: ['model', 'catalogue', 'host', 'ui'],
   sewing: ['model', 'catalogue', 'wall', 'host', 'ui'],
-  blocks: ['model', 'catalogue', 'wall', 'host', 'ui'],
-  photo: ['model', 'catalogue', 'cloud', 'ui'],
-  coach: ['model', 'catalogue', 'cloud', 'ui'],
+  blocks: ['model', 'catalogue', 'wall', 'host', 'ui', 'sewing'],
+  photo: ['model', 'catalogue', 'fabrics', 'cloud', 'ui'],
+  coach: ['model', 'catalogue', 'fabrics', 'cloud', 'ui'],
   cloud: ['model', 'host'],
-  shell: ['model', 'host', 'ui', 'catalogue', 'wall', 'sewing', 'blocks', 'photo', 'coach', 'cloud'],
+  shell: ['model', 'host', 'ui', 'catalogue', 'wall', 'fabrics', 'sewing', 'blocks', 'photo', 'coach', 'cloud'],
 };
+
+/** The one module that may load lazy tool modules, and only through import.meta.glob. */
+const TOOL_REGISTRY = 'shell/tools/registry.tsx';
+/** A lazy tool module: a PascalCase folder directly inside a room, e.g. sewing/YardageCalculator. */
+const TOOL_FOLDER = /^([a-z]+)\/([A-Z][A-Za-z0-9]*)\//;
+const TOOL_GLOB = /^\.\.\/\.\.\/[a-z]+\/[A-Z][A-Za-z0-9]*\/index\.\{ts,tsx\}$/;
+/**
+ * Test helpers stay out of the rooms' faces, so the application bundle never loads them (the
+ * jsdom helper switches React into its test mode when loaded). Tests may import them directly.
+ */
+const TEST_HELPER = /(^|\/)(test-support\.tsx?|[a-z-]+-fake\.ts)$/;
+/**
+ * The wall's test page imports model records by path. It goes away when the wall journeys run
+ * on the application; until then it is left out of the face rule.
+ */
+const FACE_EXEMPT = /^wall\/harness\//;
+
+const IMPORT_RE = /(?:import|export)\s+(?:type\s+)?(?:[^'"]*?\sfrom\s+)?['"]([^'"]+)['"]|import\(\s*['"]([^'"]+)['"]\s*\)/g;
+const GLOB_RE = /import\.meta\.glob(?:<[^>]*>)?\(\s*(\[[^\]]*\]|['"][^'"]*['"])/g;
+const QUOTED_RE = /['"]([^'"]+)['"]/g;
+/** Host command names ("plugin:fs|read_text_file") belong to the host room's wrappers. */
+const COMMAND_RE = /['"`]plugin:/;
 
 function walk(dir, out = []) {
   for (const name of readdirSync(dir)) {
@@ -31,8 +56,6 @@ function walk(dir, out = []) {
   return out;
 }
 
-const IMPORT_RE = /(?:import|export)\s+(?:type\s+)?(?:[^'"]*?\sfrom\s+)?['"]([^'"]+)['"]|import\(\s*['"]([^'"]+)['"]\s*\)/g;
-
 function resolveImport(fromFile, spec) {
   const base = resolve(dirname(fromFile), spec);
   for (const cand of [base, base + '.ts', base + '.tsx', join(base, 'index.ts'), join(base, 'index.tsx')]) {
@@ -41,51 +64,54 @@ function resolveImport(fromFile, spec) {
   return null;
 }
 
-const roomOf = (file) => relative(ROOT, file).split(sep)[0];
 const isTest = (file) => /\.test\.tsx?$/.test(file);
 
-export function check() {
-  const errors = [];
-  const files = walk(ROOT);
-  const graph = new Map();
-  for (const file of files) {
-    const text = readFileSync(file, 'utf8');
-    const room = roomOf(file);
-    const edges = [];
-    if (room !== 'host' && !isTest(file) && /__HOST_BRIDGE__/.test(text)) {
-      errors.push(`${relative(ROOT, file)}: only src/host may read __HOST_BRIDGE__`);
-    }
-    for (const m of text.matchAll(IMPORT_RE)) {
-      const spec = m[1] ?? m[2];
-      if (/^firebase(\/|$)/.test(spec) && room !== 'cloud') {
-        errors.push(`${relative(ROOT, file)}: only src/cloud may import ${spec}`);
-      }
-      if (!spec.startsWith('.')) continue;
-      const target = resolveImport(file, spec);
-      if (!target) continue;
-      const targetRoom = roomOf(target);
-      // Files at the top of src/ (the entry module) may import any room.
-      const atTop = !relative(ROOT, file).includes(sep);
-      if (!atTop && target.startsWith(ROOT) && targetRoom !== room) {
-        const allowed = ALLOWED[room];
-        if (!allowed) errors.push(`${relative(ROOT, file)}: unknown room "${room}"`);
-        else if (!allowed.includes(targetRoom)) {
-          errors.push(`${relative(ROOT, file)}: room "${room}" may not import "${targetRoom}" (${spec})`);
-        }
-      }
-      if (!isTest(file)) edges.push(target);
-    }
-    graph.set(file, edges);
+/** The problems of one import edge between two files of the tree (paths relative to the root, '/'-separated). */
+function edgeProblems(from, to, spec) {
+  const room = from.includes('/') ? from.split('/')[0] : null;
+  const targetRoom = to.split('/')[0];
+  const out = [];
+  const tool = to.match(TOOL_FOLDER);
+  if (tool && !from.startsWith(`${tool[1]}/${tool[2]}/`)) {
+    out.push(`${from}: the lazy tool module ${tool[1]}/${tool[2]} is loaded only by ${TOOL_REGISTRY} (${spec})`);
   }
-  // Cycle detection (tests excluded), iterative DFS with colours.
+  if (targetRoom === room) return out;
+  if (room !== null) {
+    const allowed = ALLOWED[room];
+    if (!allowed) out.push(`${from}: unknown room "${room}"`);
+    else if (!allowed.includes(targetRoom)) out.push(`${from}: room "${room}" may not import "${targetRoom}" (${spec})`);
+  }
+  const face = to === `${targetRoom}/index.ts` || to === `${targetRoom}/index.tsx`;
+  const helper = isTest(from) && TEST_HELPER.test(to);
+  if (!face && !helper && !tool && !FACE_EXEMPT.test(from)) {
+    out.push(`${from}: import "${spec}" reaches past ${targetRoom}/index.ts`);
+  }
+  return out;
+}
+
+function globProblems(from, text) {
+  const out = [];
+  for (const m of text.matchAll(GLOB_RE)) {
+    if (from !== TOOL_REGISTRY) {
+      out.push(`${from}: import.meta.glob is used only by ${TOOL_REGISTRY}`);
+      continue;
+    }
+    for (const q of m[1].matchAll(QUOTED_RE)) {
+      if (!TOOL_GLOB.test(q[1])) out.push(`${from}: the registry loads only tool folders (../../<room>/<Tool>/index.{ts,tsx}), not ${q[1]}`);
+    }
+  }
+  return out;
+}
+
+function findCycles(graph, rel) {
+  const errors = [];
   const colour = new Map();
   const reported = new Set();
   for (const start of graph.keys()) {
     if (colour.get(start)) continue;
     const stack = [[start, 0]];
-    const path = [];
+    const path = [start];
     colour.set(start, 1);
-    path.push(start);
     while (stack.length) {
       const top = stack[stack.length - 1];
       const edges = graph.get(top[0]) ?? [];
@@ -93,11 +119,11 @@ export function check() {
         const next = edges[top[1]++];
         const c = colour.get(next);
         if (c === 1) {
-          const cyc = path.slice(path.indexOf(next)).map((f) => relative(ROOT, f));
+          const cyc = path.slice(path.indexOf(next)).map(rel);
           const key = [...cyc].sort().join('|');
           if (!reported.has(key)) {
             reported.add(key);
-            errors.push(`import cycle: ${cyc.join(' -> ')} -> ${relative(ROOT, next)}`);
+            errors.push(`import cycle: ${cyc.join(' -> ')} -> ${rel(next)}`);
           }
         } else if (!c && graph.has(next)) {
           colour.set(next, 1);
@@ -112,6 +138,33 @@ export function check() {
     }
   }
   return errors;
+}
+
+/** Every problem in the tree under `root` (src/ by default), one line each. */
+export function check(root = SRC) {
+  const rel = (file) => relative(root, file).split(sep).join('/');
+  const errors = [];
+  const graph = new Map();
+  for (const file of walk(root)) {
+    const text = readFileSync(file, 'utf8');
+    const from = rel(file);
+    const inHost = from.startsWith('host/');
+    const edges = [];
+    if (!inHost && /__HOST_BRIDGE__/.test(text)) errors.push(`${from}: only src/host may read __HOST_BRIDGE__`);
+    if (!inHost && COMMAND_RE.test(text)) errors.push(`${from}: host command names belong in src/host (call its wrappers)`);
+    errors.push(...globProblems(from, text));
+    for (const m of text.matchAll(IMPORT_RE)) {
+      const spec = m[1] ?? m[2];
+      if (/^firebase(\/|$)/.test(spec) && !from.startsWith('cloud/')) errors.push(`${from}: only src/cloud may import ${spec}`);
+      if (!spec.startsWith('.')) continue;
+      const target = resolveImport(file, spec);
+      if (!target || !target.startsWith(root + sep)) continue;
+      errors.push(...edgeProblems(from, rel(target), spec));
+      if (!isTest(file)) edges.push(target);
+    }
+    graph.set(file, edges);
+  }
+  return [...errors, ...findCycles(graph, rel)];
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {

@@ -1,9 +1,8 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-import { isDesktopHost } from './host/bridge';
+import { isDesktopHost } from './host';
 import { setDesktopHostCheck } from './model';
-import { App } from './shell/App';
-import './shell/styles/index.css';
+import { App } from './shell';
 
 // The model keeps a signed-out design on the device only inside the desktop host; it learns how
 // to tell from the host gateway, which it may not import itself.

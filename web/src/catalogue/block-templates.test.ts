@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import type { BlockTemplate } from '../model/types';
+import type { BlockTemplate } from '../model';
 import { EMPTY_REGION_GREYS, PASTEL_PALETTE, emptyGreyAt, pastelAt } from './palettes';
 import { SEASONAL_TEMPLATES, currentMonthName, findTemplate, seasonalTemplatesCurrentFirst } from './block-templates';
 

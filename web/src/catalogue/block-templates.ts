@@ -1,5 +1,5 @@
 // The built-in and seasonal block catalogues and the lookup every view and tool uses.
-import type { BlockTemplate } from '../model/types';
+import type { BlockTemplate } from '../model';
 import { BUILTIN_TEMPLATES_1 } from './templates/builtin-1';
 import { BUILTIN_TEMPLATES_2 } from './templates/builtin-2';
 import { SEASONAL_BLOCKS } from './templates/seasonal';

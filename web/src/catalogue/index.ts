@@ -1,4 +1,5 @@
-// The catalogue's public face: the template tables, the lookup and the colour tables.
+// The catalogue's public face: the template tables, the lookup, the colour tables, the path
+// flattener the wall's hit test shares and the drag data type of the block picker.
 export {
   BLOCK_TEMPLATES,
   SEASONAL_TEMPLATES,
@@ -8,3 +9,5 @@ export {
 } from './block-templates';
 export type { SeasonalTemplate } from './block-templates';
 export { PASTEL_PALETTE, EMPTY_REGION_GREYS, pastelAt, emptyGreyAt } from './palettes';
+export { parsePath, type Point } from './path-geometry';
+export { TEMPLATE_DRAG_TYPE } from './drag-data';

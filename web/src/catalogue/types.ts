@@ -1,4 +1,4 @@
-import type { BlockTemplate } from '../model/types';
+import type { BlockTemplate } from '../model';
 
 /** A row of the seasonal catalogue: the month it belongs to and its block. */
 export interface SeasonalTemplate {

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { bytesToText, invoke, isDesktopHost } from './bridge';
+import { bytesToText, invoke, isDesktopHost, setHostBridge } from './bridge';
 
 const g = globalThis as unknown as { window?: { __HOST_BRIDGE__?: unknown } };
 
@@ -18,6 +18,14 @@ describe('host bridge gateway', () => {
     await expect(invoke('plugin:dialog|save')).rejects.toThrow();
     g.window = { __HOST_BRIDGE__: { invoke: async (c: string, a: unknown) => ({ c, a }) } };
     await expect(invoke('plugin:dialog|save', { x: 1 })).resolves.toEqual({ c: 'plugin:dialog|save', a: { x: 1 } });
+  });
+
+  it('answers through a bridge put in its place until that is taken away', async () => {
+    setHostBridge({ invoke: async (c) => `fake ${c}` });
+    expect(isDesktopHost()).toBe(true);
+    await expect(invoke('plugin:dialog|open')).resolves.toBe('fake plugin:dialog|open');
+    setHostBridge(null);
+    expect(isDesktopHost()).toBe(false);
   });
 });
 

@@ -18,7 +18,17 @@ declare global {
   }
 }
 
+// A bridge put in by `setHostBridge` (unit tests install the recording fake this way); null
+// means the host's own object on the window.
+let installed: HostBridge | null = null;
+
+/** Puts a bridge in place of the host's (a fake for tests); null goes back to the host's own. */
+export function setHostBridge(replacement: HostBridge | null): void {
+  installed = replacement;
+}
+
 function bridge(): HostBridge | undefined {
+  if (installed) return installed;
   return typeof window === 'undefined' ? undefined : window.__HOST_BRIDGE__;
 }
 

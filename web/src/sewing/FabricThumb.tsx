@@ -1,4 +1,4 @@
-import type { Fabric } from '../model/types';
+import type { Fabric } from '../model';
 import { drawableImageUrl } from '../wall';
 
 /** A fabric's small picture; an address the wall would not draw shows as a plain swatch. */

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../model/types';
+import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../model';
 import { countIncompleteBlocks, quiltSizeText, shoppingListText } from './fabric-needs';
 import type { FabricYardage } from './yardage';
 

@@ -1,6 +1,6 @@
 // Figures shared by the yardage calculator and the shopping list.
 import { findTemplate } from '../catalogue';
-import type { Wall } from '../model/types';
+import type { Wall } from '../model';
 import { type FabricYardage, formatEighthsReduced } from './yardage';
 
 /** Finished size without sashing and borders, as `48" × 36"` (width first). */

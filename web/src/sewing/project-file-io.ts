@@ -1,11 +1,8 @@
 // Moving project files in and out: the host's native dialogs and file commands in the desktop
 // host, a download and the page's file chooser in a browser.
-import { bytesToText, invoke, isDesktopHost } from '../host/bridge';
-import type { Fabric, ProjectState, Wall } from '../model/types';
+import { isDesktopHost, openDialog, readTextFile, saveDialog, writeTextFile } from '../host';
+import type { Fabric, ProjectState, Wall } from '../model';
 import { PROJECT_FILE_FILTER, parseProjectFile, projectFileName, serializeProjectFile } from './project-file';
-
-/** Decided once: the host puts its bridge on the window before any page script runs. */
-const DESKTOP = isDesktopHost();
 
 export const SAVE_FAILED = 'Failed to save project file: ';
 export const OPEN_FAILED = 'Failed to open project file: ';
@@ -15,13 +12,9 @@ export function errorText(err: unknown): string {
 }
 
 async function writeInHost(fileName: string, text: string): Promise<void> {
-  const path = await invoke<string | null>('plugin:dialog|save', {
-    options: { defaultPath: fileName, filters: [PROJECT_FILE_FILTER] },
-  });
+  const path = await saveDialog({ defaultPath: fileName, filters: [PROJECT_FILE_FILTER] });
   if (!path) return;
-  await invoke('plugin:fs|write_text_file', new TextEncoder().encode(text), {
-    headers: { path: encodeURIComponent(path) },
-  });
+  await writeTextFile(path, text);
 }
 
 function downloadInBrowser(fileName: string, text: string): void {
@@ -41,7 +34,7 @@ export async function writeProjectFile(name: string, wall: Wall, fabrics: Fabric
   const text = serializeProjectFile(wall, fabrics, Date.now());
   const fileName = projectFileName(name);
   try {
-    if (DESKTOP) await writeInHost(fileName, text);
+    if (isDesktopHost()) await writeInHost(fileName, text);
     else downloadInBrowser(fileName, text);
   } catch (err) {
     console.error('Export failed:', err);
@@ -51,11 +44,9 @@ export async function writeProjectFile(name: string, wall: Wall, fabrics: Fabric
 }
 
 async function readInHost(): Promise<string> {
-  const path = await invoke<string | null>('plugin:dialog|open', {
-    options: { filters: [PROJECT_FILE_FILTER], multiple: false },
-  });
+  const path = await openDialog({ filters: [PROJECT_FILE_FILTER] });
   if (!path) return '';
-  return bytesToText(await invoke('plugin:fs|read_text_file', { path }));
+  return readTextFile(path);
 }
 
 /** Resolves with the chosen file's text, or '' when the chooser is dismissed or the read fails. */
@@ -80,7 +71,7 @@ function readInBrowser(): Promise<string> {
 /** Opens a project file; null when nothing was opened or the file was refused (the user is told why). */
 export async function readProjectFile(): Promise<ProjectState | null> {
   try {
-    const text = DESKTOP ? await readInHost() : await readInBrowser();
+    const text = isDesktopHost() ? await readInHost() : await readInBrowser();
     return parseProjectFile(text);
   } catch (err) {
     console.error('Import failed:', err);

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Fabric, Wall } from '../model/types';
+import type { Fabric, Wall } from '../model';
 import { INVALID_FILE, parseProjectFile, projectFileName, serializeProjectFile } from './project-file';
 
 const fullWall: Wall = {

@@ -1,8 +1,7 @@
 // The ".tessaline" project file: one JSON text holding the wall exactly as held and the
 // fabrics with their image addresses. Reading a file goes through the model's restore checks,
 // so a file that would break the design is refused instead of loaded.
-import { restoreFabrics, restoreWall } from '../model/restore';
-import type { Fabric, ProjectState, Wall } from '../model/types';
+import { restoreFabrics, restoreWall, type Fabric, type ProjectState, type Wall } from '../model';
 
 export const PROJECT_FILE_EXTENSION = 'tessaline';
 export const PROJECT_FILE_FILTER = { name: 'Tessaline Project', extensions: [PROJECT_FILE_EXTENSION] };

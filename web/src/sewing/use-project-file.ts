@@ -1,5 +1,5 @@
 import { useCallback, useState } from 'react';
-import type { Fabric, ProjectState, Wall } from '../model/types';
+import type { Fabric, ProjectState, Wall } from '../model';
 import { readProjectFile, writeProjectFile } from './project-file-io';
 
 export interface ProjectFileHook {

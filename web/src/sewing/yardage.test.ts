@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../model/types';
+import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../model';
 import {
   computeYardage, formatEighths, formatEighthsReduced, formatYardsRoundedUp, totalYards, yardsForArea,
 } from './yardage';

@@ -1,7 +1,7 @@
 // How much of each fabric a design needs. One area rule serves the yardage calculator,
 // the shopping list and the design exports, so their figures always agree.
 import { findTemplate } from '../catalogue';
-import type { Fabric, Wall } from '../model/types';
+import type { Fabric, Wall } from '../model';
 
 export interface FabricYardage {
   fabric: Fabric;

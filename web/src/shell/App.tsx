@@ -3,8 +3,8 @@
 // down to the wall, the side panels and the tools.
 import { Suspense, useState } from 'react';
 import { useWallStore } from '../model';
-import { useProjectFile } from '../sewing/use-project-file';
-import { isDesktopHost } from '../host/bridge';
+import { useProjectFile } from '../sewing';
+import { isDesktopHost } from '../host';
 import { useAccount } from './account';
 import { useDialogs } from './dialogs';
 import type { AppMode, SidebarTab } from './modes';

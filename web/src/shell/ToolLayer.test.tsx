@@ -4,7 +4,7 @@ import type { WallStore } from '../model';
 import { createEmptyWall } from '../model';
 import { DIALOGS, type DialogFlags, type DialogName, type Dialogs } from './dialogs';
 import { regionFabricMap, ToolLayer } from './ToolLayer';
-import { mount, unmountAll } from './test-support';
+import { mount, unmountAll } from '../ui/test-support';
 
 // Every lazily loaded tool stays "loading" for the whole test.
 vi.mock('./tools/Tool', () => ({

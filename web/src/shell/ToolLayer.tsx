@@ -4,15 +4,14 @@
 // runs from the first lazily loaded tool to the last (the account panel); the dialogs drawn
 // after it stay on screen while a tool is still loading.
 import { Suspense, type ReactNode } from 'react';
-import type { WallStore } from '../model';
-import type { BlockTemplate, Fabric, QuiltMathResult, RegionImage } from '../model/types';
+import type { BlockTemplate, Fabric, QuiltMathResult, RegionImage, WallStore } from '../model';
 import { BLOCK_TEMPLATES } from '../catalogue';
-import { ShoppingList } from '../sewing/ShoppingList';
+import { ShoppingList } from '../sewing';
+import { DialogFrame } from '../ui';
 import type { Dialogs } from './dialogs';
 import { applyMosaic, applyQuiltMath, saveToolBlock, type MosaicWallPatch } from './tool-results';
 import { Tool } from './tools/Tool';
 import { hasTool } from './tools/registry';
-import { DialogFrame } from './layout/DialogFrame';
 
 interface ToolLayerProps {
   store: WallStore;
@@ -126,16 +125,20 @@ export function regionFabricMap(store: Pick<WallStore, 'wall'>): Record<string, 
   return map;
 }
 
+// Paper piecing keeps the look of the tab it frames: a smaller heading and button, and no dialog role.
+const PAPER_PIECING_HEADER = { className: 'paper-piecing-header', heading: <h3>Foundation Paper Piecing</h3>, closeClassName: 'btn btn-sm' };
+
 function PaperPiecingFrame({ onClose, children }: { onClose: () => void; children: ReactNode }) {
   return (
-    <div className="yardage-overlay" onClick={onClose}>
-      <div className="yardage-modal paper-piecing-modal" onClick={(e) => e.stopPropagation()}>
-        <div className="paper-piecing-header">
-          <h3>Foundation Paper Piecing</h3>
-          <button type="button" className="btn btn-sm" onClick={onClose} aria-label="Close">×</button>
-        </div>
-        {children}
-      </div>
-    </div>
+    <DialogFrame
+      title="Foundation Paper Piecing"
+      className="yardage-modal paper-piecing-modal"
+      role="none"
+      header={PAPER_PIECING_HEADER}
+      bodyClassName={null}
+      onClose={onClose}
+    >
+      {children}
+    </DialogFrame>
   );
 }

@@ -1,12 +1,10 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import type { WallStore } from '../model';
-import { createEmptyWall } from '../model';
-import type { WallLayout } from '../model/types';
+import { createEmptyWall, type WallLayout, type WallStore } from '../model';
 import type { AppMode } from './modes';
 import type { WallHandlers } from './wall-handlers';
 import { WallView } from './WallView';
-import { mount, unmountAll } from './test-support';
+import { mount, unmountAll } from '../ui/test-support';
 
 const seen = vi.hoisted(() => ({ props: null as null | { wall: 'design' | 'on-point'; props: Record<string, unknown> } }));
 vi.mock('../wall', () => ({

@@ -1,5 +1,5 @@
 // The On/Off switches of the Finish panel's sashing and border.
-import type { Border, Sashing } from '../model/types';
+import type { Border, Sashing } from '../model';
 
 /** Off keeps the record; on restores its width and fabrics, or starts at 2 inches. */
 export function toggledSashing(current: Sashing | undefined): Sashing {

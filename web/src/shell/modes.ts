@@ -1,4 +1,4 @@
-import type { TabStripItem } from '../ui/TabStrip';
+import type { TabStripItem } from '../ui';
 
 // The interface modes and left-panel tabs of the root.
 export type AppMode = 'design' | 'finish' | 'applique';

@@ -1,6 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { WallStore } from '../model';
-import type { BlockTemplate, Wall } from '../model/types';
+import type { BlockTemplate, Wall, WallStore } from '../model';
 import { appliqueFabricLibraryProps, blockPickerProps, designFabricLibraryProps, type PanelContext } from './panel-props';
 
 const template = (id: string): BlockTemplate => ({

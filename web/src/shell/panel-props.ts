@@ -1,8 +1,7 @@
 // The props the root hands to the side-panel components of other rooms: the block picker, the
 // fabric library (design and appliqué modes), the appliqué shapes and overlay, and the project
 // manager. Built here as plain records so the rules they carry are tested apart from React.
-import type { WallStore } from '../model';
-import type { BlockTemplate } from '../model/types';
+import type { BlockTemplate, WallStore } from '../model';
 import type { ShellUser } from './account';
 import { toggleMark, withoutCustomTemplate } from './wall-actions';
 

@@ -1,6 +1,5 @@
 // Turning what the tools hand back into store operations. Tools own nothing of the design.
-import type { WallStore } from '../model';
-import type { BlockTemplate, Fabric, QuiltMathResult, RegionImage, Wall } from '../model/types';
+import type { BlockTemplate, Fabric, QuiltMathResult, RegionImage, Wall, WallStore } from '../model';
 import { firstEmptyCell } from './wall-actions';
 
 /** A straight wall of solid squares from the photo mosaic, laid over the current wall. */

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { BlockTemplate, PlacedBlock, Wall } from '../model/types';
+import type { BlockTemplate, PlacedBlock, Wall } from '../model';
 import { firstEmptyCell, regionForBlockClick, scrappyTakesClick, stepGrid, toggleMark, withoutCustomTemplate } from './wall-actions';
 
 const template: BlockTemplate = {

@@ -1,7 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { WallStore } from '../model';
-import { createEmptyWall } from '../model';
-import type { PlacedBlock } from '../model/types';
+import { createEmptyWall, type PlacedBlock, type WallStore } from '../model';
 import { wallHandlers } from './wall-handlers';
 
 const placed = (id: string, templateId: string, row: number, col: number, regions: string[] = []): PlacedBlock => ({

@@ -2,7 +2,7 @@
 // element, with sashing between the blocks and an outer and inner border around them. Every
 // change goes out through the callbacks; the wall keeps only gesture state that is never stored.
 import { memo, type CSSProperties, type ReactNode } from 'react';
-import type { Cell } from '../model/types';
+import type { Cell } from '../model';
 import { fabricBackground } from './fabric-image';
 import { QuickPicker } from './QuickPicker';
 import { useBlockCallbacks } from './use-block-callbacks';

@@ -2,14 +2,15 @@
 // the setting area around and between them painted with one fabric. One SVG drawing fitted to the
 // element; every change goes out through the callbacks.
 import { useCallback, useId, useMemo, useState, type DragEvent, type ReactNode } from 'react';
-import type { Cell, PlacedBlock } from '../model/types';
+import { TEMPLATE_DRAG_TYPE } from '../catalogue';
+import type { Cell, PlacedBlock } from '../model';
 import { idPrefix } from './block-paint';
 import { drawableImageUrl } from './fabric-image';
 import { cellCentre, cornerTriangles, onPointGeometry, polygonPath, type OnPointGeometry } from './on-point-geometry';
 import { OnPointCell, type DiamondHandlers } from './OnPointCell';
 import { useBlockCallbacks } from './use-block-callbacks';
 import { useLatest, useMeasuredSize } from './use-measured-size';
-import { blocksByCell, cellKey, dropAction, sameCell, TEMPLATE_DRAG_TYPE } from './wall-gestures';
+import { blocksByCell, cellKey, dropAction, sameCell } from './wall-gestures';
 import { namedFabric } from './wall-geometry';
 import type { BlockCallbacks, WallViewProps } from './wall-props';
 import './wall.css';

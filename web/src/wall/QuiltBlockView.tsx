@@ -3,7 +3,7 @@
 // that changes one block draws only that block again.
 import { memo, useId, useMemo, useState, type MouseEvent } from 'react';
 import { findTemplate } from '../catalogue';
-import type { BlockTemplate, Fabric, PlacedBlock } from '../model/types';
+import type { BlockTemplate, Fabric, PlacedBlock } from '../model';
 import { idPrefix, paintBlock, SELECTED_STROKE, type FabricPattern } from './block-paint';
 import { blockTransform } from './block-transform';
 import './wall.css';

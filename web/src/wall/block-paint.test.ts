@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { BlockTemplate, Fabric, PlacedBlock } from '../model/types';
+import type { BlockTemplate, Fabric, PlacedBlock } from '../model';
 import { idPrefix, paintBlock, regionPatternId, type PaintOptions } from './block-paint';
 
 // Eighteen 10-wide strips, so that the grey table (17 entries) wraps round.

@@ -4,7 +4,7 @@
 // designs and may hold quotes, spaces or parentheses, and two walls on one page (the snapshot
 // comparison) hold the same block ids.
 import { emptyGreyAt } from '../catalogue';
-import type { BlockTemplate, Fabric, PlacedBlock } from '../model/types';
+import type { BlockTemplate, Fabric, PlacedBlock } from '../model';
 import { drawableImageUrl } from './fabric-image';
 import { pathBounds, type Box } from './path-bounds';
 

@@ -1,5 +1,5 @@
 // The placed block inside a wall cell, drawn the same way by both walls.
-import type { PlacedBlock } from '../model/types';
+import type { PlacedBlock } from '../model';
 import { QuiltBlockView } from './QuiltBlockView';
 import type { CellBlockProps } from './wall-props';
 

@@ -9,4 +9,4 @@ export { wallSizes, brickIndent, sashedTracks, frameFabrics, type WallSizes, typ
 export { onPointGeometry, cellCentre, cornerTriangles, type OnPointGeometry } from './on-point-geometry';
 export { regionAt, pathContains } from './region-hit';
 export { drawableImageUrl, cssImageUrl, fabricBackground } from './fabric-image';
-export { TEMPLATE_DRAG_TYPE, LONG_PRESS_MS } from './wall-gestures';
+export { LONG_PRESS_MS } from './wall-gestures';

@@ -3,10 +3,11 @@
 // Handlers are created once and read the latest props and gesture state through refs, so the
 // memoised cells never see new functions and only cells whose own look changes draw again.
 import { useCallback, useEffect, useMemo, useRef, useState, type DragEvent, type MouseEvent, type PointerEvent, type RefObject } from 'react';
-import type { Cell, PlacedBlock } from '../model/types';
+import { TEMPLATE_DRAG_TYPE } from '../catalogue';
+import type { Cell, PlacedBlock } from '../model';
 import { useLatest } from './use-measured-size';
 import {
-  blocksByCell, cellKey, dropAction, HINT_MS, LONG_PRESS_MS, PICKER_LISTEN_DELAY_MS, planFill, sameCell, TEMPLATE_DRAG_TYPE,
+  blocksByCell, cellKey, dropAction, HINT_MS, LONG_PRESS_MS, PICKER_LISTEN_DELAY_MS, planFill, sameCell,
 } from './wall-gestures';
 
 export interface WallGestureProps {

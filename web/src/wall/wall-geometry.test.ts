@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Fabric, Wall } from '../model/types';
+import type { Fabric, Wall } from '../model';
 import { brickIndent, frameFabrics, sashedPiece, sashedTracks, sashingPieceFabric, wallSizes } from './wall-geometry';
 
 function wall(over: Partial<Wall> = {}): Wall {

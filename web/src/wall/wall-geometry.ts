@@ -1,7 +1,7 @@
 // Sizes of the straight and brick wall. Cells are square and fitted to the measured element; the
 // borders are reserved at a nominal 120 pixels per block before the cell is known, then drawn at
 // full block scale, while sashing is drawn at half scale so that it never crowds the blocks.
-import type { Fabric, Wall } from '../model/types';
+import type { Fabric, Wall } from '../model';
 
 export interface Size {
   width: number;

@@ -1,13 +1,13 @@
 // Decisions of the wall's gestures, kept apart from the event plumbing so they can be checked
 // on plain records: which cells a drag fill covers, and what a drop does.
-import type { Cell, PlacedBlock } from '../model/types';
+import type { Cell, PlacedBlock } from '../model';
 
 export const LONG_PRESS_MS = 500;
 export const HINT_MS = 2500;
 /** The quick picker ignores the press that opened it by listening only after this delay. */
 export const PICKER_LISTEN_DELAY_MS = 100;
-/** The data type of a template dragged from the block picker. */
-export const TEMPLATE_DRAG_TYPE = 'template-id';
+// The wall's test page still takes the drag type from here; the catalogue owns it.
+export { TEMPLATE_DRAG_TYPE } from '../catalogue';
 
 export const cellKey = (row: number, col: number): string => `${row},${col}`;
 

@@ -1,5 +1,5 @@
 // Props both walls take from the application root.
-import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../model/types';
+import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../model';
 import type { QuiltBlockViewProps } from './QuiltBlockView';
 
 export type BlockCallbacks = Pick<QuiltBlockViewProps, 'onClickRegion' | 'onClickBlock' | 'onClearRegion' | 'onClearBlock'>;

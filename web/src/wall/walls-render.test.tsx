@@ -5,7 +5,7 @@
 import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../model/types';
+import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../model';
 import { DesignWall } from './DesignWall';
 import { OnPointWall } from './OnPointWall';
 

@@ -1,6 +1,6 @@
 // Rows 1 to 40 of the built-in catalogue, in picker order. Every region is a piece a quilter
 // would cut: straight pieces are plain corner polygons, since the cutting instructions count corners.
-import type { BlockTemplate } from '../../model/types';
+import type { BlockTemplate } from '../../model';
 
 export const BUILTIN_TEMPLATES_1: BlockTemplate[] = [
   {

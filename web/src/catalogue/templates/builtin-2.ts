@@ -1,6 +1,6 @@
 // Built-in block templates, rows 41 to 80 of the catalogue, in picker order.
 // Plain data: region paths are in view-box units, painted in list order.
-import type { BlockTemplate } from '../../model/types';
+import type { BlockTemplate } from '../../model';
 
 export const BUILTIN_TEMPLATES_2: BlockTemplate[] = [
   {

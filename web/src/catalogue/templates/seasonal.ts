@@ -1,5 +1,5 @@
 // Seasonal and holiday blocks: appliqué motifs over a full background square, by month.
-import type { BlockTemplate, TemplateRegion } from '../../model/types';
+import type { BlockTemplate, TemplateRegion } from '../../model';
 import type { SeasonalTemplate } from '../types';
 
 const BACKGROUND: TemplateRegion = { id: 'bg', name: 'Background', path: 'M 0 0 H 300 V 300 H 0 Z' };

@@ -1,6 +1,7 @@
 // The yardage calculator: a read-only table of what each fabric of the design needs.
 import { useMemo } from 'react';
-import type { Fabric, Wall } from '../../model/types';
+import type { Fabric, Wall } from '../../model';
+import { DialogFrame } from '../../ui';
 import { countIncompleteBlocks, quiltSizeText } from '../fabric-needs';
 import { computeYardage, formatEighths, totalYards } from '../yardage';
 import { FabricThumb } from '../FabricThumb';
@@ -28,52 +29,44 @@ export default function YardageCalculator({ wall, fabrics, onClose, onOpenCutLis
   const rows = useMemo(() => computeYardage(wall, fabrics), [wall, fabrics]);
   const incomplete = useMemo(() => countIncompleteBlocks(wall), [wall]);
   const total = totalYards(rows);
+  const cutListBar = onOpenCutList && (
+    <div className="yardage-cutlist-bar">
+      <button type="button" className="btn btn-primary" onClick={() => { onClose(); onOpenCutList(); }}>
+        View Cut List →
+      </button>
+    </div>
+  );
   return (
-    <div className="yardage-overlay" onClick={onClose}>
-      <div className="yardage-modal" role="dialog" aria-label="Yardage Estimate" onClick={(e) => e.stopPropagation()}>
-        <div className="yardage-header">
-          <h2>Yardage Estimate</h2>
-          <button type="button" className="gpicker-close" aria-label="Close" onClick={onClose}>×</button>
+    <DialogFrame title="Yardage Estimate" bodyClassName="yardage-body" footer={cutListBar} onClose={onClose}>
+      <div className="yardage-summary">
+        <Stat value={quiltSizeText(wall)} label="Quilt Size" />
+        <Stat value={String(wall.blocks.length)} label="Blocks" />
+        <Stat value={formatEighths(total)} label="Total Yardage" />
+      </div>
+      <p className="yardage-note">Includes 15% for seam allowances and waste. Based on 44"-wide fabric.</p>
+      {incomplete > 0 && <IncompleteWarning count={incomplete} />}
+      <div className="yardage-table" role="table">
+        <div className="yardage-row yardage-row-header" role="row">
+          <span role="columnheader">Fabric</span>
+          <span role="columnheader">Pieces</span>
+          <span role="columnheader">Yardage</span>
         </div>
-        <div className="yardage-body">
-          <div className="yardage-summary">
-            <Stat value={quiltSizeText(wall)} label="Quilt Size" />
-            <Stat value={String(wall.blocks.length)} label="Blocks" />
-            <Stat value={formatEighths(total)} label="Total Yardage" />
-          </div>
-          <p className="yardage-note">Includes 15% for seam allowances and waste. Based on 44"-wide fabric.</p>
-          {incomplete > 0 && <IncompleteWarning count={incomplete} />}
-          <div className="yardage-table" role="table">
-            <div className="yardage-row yardage-row-header" role="row">
-              <span role="columnheader">Fabric</span>
-              <span role="columnheader">Pieces</span>
-              <span role="columnheader">Yardage</span>
+        {rows.length === 0 ? (
+          <p className="yardage-empty">No fabrics assigned yet. Place blocks and assign fabrics to see estimates.</p>
+        ) : (
+          rows.map((r) => (
+            <div className="yardage-row" role="row" key={r.fabric.id}>
+              <span className="yardage-fabric-info" role="cell">
+                <FabricThumb fabric={r.fabric} className="yardage-fabric-thumb" />
+                <span className="yardage-fabric-name">{r.fabric.name}</span>
+              </span>
+              <span className="yardage-pieces" role="cell">{r.regionCount}</span>
+              <span className="yardage-yards" role="cell">{formatEighths(r.yards)} yd</span>
             </div>
-            {rows.length === 0 ? (
-              <p className="yardage-empty">No fabrics assigned yet. Place blocks and assign fabrics to see estimates.</p>
-            ) : (
-              rows.map((r) => (
-                <div className="yardage-row" role="row" key={r.fabric.id}>
-                  <span className="yardage-fabric-info" role="cell">
-                    <FabricThumb fabric={r.fabric} className="yardage-fabric-thumb" />
-                    <span className="yardage-fabric-name">{r.fabric.name}</span>
-                  </span>
-                  <span className="yardage-pieces" role="cell">{r.regionCount}</span>
-                  <span className="yardage-yards" role="cell">{formatEighths(r.yards)} yd</span>
-                </div>
-              ))
-            )}
-          </div>
-        </div>
-        {onOpenCutList && (
-          <div className="yardage-cutlist-bar">
-            <button type="button" className="btn btn-primary" onClick={() => { onClose(); onOpenCutList(); }}>
-              View Cut List →
-            </button>
-          </div>
+          ))
         )}
       </div>
-    </div>
+    </DialogFrame>
   );
 }
 

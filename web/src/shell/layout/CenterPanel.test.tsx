@@ -1,11 +1,11 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { act } from 'react';
-import type { WallLayout } from '../../model/types';
+import type { WallLayout } from '../../model';
 import type { AppMode } from '../modes';
 import { INITIAL_VIEW } from '../view';
 import { CenterPanel } from './CenterPanel';
-import { mount, unmountAll } from '../test-support';
+import { mount, unmountAll } from '../../ui/test-support';
 
 let host: HTMLElement;
 afterEach(unmountAll);

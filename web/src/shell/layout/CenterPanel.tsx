@@ -1,5 +1,5 @@
 import { useLayoutEffect, useRef, type ReactNode } from 'react';
-import type { WallLayout } from '../../model/types';
+import type { WallLayout } from '../../model';
 import type { AppMode } from '../modes';
 import type { ViewState } from '../view';
 

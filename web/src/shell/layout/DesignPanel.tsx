@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react';
 import type { SidebarTab } from '../modes';
-import { TabStrip, type TabStripItem } from '../../ui/TabStrip';
+import { TabStrip, type TabStripItem } from '../../ui';
 
 interface DesignPanelProps {
   sidebarTab: SidebarTab;

@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import type { Border, Fabric, Sashing, Wall } from '../../model/types';
+import type { Border, Fabric, Sashing, Wall } from '../../model';
 import { CREATE_TOOLS, FINISH_TOOLS, type FinishAction, type FinishTool } from './finish-tools';
 
 interface FinishPanelProps {

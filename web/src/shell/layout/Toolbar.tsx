@@ -1,8 +1,8 @@
 import type { ReactNode } from 'react';
-import type { Wall, WallLayout } from '../../model/types';
+import type { Wall, WallLayout } from '../../model';
 import { BLOCK_SIZES, LAYOUT_OPTIONS, MODE_TABS, type AppMode } from '../modes';
 import { stepGrid } from '../wall-actions';
-import { TabStrip } from '../../ui/TabStrip';
+import { TabStrip } from '../../ui';
 
 interface ToolbarProps {
   activeMode: AppMode;

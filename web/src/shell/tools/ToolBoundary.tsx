@@ -2,6 +2,7 @@
 // the page down: the failure becomes a short notice in the tool's place, the design stays on
 // screen, and the user may try again or close the tool.
 import { Component, type ReactNode } from 'react';
+import { DialogFrame } from '../../ui';
 
 interface Props {
   /** What the user calls the tool, for the notice. */
@@ -46,17 +47,16 @@ export class ToolBoundary extends Component<Props, State> {
         </span>
       );
     }
+    const title = `${label} could not be loaded`;
     return (
-      <div className="modal-overlay" onClick={onClose}>
-        <div className="tool-load-error" role="alertdialog" aria-label={`${label} could not be loaded`} onClick={(e) => e.stopPropagation()}>
-          <h3>{label} could not be loaded</h3>
-          <p>Check your connection and try again. Your design is safe.</p>
-          <div className="tool-load-error-actions">
-            <button type="button" className="btn btn-primary" onClick={this.retry}>Try Again</button>
-            {onClose && <button type="button" className="btn" onClick={onClose}>Close</button>}
-          </div>
+      <DialogFrame title={title} overlay="modal-overlay" className="tool-load-error" role="alertdialog" header={false} bodyClassName={null} onClose={onClose}>
+        <h3>{title}</h3>
+        <p>Check your connection and try again. Your design is safe.</p>
+        <div className="tool-load-error-actions">
+          <button type="button" className="btn btn-primary" onClick={this.retry}>Try Again</button>
+          {onClose && <button type="button" className="btn" onClick={onClose}>Close</button>}
         </div>
-      </div>
+      </DialogFrame>
     );
   }
 }

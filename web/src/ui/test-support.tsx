@@ -1,4 +1,4 @@
-// Rendering the shell's components into jsdom for their tests.
+// Rendering components into jsdom for their tests.
 import { act, type ReactNode } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 
