@@ -12,6 +12,7 @@ export { useAutoSave, AUTOSAVE_DELAY_MS } from './autosave';
 export { saveCurrentDesign, loadCurrentDesign, toFabricMeta } from './device/current-design';
 export { mergeGlobalFabrics, listGlobalFabrics } from './device/global-fabrics';
 export { fetchImageAsDataUrl } from './device/fetch-image';
+export { drawableImageAddress, cssImageUrl, fileImageAddress, fetchableImageAddress } from './image-address';
 export { device, setDevice, type Device } from './device/gateway';
 export type { IndexedStore } from './device/idb';
 export type { KeyValueStorage } from './device/kv';

@@ -1,8 +1,7 @@
-import type { Fabric } from '../model';
-import { drawableImageUrl } from '../wall';
+import { drawableImageAddress, type Fabric } from '../model';
 
-/** A fabric's small picture; an address the wall would not draw shows as a plain swatch. */
+/** A fabric's small picture; an address that may not be drawn shows as a plain swatch. */
 export function FabricThumb({ fabric, className }: { fabric: Fabric; className: string }) {
-  const url = drawableImageUrl(fabric.imageUrl);
+  const url = drawableImageAddress(fabric.imageUrl);
   return url ? <img className={className} src={url} alt="" /> : <span className={`${className} fabric-thumb-missing`} />;
 }

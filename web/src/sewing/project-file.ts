@@ -1,7 +1,7 @@
 // The ".tessaline" project file: one JSON text holding the wall exactly as held and the
 // fabrics with their image addresses. Reading a file goes through the model's restore checks,
 // so a file that would break the design is refused instead of loaded.
-import { restoreFabrics, restoreWall, type Fabric, type ProjectState, type Wall } from '../model';
+import { fileImageAddress, restoreFabrics, restoreWall, type Fabric, type ProjectState, type Wall } from '../model';
 
 export const PROJECT_FILE_EXTENSION = 'tessaline';
 export const PROJECT_FILE_FILTER = { name: 'Tessaline Project', extensions: [PROJECT_FILE_EXTENSION] };
@@ -39,16 +39,10 @@ export function serializeProjectFile(wall: Wall, fabrics: Fabric[], savedAt: num
   return JSON.stringify(file);
 }
 
-/** Image addresses from a file are only taken when they cannot reach anywhere unexpected. */
-export function safeFileImage(address: unknown): string {
-  if (typeof address !== 'string') return '';
-  return address.startsWith('data:image/') || address.startsWith('https:') ? address : '';
-}
-
 function toFabric(raw: unknown): unknown {
   if (!raw || typeof raw !== 'object') return raw;
   const f = raw as Record<string, unknown>;
-  const fabric: Record<string, unknown> = { id: f.id, name: f.name, imageUrl: safeFileImage(f.imageDataUrl) };
+  const fabric: Record<string, unknown> = { id: f.id, name: f.name, imageUrl: fileImageAddress(f.imageDataUrl) };
   if (f.color !== undefined) fabric.color = f.color;
   if (f.tags !== undefined) fabric.tags = f.tags;
   return fabric;

@@ -3,9 +3,8 @@
 // element; every change goes out through the callbacks.
 import { useCallback, useId, useMemo, useState, type DragEvent, type ReactNode } from 'react';
 import { TEMPLATE_DRAG_TYPE } from '../catalogue';
-import type { Cell, PlacedBlock } from '../model';
+import { drawableImageAddress, type Cell, type PlacedBlock } from '../model';
 import { idPrefix } from './block-paint';
-import { drawableImageUrl } from './fabric-image';
 import { cellCentre, cornerTriangles, onPointGeometry, polygonPath, type OnPointGeometry } from './on-point-geometry';
 import { OnPointCell, type DiamondHandlers } from './OnPointCell';
 import { useBlockCallbacks } from './use-block-callbacks';
@@ -105,7 +104,7 @@ function drawing(d: DrawingProps): ReactNode {
   // Two walls on one page (the snapshot comparison) must each reach their own definitions.
   const patternId = `setting-fabric-pattern-${prefix}`;
   const clipId = `quilt-rect-clip-${prefix}`;
-  const settingImage = drawableImageUrl(namedFabric(props.fabrics, props.wall.settingFabricId)?.imageUrl);
+  const settingImage = drawableImageAddress(namedFabric(props.fabrics, props.wall.settingFabricId)?.imageUrl);
   const settingFill = settingImage ? `url(#${patternId})` : SETTING_PLAIN;
   const settingStyle = { cursor: props.selectedFabricId ? 'pointer' : 'default' };
   const onSettingClick = () => {

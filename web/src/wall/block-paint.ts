@@ -4,8 +4,7 @@
 // designs and may hold quotes, spaces or parentheses, and two walls on one page (the snapshot
 // comparison) hold the same block ids.
 import { emptyGreyAt } from '../catalogue';
-import type { BlockTemplate, Fabric, PlacedBlock } from '../model';
-import { drawableImageUrl } from './fabric-image';
+import { drawableImageAddress, type BlockTemplate, type Fabric, type PlacedBlock } from '../model';
 import { pathBounds, type Box } from './path-bounds';
 
 export const SELECTED_STROKE = '#2196F3';
@@ -63,7 +62,7 @@ function patternFor(
   rotation: number,
   prefix: string,
 ): FabricPattern | null {
-  const href = drawableImageUrl(fabric?.imageUrl);
+  const href = drawableImageAddress(fabric?.imageUrl);
   if (href === null) return null;
   const box = pathBounds(template.regions[regionIndex].path);
   const p: FabricPattern = { id: regionPatternId(prefix, block, regionIndex), href, box };

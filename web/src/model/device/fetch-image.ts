@@ -1,20 +1,12 @@
-// Turns an image address into a data URL for storage on the device. Only image responses from
-// https: and blob: addresses (and http: on this machine, where a local test cloud serves files)
-// are taken, without credentials; anything else keeps the image stored before.
+// Turns an image address into a data URL for storage on the device. Only addresses that
+// `fetchableImageAddress` lets through are fetched, without credentials, and only image responses
+// are taken; anything else keeps the image stored before.
+import { fetchableImageAddress } from '../image-address';
 
 export const FETCH_IMAGE_WARNING = 'Failed to fetch fabric image, will preserve existing:';
-const LOOPBACK_HOSTS = new Set(['localhost', '127.0.0.1', '[::1]']);
 
 function pageBase(): string | undefined {
   return typeof location === 'undefined' ? undefined : location.href;
-}
-
-/** The address to fetch, or an error saying why it may not be fetched. */
-export function fetchableAddress(address: string, base = pageBase()): URL {
-  const url = new URL(address, base);
-  if (url.protocol === 'https:' || url.protocol === 'blob:') return url;
-  if (url.protocol === 'http:' && (LOOPBACK_HOSTS.has(url.hostname) || /^127\.\d+\.\d+\.\d+$/.test(url.hostname))) return url;
-  throw new Error(`image addresses with ${url.protocol} are not fetched`);
 }
 
 function base64(bytes: Uint8Array): string {
@@ -27,7 +19,7 @@ function base64(bytes: Uint8Array): string {
 }
 
 async function fetchImage(address: string): Promise<string> {
-  const response = await fetch(fetchableAddress(address), { credentials: 'omit' });
+  const response = await fetch(fetchableImageAddress(address, pageBase()), { credentials: 'omit' });
   if (!response.ok) throw new Error(`HTTP ${response.status}`);
   const type = (response.headers.get('content-type') ?? '').split(';')[0].trim().toLowerCase();
   if (!type.startsWith('image/')) throw new Error(`not an image (${type || 'no type'})`);

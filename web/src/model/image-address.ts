@@ -1,0 +1,44 @@
+// Image addresses come from outside the page (stored designs, project files, shares,
+// collaborators, the cloud), so every room asks here before it draws, keeps or fetches one.
+// The three questions have different answers on purpose:
+// - drawn: pictures the page can show without running anything (inline pictures, object URLs
+//   the page made itself, secure web addresses); anything else draws as if there were no photo.
+// - kept in a project file: inline pictures and secure web addresses only, since an object URL
+//   means nothing outside the page that made it.
+// - fetched (to store a copy on the device): secure web addresses, object URLs, and plain http:
+//   on this machine only, where a local test cloud serves files.
+
+const DRAWABLE = /^(data:image\/|blob:|https:)/i;
+// Control characters would end or bend a CSS string; no real image address holds them.
+const CONTROL = /[\u0000-\u001f\u007f]/;
+const LOOPBACK_HOSTS = new Set(['localhost', '127.0.0.1', '[::1]']);
+
+/** The address itself when it may be drawn (in CSS or SVG), else null. */
+export function drawableImageAddress(address: unknown): string | null {
+  if (typeof address !== 'string' || !DRAWABLE.test(address) || CONTROL.test(address)) return null;
+  return address;
+}
+
+/** A CSS `url("...")` for a drawable address (quoted and escaped), else null. */
+export function cssImageUrl(address: unknown): string | null {
+  const safe = drawableImageAddress(address);
+  if (safe === null) return null;
+  return `url("${safe.replace(/[\\"]/g, (c) => `\\${c}`)}")`;
+}
+
+/** The address a project file may keep, or "" (the fabric then has no photo). */
+export function fileImageAddress(address: unknown): string {
+  if (typeof address !== 'string') return '';
+  return address.startsWith('data:image/') || address.startsWith('https:') ? address : '';
+}
+
+/**
+ * The address to fetch, resolved against the page's address; throws saying why when it may not
+ * be fetched. Inline data is never fetched: callers take it as it is.
+ */
+export function fetchableImageAddress(address: string, base?: string): URL {
+  const url = new URL(address, base);
+  if (url.protocol === 'https:' || url.protocol === 'blob:') return url;
+  if (url.protocol === 'http:' && (LOOPBACK_HOSTS.has(url.hostname) || /^127\.\d+\.\d+\.\d+$/.test(url.hostname))) return url;
+  throw new Error(`image addresses with ${url.protocol} are not fetched`);
+}
