@@ -71,6 +71,7 @@ function edgeProblems(from, to, spec) {
   const room = from.includes('/') ? from.split('/')[0] : null;
   const targetRoom = to.split('/')[0];
   const out = [];
+  if (!to.includes('/')) return out; // the top of src/ holds only the entry module and type declarations
   const tool = to.match(TOOL_FOLDER);
   if (tool && !from.startsWith(`${tool[1]}/${tool[2]}/`)) {
     out.push(`${from}: the lazy tool module ${tool[1]}/${tool[2]} is loaded only by ${TOOL_REGISTRY} (${spec})`);

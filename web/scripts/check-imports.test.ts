@@ -66,6 +66,7 @@ describe('the import check allows', () => {
     ['the registry globbing tool folders', { 'shell/tools/registry.tsx': "export const f = import.meta.glob<object>([\n  '../../sewing/YardageCalculator/index.{ts,tsx}',\n  '../../blocks/BlockStudio/index.{ts,tsx}',\n]);" }],
     ['src/host reading the bridge and naming commands', { 'host/bridge.ts': "export const b = () => window.__HOST_BRIDGE__;\nexport const c = 'plugin:fs|read_text_file';" }],
     ['src/cloud importing the cloud SDK', { 'cloud/index.ts': "export { initializeApp } from 'firebase/app';" }],
+    ['the entry module and declarations at the top of src/', { 'main.tsx': "import './env';\nimport { App } from './shell';", 'env.ts': 'export {};' }],
     ['imports that only a test makes in a circle', { 'model/a.ts': 'export const a = 1;', 'model/a.test.ts': "import { a } from './a';" }],
   ])('%s', (_name, tree) => {
     expect(checkTree(tree)).toEqual([]);
