@@ -167,6 +167,12 @@ export interface RegionImage {
   dataUrl: string;
 }
 
+/** A straight wall of solid squares from the photo mosaic, laid over the current wall. */
+export type MosaicWallPatch = Pick<Wall, 'rows' | 'cols' | 'blockSizeInches' | 'blocks' | 'layout'>;
+
+/** Template id, ":" and region id to the fabric placed there; later blocks overwrite earlier ones. */
+export type RegionFabricMap = Record<string, string>;
+
 export interface FabricAnalysis {
   id: string;
   avgLightness: number;
