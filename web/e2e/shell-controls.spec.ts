@@ -40,7 +40,13 @@ async function fresh(page: Page, pass: Pass) {
   await pass.prepare(page);
 }
 
-const hidePanel = (page: Page) => page.locator('.panel-backdrop').click({ position: { x: 460, y: 450 } });
+async function hidePanel(page: Page) {
+  await page.locator('.panel-backdrop').click({ position: { x: 460, y: 450 } });
+  await expect(page.locator('.left-panel')).not.toBeInViewport();
+}
+
+/** The drawer slides in; its buttons count once it is there. */
+const drawerShown = (page: Page) => expect(page.locator('.left-panel')).toBeInViewport();
 
 const PASSES: Pass[] = [
   { name: 'design mode at 1280 px', width: 1280, scope: '.app-header, .toolbar, .left-panel', prepare: (p) => changed(p) },
@@ -50,13 +56,13 @@ const PASSES: Pass[] = [
   { name: 'appliqué mode at 1280 px', width: 1280, scope: '.toolbar, .left-panel', prepare: (p) => changed(p, 'Appliqué') },
   { name: 'design mode at 480 px, panel hidden', width: 480, scope: '.app-header, .toolbar, .main-layout > .panel-toggle',
     prepare: async (p) => { await hidePanel(p); await changed(p); } },
-  { name: 'design mode at 480 px, in the drawer', width: 480, scope: '.left-panel', prepare: async () => {} },
+  { name: 'design mode at 480 px, in the drawer', width: 480, scope: '.left-panel', prepare: drawerShown },
   { name: 'finish mode at 480 px, in the drawer', width: 480, scope: '.left-panel',
-    prepare: async (p) => { await hidePanel(p); await changed(p, 'Finish'); await p.locator('.panel-toggle').click(); } },
+    prepare: async (p) => { await hidePanel(p); await changed(p, 'Finish'); await p.locator('.panel-toggle').click(); await drawerShown(p); } },
 ];
 
 // Each enabled button is tried on a fresh page.
-test.describe.configure({ timeout: 60_000 });
+test.describe.configure({ timeout: 90_000 });
 
 for (const pass of PASSES) {
   test(`every button does something or says it is not available: ${pass.name}`, async ({ page }) => {
