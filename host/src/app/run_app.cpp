@@ -20,7 +20,7 @@ namespace {
   std::exit(kStartupFailureExitCode);
 }
 
-// Step 6: the host from the builder and the context, up to the window with its page.
+// The host from the builder and the context, up to the window with its page.
 Status build_host(Platform& platform, const HostBuilder& builder, const AppContext& context) {
   if (auto s = platform.start(); !s) return s;
   const std::optional<std::string> policy = context.settings.app.security.content_security_policy;

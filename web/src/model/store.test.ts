@@ -5,7 +5,7 @@ import { createEmptyWall } from './wall';
 
 type Api = ReturnType<typeof makeStore>['api'];
 
-const SPEC_KEY_ORDER = [
+const STORE_KEY_ORDER = [
   'wall', 'fabrics', 'selectedFabricId', 'setSelectedFabricId', 'selectedBlockId', 'setSelectedBlockId',
   'selectedRegionId', 'setSelectedRegionId', 'addFabric', 'importFabric', 'removeFabric', 'updateFabric',
   'placeBlock', 'placeBlockRange', 'removeBlock', 'assignFabric', 'clearRegionFabric', 'clearBlockFabrics',
@@ -18,7 +18,7 @@ const SPEC_KEY_ORDER = [
 
 describe('design store record', () => {
   it('has exactly the keys of the store, in order', () => {
-    expect(Object.keys(makeStore().api)).toEqual(SPEC_KEY_ORDER);
+    expect(Object.keys(makeStore().api)).toEqual(STORE_KEY_ORDER);
   });
 });
 

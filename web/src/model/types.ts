@@ -108,7 +108,8 @@ export interface Fabric {
   name: string;
   /** A data URL, a web URL, or empty when the image was lost. */
   imageUrl: string;
-  color?: FabricColorGroup | string;
+  /** A `FabricColorGroup` when the program names the colour; a loaded design may carry any text, kept as it is. */
+  color?: string;
   tags?: string[];
   cropRect?: unknown;
 }
@@ -167,6 +168,12 @@ export interface RegionImage {
   dataUrl: string;
 }
 
+/** A straight wall of solid squares from the photo mosaic, laid over the current wall. */
+export type MosaicWallPatch = Pick<Wall, 'rows' | 'cols' | 'blockSizeInches' | 'blocks' | 'layout'>;
+
+/** Template id, ":" and region id to the fabric placed there; later blocks overwrite earlier ones. */
+export type RegionFabricMap = Record<string, string>;
+
 export interface FabricAnalysis {
   id: string;
   avgLightness: number;
@@ -178,7 +185,7 @@ export interface FabricAnalysis {
   isBusy: boolean;
 }
 
-/** Which mirror axis a flip turns: "h" for horizontal, anything else vertical. */
+/** Which mirror axis a flip turns: "h" for horizontal, "v" for vertical. */
 export type FlipAxis = 'h' | 'v';
 
 /** Which blocks a pattern selects: every block, odd rows, odd columns, or odd row plus column. */
@@ -231,15 +238,15 @@ export interface WallStore {
   setSashing(sashing: Sashing): void;
   fillAllBlocks(templateId: string): void;
   scrappyFill(regionId: string, fabricIds: string[]): void;
-  flipBlock(blockId: string, axis: FlipAxis | string): void;
-  flipAllBlocks(axis: FlipAxis | string, pattern: BlockPattern | string): void;
+  flipBlock(blockId: string, axis: FlipAxis): void;
+  flipAllBlocks(axis: FlipAxis, pattern: BlockPattern): void;
   alternateBlocks(templateA: string, templateB: string): void;
-  rotateAlternate(pattern: BlockPattern | string, degrees: number): void;
+  rotateAlternate(pattern: BlockPattern, degrees: number): void;
   addCustomTemplate(template: BlockTemplate): void;
   addApplique(piece: AppliquePiece): void;
   updateApplique(id: string, patch: Partial<AppliquePiece>): void;
   removeApplique(id: string): void;
-  reorderApplique(id: string, direction: 'up' | 'down' | string): void;
+  reorderApplique(id: string, direction: 'up' | 'down'): void;
   undo(): void;
   canUndo: boolean;
   redo(): void;

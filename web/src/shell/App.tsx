@@ -1,17 +1,17 @@
-// The one root of the web UI: it owns the design store for the current user scope and every
-// piece of interface state, lays out the page and hands the design and the store's operations
-// down to the wall, the side panels and the tools.
-import { Suspense, useState } from 'react';
+// The one root of the web UI: it creates the design store for the current user scope and the
+// interface state, and composes the page from them: the wall, the side panels and the tools get
+// the design, the store's operations and the interface actions.
+import { Suspense } from 'react';
 import { useWallStore } from '../model';
 import { useProjectFile } from '../sewing';
 import { isDesktopHost } from '../host';
+import type { StudioTab } from '../blocks';
 import { useAccount } from './account';
-import { useDialogs } from './dialogs';
-import type { AppMode, SidebarTab } from './modes';
-import { useViewState } from './view';
+import { canOpen, useDialogs, type DialogName } from './dialogs';
+import { useInterfaceState } from './interface-state';
 import { useUndoShortcuts } from './shortcuts';
 import { wallHandlers } from './wall-handlers';
-import { toggledBorder, toggledSashing } from './finish-actions';
+import { FINISH_DIALOGS, toggledBorder, toggledSashing, unavailableFinishActions } from './finish-actions';
 import { AppHeader } from './layout/AppHeader';
 import { Toolbar } from './layout/Toolbar';
 import { LeftPanel } from './layout/LeftPanel';
@@ -19,58 +19,42 @@ import { DesignPanel } from './layout/DesignPanel';
 import { BlockContextBar } from './layout/BlockContextBar';
 import { ScrappyControls } from './layout/ScrappyControls';
 import { FinishPanel } from './layout/FinishPanel';
-import { CenterPanel, type WallBox } from './layout/CenterPanel';
+import { CenterPanel } from './layout/CenterPanel';
 import type { FinishAction } from './layout/finish-tools';
 import { ToolLayer } from './ToolLayer';
 import { Tool } from './tools/Tool';
 import { WallView } from './WallView';
+
+/** What would open or run nothing in this build; fixed for the page's life. */
+const UNAVAILABLE_FINISH_ACTIONS = unavailableFinishActions(canOpen);
+/** While a project file is being saved or opened, the file actions wait. */
+const FILE_ACTIONS: ReadonlySet<FinishAction> = new Set(['saveFile', 'openFile']);
+const NONE: ReadonlySet<FinishAction> = new Set();
 
 export function App() {
   const account = useAccount();
   const store = useWallStore(account.user?.uid);
   const dialogs = useDialogs();
   const projectFile = useProjectFile();
-  const [view] = useViewState();
-  const [activeMode, setActiveMode] = useState<AppMode>('design');
-  const [sidebarTab, setSidebarTab] = useState<SidebarTab>('blocks');
-  const [search, setSearch] = useState('');
-  const [panelOpen, setPanelOpen] = useState(true);
-  const [selectedTemplateId, setSelectedTemplateId] = useState<string | null>(null);
-  const [scrappyMode, setScrappyMode] = useState(false);
-  const [scrappyFabricIds, setScrappyFabricIds] = useState<string[]>([]);
-  const [wallBox, setWallBox] = useState<WallBox>({ width: 0, height: 0 });
-  const [coachOn, setCoachOn] = useState(false);
-  const [, setDismissedTipIds] = useState<ReadonlySet<string>>(new Set());
-  const [studioTab, setStudioTab] = useState('design');
+  const [ui, act] = useInterfaceState();
 
   useUndoShortcuts(store.undo, store.redo);
 
   const desktop = isDesktopHost();
   const { wall, fabrics } = store;
-  const handlers = wallHandlers(store, scrappyMode, scrappyFabricIds);
-  const openAccount = () => dialogs.open('account');
-  const openStudio = (tab: string) => {
-    setStudioTab(tab);
-    dialogs.open('blockStudio');
-  };
-
-  const changeTab = (tab: SidebarTab) => {
-    if (tab !== sidebarTab) setSearch('');
-    setSidebarTab(tab);
-  };
-
-  const toggleScrappy = () => {
-    if (scrappyMode) setScrappyFabricIds([]);
-    setScrappyMode(!scrappyMode);
-  };
+  const handlers = wallHandlers(store, ui.scrappyMode, ui.scrappyFabricIds);
+  /** The opener of a dialog, or nothing while the dialog is not part of this build. */
+  const opener = (name: DialogName) => (canOpen(name) ? () => dialogs.open(name) : undefined);
+  const openAccount = opener('account');
+  const openStudio = canOpen('blockStudio')
+    ? (tab: StudioTab) => {
+        act.setStudioTab(tab);
+        dialogs.open('blockStudio');
+      }
+    : undefined;
 
   const runFinishAction = (action: FinishAction) => {
-    const opens: Partial<Record<FinishAction, Parameters<typeof dialogs.open>[0]>> = {
-      yardage: 'yardage', cutList: 'cutList', shoppingList: 'shoppingList', assembly: 'assembly',
-      paperPiecing: 'paperPiecing', snapshots: 'snapshots', shareLink: 'shareLink', designBlock: 'blockDesigner',
-      templates: 'starterTemplates', tracePattern: 'patternTracer', colorWorkshop: 'colorWorkshop', colorPalette: 'colorPalette',
-    };
-    const dialog = opens[action];
+    const dialog = FINISH_DIALOGS[action];
     if (dialog) dialogs.open(dialog);
     // Failures of the project file are already reported to the user by the hook.
     if (action === 'saveFile') projectFile.exportProject('quilt-design', wall, fabrics).catch(() => {});
@@ -91,29 +75,30 @@ export function App() {
   );
 
   const leftPanelContent =
-    activeMode === 'design' ? (
+    ui.activeMode === 'design' ? (
       <DesignPanel
-        sidebarTab={sidebarTab}
-        onTabChange={changeTab}
-        search={search}
-        onSearch={setSearch}
+        sidebarTab={ui.sidebarTab}
+        onTabChange={act.setSidebarTab}
+        search={ui.search}
+        onSearch={act.setSearch}
         contextBar={contextBar}
         blockPicker={null}
         onOpenStudio={openStudio}
-        onOpenMosaic={() => dialogs.open('photoMosaic')}
+        onOpenMosaic={opener('photoMosaic')}
         fabricTools={null}
         fabricLibrary={null}
         scrappyControls={fabrics.length > 1 && (
-          <ScrappyControls scrappyMode={scrappyMode} markedCount={scrappyFabricIds.length} onToggle={toggleScrappy} />
+          <ScrappyControls scrappyMode={ui.scrappyMode} markedCount={ui.scrappyFabricIds.length} onToggle={act.toggleScrappy} />
         )}
         offerSignIn={desktop && !account.user}
         onSignIn={openAccount}
       />
-    ) : activeMode === 'finish' ? (
+    ) : ui.activeMode === 'finish' ? (
       <FinishPanel
         wall={wall}
         fabrics={fabrics}
-        disabled={projectFile.busy ? UNAVAILABLE_WHILE_BUSY : UNAVAILABLE_FINISH_ACTIONS}
+        unavailable={UNAVAILABLE_FINISH_ACTIONS}
+        busy={projectFile.busy ? FILE_ACTIONS : NONE}
         onAction={runFinishAction}
         onToggleSashing={() => store.setSashing(toggledSashing(wall.sashing))}
         onSashing={store.setSashing}
@@ -131,66 +116,58 @@ export function App() {
           <Suspense fallback={null}>
             <Tool name="ProjectManager" label="Projects" variant="inline" props={{
               wall, fabrics, onLoadProject: store.loadProjectState, onNewProject: store.newProject,
-              user: account.user, onSignInPrompt: openAccount,
+              user: account.user, onSignInPrompt: () => dialogs.open('account'),
             }} />
           </Suspense>
         }
-        onOpenStudio={() => openStudio('design')}
-        onOpenCommunity={() => dialogs.open('community')}
-        onOpenCollab={() => dialogs.open('startCollab')}
-        onOpenHelp={() => dialogs.open('help')}
+        onOpenStudio={openStudio && (() => openStudio('design'))}
+        onOpenCommunity={opener('community')}
+        onOpenCollab={opener('startCollab')}
+        onOpenHelp={opener('help')}
         onOpenAccount={openAccount}
       />
       <Toolbar
-        activeMode={activeMode}
-        onModeChange={setActiveMode}
+        activeMode={ui.activeMode}
+        onModeChange={act.setMode}
         wall={wall}
         canUndo={store.canUndo}
         canRedo={store.canRedo}
-        coachOn={coachOn}
+        coachOn={ui.coachOn}
         onResize={store.resizeWall}
         onLayout={store.toggleLayout}
         onRotateQuilt={store.rotateQuilt}
         onBlockSize={store.setBlockSize}
-        onOpenMathWizard={() => dialogs.open('quiltMath')}
-        onToggleCoach={() => {
-          setCoachOn(!coachOn);
-          setDismissedTipIds(new Set());
-        }}
+        onOpenMathWizard={opener('quiltMath')}
+        onToggleCoach={act.toggleCoach}
         onUndo={store.undo}
         onRedo={store.redo}
         onNew={store.newProject}
       />
       <div className="main-layout">
-        <LeftPanel open={panelOpen} onToggle={() => setPanelOpen(!panelOpen)}>
+        <LeftPanel open={ui.panelOpen} onToggle={act.togglePanel}>
           {leftPanelContent}
         </LeftPanel>
         <CenterPanel
-          mode={activeMode}
+          mode={ui.activeMode}
           layout={wall.layout}
-          view={view}
+          view={ui.view}
           fabricSelected={store.selectedFabricId !== null}
           blockSelected={store.selectedBlockId !== null}
-          templateChosen={selectedTemplateId !== null}
-          onCancelPlacement={() => setSelectedTemplateId(null)}
-          wallBox={wallBox}
-          onWallBox={setWallBox}
+          templateChosen={ui.selectedTemplateId !== null}
+          onCancelPlacement={() => act.chooseTemplate(null)}
+          wallBox={ui.wallBox}
+          onWallBox={act.setWallBox}
         >
-          <WallView store={store} mode={activeMode} selectedTemplateId={selectedTemplateId} handlers={handlers} />
+          <WallView store={store} mode={ui.activeMode} selectedTemplateId={ui.selectedTemplateId} handlers={handlers} />
         </CenterPanel>
       </div>
       <ToolLayer
         store={store}
         dialogs={dialogs}
-        studioTab={studioTab}
-        chooseTemplate={setSelectedTemplateId}
-        onDesignMode={() => setActiveMode('design')}
+        studioTab={ui.studioTab}
+        chooseTemplate={act.chooseTemplate}
+        onDesignMode={() => act.setMode('design')}
       />
     </div>
   );
 }
-
-/** Finish actions whose services are not part of this build yet (the PNG, PDF and print exports). */
-const UNAVAILABLE_FINISH_ACTIONS: ReadonlySet<FinishAction> = new Set(['exportPNG', 'exportPDF', 'print']);
-/** ...and, while a project file is being saved or opened, the file actions too. */
-const UNAVAILABLE_WHILE_BUSY: ReadonlySet<FinishAction> = new Set([...UNAVAILABLE_FINISH_ACTIONS, 'saveFile', 'openFile']);

@@ -2,7 +2,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { WallStore } from '../model';
 import { createEmptyWall } from '../model';
-import { DIALOGS, type DialogFlags, type DialogName, type Dialogs } from './dialogs';
+import { canOpen, DIALOG_TOOLS, DIALOGS, type DialogFlags, type DialogName, type Dialogs } from './dialogs';
 import { regionFabricMap, ToolLayer } from './ToolLayer';
 import { mount, unmountAll } from '../ui/test-support';
 
@@ -30,6 +30,14 @@ describe('while a tool module is still loading', () => {
   it.each<DialogName>(['yardage', 'blockDesigner', 'account'])('the shopping list drawn after the tools stays on screen (%s loading)', async (tool) => {
     const host = await renderLayer([tool, 'shoppingList']);
     expect(host.querySelector('[role="dialog"][aria-label="Shopping List"]')).not.toBeNull();
+  });
+});
+
+describe('the dialogs of the main module', () => {
+  // A control that opens one of these is enabled exactly when opening it shows something.
+  it.each(DIALOGS.filter((d) => !DIALOG_TOOLS[d]))('%s is drawn when open exactly when it counts as available', async (dialog) => {
+    const host = await renderLayer([dialog]);
+    expect(host.childElementCount > 0).toBe(canOpen(dialog));
   });
 });
 

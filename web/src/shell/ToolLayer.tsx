@@ -4,19 +4,20 @@
 // runs from the first lazily loaded tool to the last (the account panel); the dialogs drawn
 // after it stay on screen while a tool is still loading.
 import { Suspense, type ReactNode } from 'react';
-import type { BlockTemplate, Fabric, QuiltMathResult, RegionImage, WallStore } from '../model';
+import type { BlockTemplate, RegionFabricMap, RegionImage, WallStore } from '../model';
 import { BLOCK_TEMPLATES } from '../catalogue';
 import { ShoppingList } from '../sewing';
+import type { StudioTab } from '../blocks';
 import { DialogFrame } from '../ui';
-import type { Dialogs } from './dialogs';
-import { applyMosaic, applyQuiltMath, saveToolBlock, type MosaicWallPatch } from './tool-results';
+import { canOpen, type Dialogs } from './dialogs';
+import { applyMosaic, applyQuiltMath, saveToolBlock } from './tool-results';
 import { Tool } from './tools/Tool';
 import { hasTool } from './tools/registry';
 
 interface ToolLayerProps {
   store: WallStore;
   dialogs: Dialogs;
-  studioTab: string;
+  studioTab: StudioTab;
   chooseTemplate: (id: string | null) => void;
   onDesignMode: () => void;
 }
@@ -38,7 +39,7 @@ export function ToolLayer({ store, dialogs, studioTab, chooseTemplate, onDesignM
       <Suspense fallback={null}>
         {flags.blockDesigner && (
           <Tool name="BlockDesigner" label="Block Designer" onClose={closer('blockDesigner')} props={{
-            onSave: (t: BlockTemplate) => { store.addCustomTemplate(t); close('blockDesigner'); },
+            onSave: (t) => { store.addCustomTemplate(t); close('blockDesigner'); },
             onClose: closer('blockDesigner'),
           }} />
         )}
@@ -48,7 +49,7 @@ export function ToolLayer({ store, dialogs, studioTab, chooseTemplate, onDesignM
         {/* starter templates */}
         {flags.patternTracer && (
           <Tool name="PatternTracer" label="Pattern Tracer" onClose={closer('patternTracer')} props={{
-            onSave: (t: BlockTemplate, photo?: string, regionImages?: RegionImage[]) => { saveBlock(t, photo, regionImages); close('patternTracer'); },
+            onSave: (t, photo, regionImages) => { saveBlock(t, photo, regionImages); close('patternTracer'); },
             onClose: closer('patternTracer'),
           }} />
         )}
@@ -56,13 +57,13 @@ export function ToolLayer({ store, dialogs, studioTab, chooseTemplate, onDesignM
           <DialogFrame title="Color Workshop" className="yardage-modal color-workshop-modal" onClose={closer('colorWorkshop')}>
             <Tool name="ColorStudioTab" label="Color Workshop" variant="inline" props={{
               templates,
-              onSave: (t: BlockTemplate) => { store.addCustomTemplate(t); chooseTemplate(t.id); close('colorWorkshop'); },
+              onSave: (t) => { store.addCustomTemplate(t); chooseTemplate(t.id); close('colorWorkshop'); },
             }} />
           </DialogFrame>
         )}
         {flags.blockStudio && (
           <Tool name="BlockStudio" label="Block Studio" onClose={closer('blockStudio')} props={{
-            onSave: (t: BlockTemplate, photo?: string, regionImages?: RegionImage[]) => { saveBlock(t, photo, regionImages); close('blockStudio'); },
+            onSave: (t, photo, regionImages) => { saveBlock(t, photo, regionImages); close('blockStudio'); },
             onClose: closer('blockStudio'),
             initialTab: studioTab,
             customTemplates: wall.customTemplates ?? [],
@@ -73,20 +74,20 @@ export function ToolLayer({ store, dialogs, studioTab, chooseTemplate, onDesignM
         )}
         {flags.yardage && (
           <Tool name="YardageCalculator" label="Yardage Calculator" onClose={closer('yardage')} props={{
-            wall, fabrics, onClose: closer('yardage'), onOpenCutList: () => open('cutList'),
+            wall, fabrics, onClose: closer('yardage'), onOpenCutList: () => open('cutList'), cutListAvailable: canOpen('cutList'),
           }} />
         )}
         {flags.photoMosaic && (
           <Suspense fallback={null}>
             <Tool name="PhotoMosaic" label="Photo Mosaic" onClose={closer('photoMosaic')} props={{
               wall, existingFabrics: fabrics, onClose: closer('photoMosaic'),
-              onApply: (patch: MosaicWallPatch, newFabrics: Fabric[]) => { applyMosaic(store, patch, newFabrics); close('photoMosaic'); },
+              onApply: (patch, newFabrics) => { applyMosaic(store, patch, newFabrics); close('photoMosaic'); },
             }} />
           </Suspense>
         )}
         {flags.quiltMath && (
           <Tool name="QuiltMathWizard" label="Quilt Math Wizard" onClose={closer('quiltMath')} props={{
-            wall, onClose: closer('quiltMath'), onApply: (result: QuiltMathResult) => applyQuiltMath(store, result),
+            wall, onClose: closer('quiltMath'), onApply: (result) => applyQuiltMath(store, result),
           }} />
         )}
         {flags.assembly && (
@@ -115,8 +116,8 @@ export function ToolLayer({ store, dialogs, studioTab, chooseTemplate, onDesignM
 }
 
 /** Template id and region id to fabric id, later blocks overwriting earlier ones. */
-export function regionFabricMap(store: Pick<WallStore, 'wall'>): Record<string, string> {
-  const map: Record<string, string> = {};
+export function regionFabricMap(store: Pick<WallStore, 'wall'>): RegionFabricMap {
+  const map: RegionFabricMap = {};
   for (const block of store.wall.blocks) {
     for (const a of block.fabricAssignments) {
       if (a.fabricId) map[`${block.templateId}:${a.regionId}`] = a.fabricId;

@@ -1,5 +1,7 @@
-// The open flags of the root's dialogs, named in the order they are drawn.
+// The open flags of the root's dialogs, named in the order they are drawn, and which of them this
+// build can show.
 import { useCallback, useMemo, useState } from 'react';
+import { hasTool, type ToolName } from './tools/registry';
 
 export const DIALOGS = [
   'blockDesigner',
@@ -27,6 +29,33 @@ export const DIALOGS = [
 
 export type DialogName = (typeof DIALOGS)[number];
 export type DialogFlags = Readonly<Record<DialogName, boolean>>;
+
+/** The lazily loaded tool each tool dialog shows. */
+export const DIALOG_TOOLS: Readonly<Partial<Record<DialogName, ToolName>>> = {
+  blockDesigner: 'BlockDesigner',
+  cutList: 'CuttingInstructions',
+  patternTracer: 'PatternTracer',
+  colorWorkshop: 'ColorStudioTab',
+  blockStudio: 'BlockStudio',
+  yardage: 'YardageCalculator',
+  photoMosaic: 'PhotoMosaic',
+  quiltMath: 'QuiltMathWizard',
+  assembly: 'AssemblyGuide',
+  paperPiecing: 'PaperPiecingTab',
+  account: 'AccountPanel',
+};
+
+/** The dialogs of the main module that `ToolLayer` draws; a dialog joins when its component does. */
+export const MAIN_MODULE_DIALOGS: ReadonlySet<DialogName> = new Set<DialogName>(['shoppingList']);
+
+/**
+ * Whether opening the dialog shows anything in this build: a tool dialog once its module is in the
+ * build, any other once `ToolLayer` draws it. The controls that open a dialog follow this.
+ */
+export function canOpen(name: DialogName): boolean {
+  const tool = DIALOG_TOOLS[name];
+  return tool ? hasTool(tool) : MAIN_MODULE_DIALOGS.has(name);
+}
 
 const ALL_CLOSED = Object.fromEntries(DIALOGS.map((d) => [d, false])) as DialogFlags;
 

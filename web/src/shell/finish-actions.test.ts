@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { toggledBorder, toggledSashing } from './finish-actions';
+import { toggledBorder, toggledSashing, unavailableFinishActions } from './finish-actions';
+import { CREATE_TOOLS, FINISH_TOOLS } from './layout/finish-tools';
 
 describe('sashing switch', () => {
   it.each([
@@ -19,5 +20,16 @@ describe('border switch', () => {
     ['off, dropping its inner border', { enabled: false, widthInches: 4, fabricId: 'f1', innerBorder: inner }, { enabled: true, widthInches: 4, fabricId: 'f1' }],
   ])('from %s', (_, current, expected) => {
     expect(toggledBorder(current)).toEqual(expected);
+  });
+});
+
+describe('Finish actions that would do nothing', () => {
+  const all = [...FINISH_TOOLS, ...CREATE_TOOLS].map((t) => t.action);
+  it.each([
+    ['with every dialog built, only the exports wait for their service', () => true, ['exportPNG', 'exportPDF', 'print']],
+    ['with only the yardage calculator built, everything else that opens a dialog is out too',
+      (d: string) => d === 'yardage', all.filter((a) => !['yardage', 'saveFile', 'openFile'].includes(a))],
+  ])('%s', (_, canOpen, expected) => {
+    expect([...unavailableFinishActions(canOpen)].sort()).toEqual([...expected].sort());
   });
 });

@@ -1,5 +1,24 @@
-// The On/Off switches of the Finish panel's sashing and border.
+// The Finish panel's actions: which dialog each opens, which are not available in this build,
+// and the On/Off switches of the sashing and border.
 import type { Border, Sashing } from '../model';
+import type { DialogName } from './dialogs';
+import type { FinishAction } from './layout/finish-tools';
+
+/** The dialog each dialog-opening Finish action opens. */
+export const FINISH_DIALOGS: Readonly<Partial<Record<FinishAction, DialogName>>> = {
+  yardage: 'yardage', cutList: 'cutList', shoppingList: 'shoppingList', assembly: 'assembly',
+  paperPiecing: 'paperPiecing', snapshots: 'snapshots', shareLink: 'shareLink', designBlock: 'blockDesigner',
+  templates: 'starterTemplates', tracePattern: 'patternTracer', colorWorkshop: 'colorWorkshop', colorPalette: 'colorPalette',
+};
+
+/** Actions run by services that are not part of this build yet (the PNG, PDF and print exports). */
+const UNBUILT_SERVICES: readonly FinishAction[] = ['exportPNG', 'exportPDF', 'print'];
+
+/** The Finish actions that would open or run nothing in this build. */
+export function unavailableFinishActions(canOpen: (dialog: DialogName) => boolean): ReadonlySet<FinishAction> {
+  const dialogsMissing = Object.entries(FINISH_DIALOGS).filter(([, dialog]) => !canOpen(dialog)).map(([action]) => action as FinishAction);
+  return new Set([...UNBUILT_SERVICES, ...dialogsMissing]);
+}
 
 /** Off keeps the record; on restores its width and fabrics, or starts at 2 inches. */
 export function toggledSashing(current: Sashing | undefined): Sashing {

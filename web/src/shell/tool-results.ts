@@ -1,9 +1,6 @@
 // Turning what the tools hand back into store operations. Tools own nothing of the design.
-import type { BlockTemplate, Fabric, QuiltMathResult, RegionImage, Wall, WallStore } from '../model';
+import type { BlockTemplate, Fabric, MosaicWallPatch, QuiltMathResult, RegionImage, WallStore } from '../model';
 import { firstEmptyCell } from './wall-actions';
-
-/** A straight wall of solid squares from the photo mosaic, laid over the current wall. */
-export type MosaicWallPatch = Pick<Wall, 'rows' | 'cols' | 'blockSizeInches' | 'blocks' | 'layout'>;
 
 export function applyQuiltMath(store: WallStore, result: QuiltMathResult): void {
   const { wall } = store;

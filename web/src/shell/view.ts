@@ -1,6 +1,5 @@
-// The view of the wall: zoom and pan. Interface state only; never stored, and untouched by mode
-// changes, loads and new projects.
-import { useState } from 'react';
+// The view of the wall: zoom and pan. Interface state only (held in `interface-state.ts`); never
+// stored, and untouched by mode changes, loads and new projects.
 
 export interface ViewState {
   /** Per cent, 25 to 400. */
@@ -11,7 +10,3 @@ export interface ViewState {
 }
 
 export const INITIAL_VIEW: ViewState = { zoom: 100, pan: { x: 0, y: 0 }, panning: false, isFullscreen: false };
-
-export function useViewState() {
-  return useState<ViewState>(INITIAL_VIEW);
-}

@@ -4,3 +4,4 @@
 export { DialogFrame, type DialogFrameProps, type DialogHeader } from './DialogFrame';
 export { TabStrip, type TabStripItem } from './TabStrip';
 export { ask } from './ask';
+export { offer, NOT_AVAILABLE_YET } from './offer';

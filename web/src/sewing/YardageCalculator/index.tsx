@@ -1,18 +1,11 @@
 // The yardage calculator: a read-only table of what each fabric of the design needs.
 import { useMemo } from 'react';
-import type { Fabric, Wall } from '../../model';
-import { DialogFrame } from '../../ui';
+import { DialogFrame, offer } from '../../ui';
 import { countIncompleteBlocks, quiltSizeText } from '../fabric-needs';
 import { computeYardage, formatEighths, totalYards } from '../yardage';
 import { FabricThumb } from '../FabricThumb';
+import type { YardageCalculatorProps } from '../tool-props';
 import '../sewing.css';
-
-export interface YardageCalculatorProps {
-  wall: Wall;
-  fabrics: Fabric[];
-  onClose(): void;
-  onOpenCutList?(): void;
-}
 
 function IncompleteWarning({ count }: { count: number }) {
   return (
@@ -25,13 +18,13 @@ function IncompleteWarning({ count }: { count: number }) {
   );
 }
 
-export default function YardageCalculator({ wall, fabrics, onClose, onOpenCutList }: YardageCalculatorProps) {
+export default function YardageCalculator({ wall, fabrics, onClose, onOpenCutList, cutListAvailable = true }: YardageCalculatorProps) {
   const rows = useMemo(() => computeYardage(wall, fabrics), [wall, fabrics]);
   const incomplete = useMemo(() => countIncompleteBlocks(wall), [wall]);
   const total = totalYards(rows);
   const cutListBar = onOpenCutList && (
     <div className="yardage-cutlist-bar">
-      <button type="button" className="btn btn-primary" onClick={() => { onClose(); onOpenCutList(); }}>
+      <button type="button" className="btn btn-primary" {...offer(cutListAvailable ? () => { onClose(); onOpenCutList(); } : undefined)}>
         View Cut List →
       </button>
     </div>

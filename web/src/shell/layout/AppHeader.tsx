@@ -1,4 +1,5 @@
 import type { ReactNode } from 'react';
+import { offer } from '../../ui';
 import { accountButtonLabel, type AccountState } from '../account';
 
 interface AppHeaderProps {
@@ -7,11 +8,12 @@ interface AppHeaderProps {
   canCollaborate: boolean;
   /** The project manager's place. */
   projectManager: ReactNode;
-  onOpenStudio: () => void;
-  onOpenCommunity: () => void;
-  onOpenCollab: () => void;
-  onOpenHelp: () => void;
-  onOpenAccount: () => void;
+  /** Each absent while its dialog is not part of this build; its button is then disabled. */
+  onOpenStudio?: () => void;
+  onOpenCommunity?: () => void;
+  onOpenCollab?: () => void;
+  onOpenHelp?: () => void;
+  onOpenAccount?: () => void;
 }
 
 export function AppHeader(props: AppHeaderProps) {
@@ -24,32 +26,31 @@ export function AppHeader(props: AppHeaderProps) {
       <button
         type="button"
         className="btn btn-sm btn-block-studio"
-        title="Block Studio — design, color, match, trace, tile, and print quilt blocks"
-        onClick={props.onOpenStudio}
+        {...offer(props.onOpenStudio, 'Block Studio — design, color, match, trace, tile, and print quilt blocks')}
       >
         Block Studio
       </button>
-      <button type="button" className="btn btn-sm" title="Browse and share community blocks and quilt designs" onClick={props.onOpenCommunity}>
+      <button type="button" className="btn btn-sm" {...offer(props.onOpenCommunity, 'Browse and share community blocks and quilt designs')}>
         Community
       </button>
       {canCollaborate && (
-        <button type="button" className="btn btn-sm" title="Collaborate on this design in real time" onClick={props.onOpenCollab}>
+        <button type="button" className="btn btn-sm" {...offer(props.onOpenCollab, 'Collaborate on this design in real time')}>
           Collaborate
         </button>
       )}
-      <button type="button" className="btn btn-sm btn-help" title="Help, feedback, or contact support" onClick={props.onOpenHelp}>
+      <button type="button" className="btn btn-sm btn-help" {...offer(props.onOpenHelp, 'Help, feedback, or contact support')}>
         ?
       </button>
       <div className="auth-section">
         {account.loading ? null : account.user ? (
           <div className="user-info">
             {account.user.photoURL && <img className="user-avatar" src={account.user.photoURL} alt="" referrerPolicy="no-referrer" />}
-            <button type="button" className="btn btn-sm" title="Manage your account and fabric storage" onClick={props.onOpenAccount}>
+            <button type="button" className="btn btn-sm" {...offer(props.onOpenAccount, 'Manage your account and fabric storage')}>
               {accountButtonLabel(account.user)}
             </button>
           </div>
         ) : (
-          <button type="button" className="btn btn-primary btn-sm" title="Sign in to save fabrics and sync across devices" onClick={props.onOpenAccount}>
+          <button type="button" className="btn btn-primary btn-sm" {...offer(props.onOpenAccount, 'Sign in to save fabrics and sync across devices')}>
             Sign In
           </button>
         )}

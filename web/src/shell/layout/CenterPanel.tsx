@@ -2,11 +2,7 @@ import { useLayoutEffect, useRef, type ReactNode } from 'react';
 import type { WallLayout } from '../../model';
 import type { AppMode } from '../modes';
 import type { ViewState } from '../view';
-
-export interface WallBox {
-  width: number;
-  height: number;
-}
+import type { WallBox } from '../interface-state';
 
 interface CenterPanelProps {
   mode: AppMode;

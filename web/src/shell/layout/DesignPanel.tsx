@@ -1,6 +1,7 @@
 import type { ReactNode } from 'react';
 import type { SidebarTab } from '../modes';
-import { TabStrip, type TabStripItem } from '../../ui';
+import type { StudioTab } from '../../blocks';
+import { offer, TabStrip, type TabStripItem } from '../../ui';
 
 interface DesignPanelProps {
   sidebarTab: SidebarTab;
@@ -10,15 +11,16 @@ interface DesignPanelProps {
   /** Blocks tab: the selected-block bar (null without a selected block), the picker's place. */
   contextBar: ReactNode;
   blockPicker: ReactNode;
-  onOpenStudio: (tab: 'design' | 'trace') => void;
-  onOpenMosaic: () => void;
+  /** Each absent while its tool is not part of this build; its buttons are then disabled. */
+  onOpenStudio?: (tab: StudioTab) => void;
+  onOpenMosaic?: () => void;
   /** Fabrics tab: the fabric tools area, the fabric library's place and the scrappy controls. */
   fabricTools: ReactNode;
   fabricLibrary: ReactNode;
   scrappyControls: ReactNode;
   /** Desktop host, signed out: the line offering cloud sync under the fabric list. */
   offerSignIn: boolean;
-  onSignIn: () => void;
+  onSignIn?: () => void;
 }
 
 const TABS: readonly (TabStripItem<SidebarTab> & { placeholder: string })[] = [
@@ -51,6 +53,8 @@ export function DesignPanel(props: DesignPanelProps) {
 }
 
 function BlocksTab(props: DesignPanelProps) {
+  const { onOpenStudio } = props;
+  const studio = (tab: StudioTab) => onOpenStudio && (() => onOpenStudio(tab));
   return (
     <>
       {props.contextBar}
@@ -59,24 +63,21 @@ function BlocksTab(props: DesignPanelProps) {
         <button
           type="button"
           className="btn btn-trace-pattern"
-          title="Open Block Studio — draw your own custom block with symmetry tools"
-          onClick={() => props.onOpenStudio('design')}
+          {...offer(studio('design'), 'Open Block Studio — draw your own custom block with symmetry tools')}
         >
           + Design Your Own Block
         </button>
         <button
           type="button"
           className="btn btn-trace-pattern"
-          title="Open Block Studio — upload a block diagram and trace or auto-detect regions"
-          onClick={() => props.onOpenStudio('trace')}
+          {...offer(studio('trace'), 'Open Block Studio — upload a block diagram and trace or auto-detect regions')}
         >
           + Trace From Image
         </button>
         <button
           type="button"
           className="btn btn-trace-pattern"
-          title="Convert a photo into a quilt mosaic pattern using color quantization"
-          onClick={props.onOpenMosaic}
+          {...offer(props.onOpenMosaic, 'Convert a photo into a quilt mosaic pattern using color quantization')}
         >
           Photo Mosaic
         </button>
@@ -93,7 +94,7 @@ function FabricsTab(props: DesignPanelProps) {
       {props.scrappyControls}
       {props.offerSignIn && (
         <p className="panel-signin-line">
-          <button type="button" className="link-button" onClick={props.onSignIn}>Sign in</button> to sync projects to the cloud
+          <button type="button" className="link-button" {...offer(props.onSignIn)}>Sign in</button> to sync projects to the cloud
         </p>
       )}
     </>

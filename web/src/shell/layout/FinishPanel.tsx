@@ -1,12 +1,15 @@
 import type { ReactNode } from 'react';
 import type { Border, Fabric, Sashing, Wall } from '../../model';
+import { offer } from '../../ui';
 import { CREATE_TOOLS, FINISH_TOOLS, type FinishAction, type FinishTool } from './finish-tools';
 
 interface FinishPanelProps {
   wall: Wall;
   fabrics: readonly Fabric[];
-  /** Actions that are not available right now (the project file while it is busy). */
-  disabled: ReadonlySet<FinishAction>;
+  /** Actions whose tool or service is not part of this build: disabled, saying so. */
+  unavailable: ReadonlySet<FinishAction>;
+  /** Actions that wait for one already running (the project file while it is busy). */
+  busy: ReadonlySet<FinishAction>;
   onAction: (action: FinishAction) => void;
   onToggleSashing: () => void;
   onSashing: (sashing: Sashing) => void;
@@ -39,17 +42,20 @@ export function FinishPanel(props: FinishPanelProps) {
   );
 }
 
-function ToolSection({ title, tools, disabled, onAction }: FinishPanelProps & { title: string; tools: readonly FinishTool[] }) {
+function ToolSection({ title, tools, unavailable, busy, onAction }: FinishPanelProps & { title: string; tools: readonly FinishTool[] }) {
   return (
     <section>
       <h3>{title}</h3>
       <div className="finish-tools-grid">
-        {tools.map((t) => (
-          <button key={t.action} type="button" className="finish-tool-btn" title={t.title} disabled={disabled.has(t.action)} onClick={() => onAction(t.action)}>
-            <span className="finish-tool-icon" aria-hidden="true">{t.icon}</span>
-            {t.label}
-          </button>
-        ))}
+        {tools.map((t) => {
+          const control = offer(unavailable.has(t.action) ? undefined : () => onAction(t.action), t.title);
+          return (
+            <button key={t.action} type="button" className="finish-tool-btn" {...control} disabled={control.disabled || busy.has(t.action)}>
+              <span className="finish-tool-icon" aria-hidden="true">{t.icon}</span>
+              {t.label}
+            </button>
+          );
+        })}
       </div>
     </section>
   );

@@ -2,7 +2,7 @@ import type { ReactNode } from 'react';
 import type { Wall, WallLayout } from '../../model';
 import { BLOCK_SIZES, LAYOUT_OPTIONS, MODE_TABS, type AppMode } from '../modes';
 import { stepGrid } from '../wall-actions';
-import { TabStrip } from '../../ui';
+import { offer, TabStrip } from '../../ui';
 
 interface ToolbarProps {
   activeMode: AppMode;
@@ -17,7 +17,8 @@ interface ToolbarProps {
   onLayout: (layout: WallLayout) => void;
   onRotateQuilt: () => void;
   onBlockSize: (inches: number) => void;
-  onOpenMathWizard: () => void;
+  /** Absent while the wizard is not part of this build; its button is then disabled. */
+  onOpenMathWizard?: () => void;
   onToggleCoach: () => void;
   onUndo: () => void;
   onRedo: () => void;
@@ -63,7 +64,7 @@ function DesignGroups(props: ToolbarProps) {
       <div className="toolbar-group">
         <span className="toolbar-label">Quilt Size</span>
         {props.sizePresets}
-        <button type="button" title="Quilt Math Wizard — calculate dimensions, block count, and sizing" onClick={props.onOpenMathWizard}>
+        <button type="button" {...offer(props.onOpenMathWizard, 'Quilt Math Wizard — calculate dimensions, block count, and sizing')}>
           Math Wizard
         </button>
       </div>

@@ -1,25 +1,25 @@
 // One place of a lazily loaded tool in the page.
-import { forgetTool, toolComponent, hasTool, type ToolName } from './registry';
+import { forgetTool, toolComponent, hasTool, type ToolName, type ToolPropsMap } from './registry';
 import { ToolBoundary } from './ToolBoundary';
 
-interface ToolProps {
-  name: ToolName;
+interface ToolProps<N extends ToolName> {
+  name: N;
   /** The tool's name as the user knows it, for the notice when it cannot be loaded. */
   label: string;
   variant?: 'dialog' | 'inline';
   onClose?: () => void;
   /** Props handed to the tool component. */
-  props: object;
+  props: ToolPropsMap[N];
 }
 
 // Looks the component up while rendering inside the boundary, so that after "Try Again" (which
 // makes the registry forget the failed component) the module is imported afresh.
-function LoadedTool({ name, props }: { name: ToolName; props: object }) {
+function LoadedTool<N extends ToolName>({ name, props }: { name: N; props: ToolPropsMap[N] }) {
   const Component = toolComponent(name);
   return Component ? <Component {...props} /> : null;
 }
 
-export function Tool({ name, label, variant = 'dialog', onClose, props }: ToolProps) {
+export function Tool<N extends ToolName>({ name, label, variant = 'dialog', onClose, props }: ToolProps<N>) {
   if (!hasTool(name)) return null;
   return (
     <ToolBoundary label={label} variant={variant} onClose={onClose} onRetry={() => forgetTool(name)}>

@@ -1,0 +1,2 @@
+// The public face of the block tools room.
+export type * from './tool-props';

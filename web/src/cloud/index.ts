@@ -1,0 +1,2 @@
+// The public face of the cloud room.
+export type * from './tool-props';

@@ -1,0 +1,26 @@
+// What the shell hands to the photo tools. Kept apart from the tool modules so the shell names
+// them without loading them.
+import type { BlockTemplate, Fabric, MosaicWallPatch, RegionImage, Wall } from '../model';
+
+/** The pattern tracer's two modes. */
+export type TracerMode = 'match' | 'trace';
+
+export interface PatternTracerProps {
+  /** The result: a template, the photo as a data URL (empty when there is none), region images when traced by region. */
+  onSave(template: BlockTemplate, photo?: string, regionImages?: RegionImage[]): void;
+  /** The window's close button. */
+  onClose(): void;
+  /** Drawn inside the block studio rather than as a window of its own. */
+  embedded?: boolean;
+  /** Fixes the mode (the block studio's match and trace tabs). */
+  forceMode?: TracerMode;
+}
+
+export interface PhotoMosaicProps {
+  /** A straight wall of solid squares and one new fabric per palette colour. */
+  onApply(patch: MosaicWallPatch, newFabrics: Fabric[]): void;
+  onClose(): void;
+  /** Handed over by the shell; the mosaic reads neither. */
+  wall?: Wall;
+  existingFabrics?: Fabric[];
+}
