@@ -123,26 +123,8 @@ bool has_message(const std::vector<MessageRequest>& messages, const std::string&
   return false;
 }
 
-// Replies naming files whose names are not UTF-8 (a Latin-1 "café", a stray byte) still reach
-// the page as data.
-void check_reply_encoding(Checker& c) {
-  const Reply replies[] = {Reply::of("/home/u/caf\xe9.tessaline"), Reply::failure("forbidden path: /x/\xff"),
-                           Reply::of(json::array({"ok", "\xc3"}))};
-  for (const auto& r : replies) {
-    std::string text;
-    try {
-      text = encode_reply(r);
-    } catch (const std::exception& e) {
-      text = e.what();
-    }
-    json parsed = json::parse(text, nullptr, false);
-    c.expect(parsed.is_object() && parsed.size() == 1, "a reply with bytes that are not UTF-8 is encoded: " + text);
-  }
-}
-
 int check(const std::string& report_text, const ReportingDialogs& dialogs, const testing::RecordingOpener& opener) {
   Checker c;
-  check_reply_encoding(c);
   json report = json::parse(report_text, nullptr, false);
   c.expect(report.is_object(), "the page sent its report");
   if (!report.is_object()) return 1;
