@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
+#include <set>
 
 #include "fake_file_system.hpp"
 #include "recording_services.hpp"
@@ -155,6 +157,51 @@ TEST(OtherPlugins, ProcessUpdaterAndApp) {
   EXPECT_EQ(h.call("plugin:app|version").value, "0.3.6");
   EXPECT_EQ(h.call("plugin:app|identifier").value, "com.tessaline.app");
   EXPECT_EQ(h.call("plugin:window|inner_size").error, "Command plugin:window|inner_size not found");
+}
+
+// A command is declared once, in its plug-in's table: dispatch answers it, its manifest has its
+// pair of permissions and lists it in the default set, and "main" is granted it as the table
+// says. No other command of the plug-in's group is granted.
+TEST(CommandTables, DispatchManifestsAndGrantsFollowTheTables) {
+  Host h;
+  std::set<std::string> plugins;
+  for (const auto& group : plugin_command_groups()) {
+    const std::string manifest(group.manifest);
+    const std::string plugin(plugin_name_of(group.manifest));
+    SCOPED_TRACE(manifest);
+    EXPECT_TRUE(plugins.insert(plugin).second);
+    const PermissionManifest& m = table().manifests.at(manifest);
+    std::vector<std::string> defaults;
+    std::vector<std::string> granted;
+    for (const auto& c : group.commands) {
+      const std::string name(c.name);
+      const std::string key = command_key(manifest, name);
+      SCOPED_TRACE(key);
+      Reply r = h.call(key);
+      EXPECT_NE(r.error, not_found_text(key));
+      EXPECT_EQ(r.error == not_allowed_text(key), c.grant == MainWindowGrant::None) << r.error;
+
+      EXPECT_EQ(m.permissions.at(permission_id("allow-", name)).allow_commands, std::vector<std::string>{name});
+      EXPECT_EQ(m.permissions.at(permission_id("deny-", name)).deny_commands, std::vector<std::string>{name});
+      defaults.push_back(permission_id("allow-", name));
+
+      auto grant = table().allowed.find(key);
+      ASSERT_EQ(grant != table().allowed.end(), c.grant != MainWindowGrant::None);
+      if (c.grant == MainWindowGrant::None) continue;
+      EXPECT_EQ(grant->second.at(0).scope.has_value(), c.grant == MainWindowGrant::UserFolders);
+      granted.push_back(name);
+    }
+    if (manifest != "fs") EXPECT_EQ(m.default_set.permissions, defaults);
+
+    std::vector<std::string> granted_in_group;
+    const std::string prefix = "plugin:" + plugin + "|";
+    for (const auto& [key, _] : table().allowed) {
+      if (key.rfind(prefix, 0) == 0) granted_in_group.push_back(key.substr(prefix.size()));
+    }
+    std::sort(granted.begin(), granted.end());
+    EXPECT_EQ(granted_in_group, granted);
+  }
+  EXPECT_EQ(plugins, (std::set<std::string>{"shell", "dialog", "fs", "process", "updater", "app"}));
 }
 
 TEST(PluginSet, PageScriptsOfShellThenDialog) {

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/command_table.hpp"
+
 namespace tessaline {
 namespace {
 
@@ -93,21 +95,21 @@ const GrantScope* GrantTable::scope(std::optional<unsigned> number) const {
   return it == scopes.end() ? nullptr : &it->second;
 }
 
+// core:default grants the default sets of the core groups, the tables of the "core:" plug-ins
+// among them; the other plug-ins' commands are granted one by one, as their tables say.
 const std::vector<CapabilityPermission>& main_window_capability() {
-  static const std::vector<CapabilityPermission> capability = {
-      {"core:default", {}},
-      {"dialog:allow-open", {}},
-      {"dialog:allow-save", {}},
-      {"dialog:allow-message", {}},
-      {"dialog:allow-confirm", {}},
-      {"fs:allow-read", user_folder_scope()},
-      {"fs:allow-write", user_folder_scope()},
-      {"fs:allow-read-text-file", user_folder_scope()},
-      {"fs:allow-write-text-file", user_folder_scope()},
-      {"process:allow-restart", {}},
-      {"shell:allow-open", {}},
-      {"updater:default", {}},
-  };
+  static const std::vector<CapabilityPermission> capability = [] {
+    std::vector<CapabilityPermission> out = {{"core:default", {}}};
+    for (const auto& group : plugin_command_groups()) {
+      if (group.manifest.substr(0, 5) == "core:") continue;
+      for (const auto& c : group.commands) {
+        if (c.grant == MainWindowGrant::None) continue;
+        out.push_back({std::string(group.manifest) + ":" + permission_id("allow-", c.name),
+                       c.grant == MainWindowGrant::UserFolders ? user_folder_scope() : std::vector<json>{}});
+      }
+    }
+    return out;
+  }();
   return capability;
 }
 

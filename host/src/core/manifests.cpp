@@ -1,6 +1,6 @@
 #include "core/manifests.hpp"
 
-#include <array>
+#include "core/command_table.hpp"
 
 namespace tessaline {
 namespace {
@@ -8,25 +8,54 @@ namespace {
 using Names = std::vector<std::string>;
 using nlohmann::json;
 
-// The shell's own version query; its permission pair follows the common pattern.
-constexpr const char* kShellVersionCommand = "shell_version";
-
 // One manifest that follows the common pattern: every command has an allow- and a deny-
 // permission, and the default set lists allow- permissions in the given order.
 struct PatternManifest {
-  const char* name;
+  std::string name;
   Names commands;
   Names default_commands;
 };
 
+// Commands of the plug-ins' groups that the host does not answer: each has its pair of
+// permissions, and no window is granted them. The answered ones are in the plug-ins' tables.
+const std::map<std::string_view, Names>& unanswered_commands() {
+  static const std::map<std::string_view, Names> unanswered = {
+      {"core:app",
+       {"app_hide", "app_show", "default_window_icon", "fetch_data_store_identifiers", "remove_data_store",
+        "set_app_theme", "set_dock_visibility"}},
+      {"fs",
+       {"copy_file", "create", "exists", "fstat", "ftruncate", "lstat", "mkdir", "open", "read_dir", "read_file",
+        "read_text_file_lines", "read_text_file_lines_next", "remove", "rename", "seek", "size", "stat", "truncate",
+        "unwatch", "watch", "write_file"}},
+      {"shell", {"execute", "kill", "spawn", "stdin_write"}},
+  };
+  return unanswered;
+}
+
+// A plug-in's manifest: its table's commands and the unanswered ones; the default set is the
+// table in its order.
+PatternManifest plugin_pattern(const CommandGroup& group) {
+  PatternManifest p{std::string(group.manifest), {}, {}};
+  if (auto it = unanswered_commands().find(group.manifest); it != unanswered_commands().end()) p.commands = it->second;
+  for (const auto& c : group.commands) {
+    p.commands.emplace_back(c.name);
+    p.default_commands.emplace_back(c.name);
+  }
+  return p;
+}
+
+// Every command of "fs", answered or not; its default set is its own.
+Names fs_commands() {
+  for (const auto& group : plugin_command_groups()) {
+    if (group.manifest == "fs") return plugin_pattern(group).commands;
+  }
+  return unanswered_commands().at("fs");
+}
+
+// The core groups without a plug-in table; of these the host answers only "core:window", in the
+// platform.
 std::vector<PatternManifest> pattern_manifests() {
   return {
-      {"core:app",
-       {"app_hide", "app_show", "bundle_type", "default_window_icon", "fetch_data_store_identifiers",
-        "identifier", "name", "register_listener", "remove_data_store", "remove_listener",
-        "set_app_theme", "set_dock_visibility", kShellVersionCommand, "version"},
-       {"version", "name", kShellVersionCommand, "identifier", "bundle_type", "register_listener",
-        "remove_listener"}},
       {"core:event", {"emit", "emit_to", "listen", "unlisten"}, {"listen", "unlisten", "emit", "emit_to"}},
       {"core:image",
        {"from_bytes", "from_path", "new", "rgba", "size"},
@@ -80,20 +109,8 @@ std::vector<PatternManifest> pattern_manifests() {
         "is_resizable", "is_maximizable", "is_minimizable", "is_closable", "is_visible", "is_enabled",
         "title", "current_monitor", "primary_monitor", "monitor_from_point", "available_monitors",
         "cursor_position", "theme", "is_always_on_top", "internal_toggle_maximize"}},
-      {"dialog", {"ask", "confirm", "message", "open", "save"}, {"ask", "confirm", "message", "save", "open"}},
-      {"process", {"exit", "restart"}, {"exit", "restart"}},
-      {"shell", {"execute", "kill", "open", "spawn", "stdin_write"}, {"open"}},
-      {"updater",
-       {"check", "download", "download_and_install", "install"},
-       {"check", "download", "install", "download_and_install"}},
   };
 }
-
-const Names kFsCommands = {
-    "copy_file", "create", "exists", "fstat", "ftruncate", "lstat", "mkdir", "open", "read",
-    "read_dir", "read_file", "read_text_file", "read_text_file_lines", "read_text_file_lines_next",
-    "remove", "rename", "seek", "size", "stat", "truncate", "unwatch", "watch", "write",
-    "write_file", "write_text_file"};
 
 const Names kFsBaseFolders = {
     "app", "appcache", "appconfig", "appdata", "applocaldata", "applog", "audio", "cache",
@@ -175,7 +192,7 @@ void add_fs_scopes(PermissionManifest& m, const std::string& base) {
 
 PermissionManifest fs_manifest() {
   PermissionManifest m;
-  add_command_pairs(m, kFsCommands);
+  add_command_pairs(m, fs_commands());
   m.permissions["allow-read-text-file-lines"].allow_commands = {"read_text_file_lines", "read_text_file_lines_next"};
   m.permissions["allow-write-file"].allow_commands = {"write_file", "open", "write"};
 
@@ -223,6 +240,9 @@ const std::vector<std::string>& manifest_build_order() {
 ManifestMap build_permission_manifests() {
   std::map<std::string, PatternManifest> patterns;
   for (auto& p : pattern_manifests()) patterns.emplace(p.name, std::move(p));
+  for (const auto& group : plugin_command_groups()) {
+    if (group.manifest != "fs") patterns.emplace(group.manifest, plugin_pattern(group));
+  }
 
   ManifestMap manifests;
   for (const auto& name : manifest_build_order()) {

@@ -21,7 +21,12 @@ bool is_openable_address(std::string_view uri) {
   return (scheme == "mailto" || scheme == "tel") && !rest.empty();
 }
 
-void ShellPlugin::run(CommandCall call) {
+const CommandTable<ShellPlugin>& ShellPlugin::commands() {
+  static const CommandTable<ShellPlugin> table{"shell", {{"open", &ShellPlugin::open, MainWindowGrant::Granted}}};
+  return table;
+}
+
+void ShellPlugin::open(CommandCall& call) {
   auto path = text_field(call.invocation.args, "path");
   if (!path || !is_openable_address(*path)) {
     return call.respond(Reply::failure("only http, https, mailto and tel addresses can be opened"));

@@ -123,8 +123,21 @@ bool has_message(const std::vector<MessageRequest>& messages, const std::string&
   return false;
 }
 
-int check(const std::string& report_text, const ReportingDialogs& dialogs, const testing::RecordingOpener& opener) {
+// The window group has no command table: its commands are named in its manifest and in the
+// platform's queries, and each granted one must be answered.
+void check_window_group(Checker& c, const GrantTable& grants, const Plugin& window_group) {
+  std::vector<std::string> unanswered;
+  for (const auto& [key, _] : grants.allowed) {
+    auto parsed = parse_command_key(key);
+    if (parsed && parsed->first == "window" && !window_group.knows(parsed->second)) unanswered.push_back(parsed->second);
+  }
+  c.expect(unanswered.empty(), "the platform answers every granted window command " + json(unanswered).dump());
+}
+
+int check(const std::string& report_text, const ReportingDialogs& dialogs, const testing::RecordingOpener& opener,
+          const GrantTable& grants, const Plugin& window_group) {
   Checker c;
+  check_window_group(c, grants, window_group);
   json report = json::parse(report_text, nullptr, false);
   c.expect(report.is_object(), "the page sent its report");
   if (!report.is_object()) return 1;
@@ -199,6 +212,7 @@ int main(int argc, char** argv) {
   static testing::RecordingOpener opener;
   static testing::RecordingProcess process;
   static PosixFileSystem disk;
+  static auto window_group = make_window_commands(*platform);
   static ReportingDialogs dialogs([](std::string report) {
     platform->post_to_main([report = std::move(report)] {
       // Let the page paint its list before the picture is taken.
@@ -206,13 +220,12 @@ int main(int argc, char** argv) {
         std::unique_ptr<std::string> text(static_cast<std::string*>(data));
         if (bench_mode) std::exit(print_figures(*text));
         save_screenshot();
-        int failures = check(*text, dialogs, opener);
+        int failures = check(*text, dialogs, opener, app.grants, *window_group);
         std::cout << (failures == 0 ? "bridge window test passed" : "bridge window test FAILED") << std::endl;
         std::exit(failures == 0 ? 0 : 1);
       }, new std::string(report));
     });
   });
-  static auto window_group = make_window_commands(*platform);
   static ProgressProbe progress;
   if (auto s = install_host_bridge(*platform, app, {dialogs, opener, process, disk, user_folders(),
                                                     {window_group.get(), &progress, &progress.hub}});
