@@ -50,7 +50,8 @@ std::vector<DecodeCase> decode_cases() {
       {"cmd is null", posted(R"({"cmd":null})"), kNotCommand},
       {"token missing", posted(R"({"cmd":"c"})"), Decoded{"", "c", json::object(), {}, {}}},
       {"token is a number", posted(R"({"token":7,"cmd":"c"})"), Decoded{"", "c", json::object(), {}, {}}},
-      {"args null read as no arguments", posted(R"({"cmd":"c","args":null})"), Decoded{"", "c", json::object(), {}, {}}},
+      {"args null read as no arguments", posted(R"({"cmd":"c","args":null})"),
+       Decoded{"", "c", json::object(), {}, {}}},
       {"args of another type pass as given", posted(R"({"cmd":"c","args":[1,"x"]})"),
        Decoded{"", "c", json::array({1, "x"}), {}, {}}},
       {"body is raw bytes and wins over args", posted(R"({"cmd":"c","body":"AP8=","args":{"a":1}})"),
@@ -64,7 +65,8 @@ std::vector<DecodeCase> decode_cases() {
        Decoded{"", "c", json::object(), {}, {{"path", "%2Fa"}}}},
       {"headers that are not an object", posted(R"({"cmd":"c","headers":["path","x"]})"),
        Decoded{"", "c", json::object(), {}, {}}},
-      {"nesting up to the limit", posted(deep_args), Decoded{"", "c", json::parse(nested(kBridgeMaxNesting - 1)), {}, {}}},
+      {"nesting up to the limit", posted(deep_args),
+       Decoded{"", "c", json::parse(nested(kBridgeMaxNesting - 1)), {}, {}}},
       {"nesting past the limit", posted(too_deep_args), kNotCommand},
       {"brackets inside text are not nesting", posted(brackets_in_text),
        Decoded{"", "c", {{"s", std::string(1000, '[') + "\"[{"}}, {}, {}}},
@@ -116,12 +118,9 @@ TEST(BridgeCodec, TokenMustMatchExactly) {
     bool matches;
   };
   const Case cases[] = {
-      {"k3Y+secret/token==", "k3Y+secret/token==", true},
-      {"", "k3Y+secret/token==", false},
-      {"k3Y+secret/token=", "k3Y+secret/token==", false},
-      {"k3Y+secret/token===", "k3Y+secret/token==", false},
-      {"K3Y+secret/token==", "k3Y+secret/token==", false},
-      {"", "", false},
+      {"k3Y+secret/token==", "k3Y+secret/token==", true},  {"", "k3Y+secret/token==", false},
+      {"k3Y+secret/token=", "k3Y+secret/token==", false},  {"k3Y+secret/token===", "k3Y+secret/token==", false},
+      {"K3Y+secret/token==", "k3Y+secret/token==", false}, {"", "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.sent) + " / " + c.expected);
@@ -139,7 +138,7 @@ TEST(BridgeCodec, Base64) {
       {"QUJD", std::string("ABC")},
       {"AP8=", std::string("\x00\xff", 2)},
       {"QQ==QUJD", std::string("A")},  // nothing after the padding is read
-      {"Q", std::string()},             // six bits make no byte
+      {"Q", std::string()},            // six bits make no byte
       {"QU JD", std::nullopt},
       {"QUJD\n", std::nullopt},
       {"-_8", std::nullopt},

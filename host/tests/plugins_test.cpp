@@ -32,9 +32,14 @@ struct Host {
 
   Host()
       : fs(tree()),
-        set(table(), HostServices{dialogs, opener, process, fs,
-                                  {{"$HOME", "/home/u"}, {"$DOCUMENT", "/home/u/Documents"},
-                                   {"$DOWNLOAD", "/home/u/Downloads"}, {"$DESKTOP", "/home/u/Desktop"}},
+        set(table(), HostServices{dialogs,
+                                  opener,
+                                  process,
+                                  fs,
+                                  {{"$HOME", "/home/u"},
+                                   {"$DOCUMENT", "/home/u/Documents"},
+                                   {"$DOWNLOAD", "/home/u/Downloads"},
+                                   {"$DESKTOP", "/home/u/Desktop"}},
                                   {"Tessaline", "0.3.6", "com.tessaline.app"}}) {}
 
   static FakeFileSystem tree() {
@@ -62,10 +67,18 @@ struct Host {
 
 TEST(ShellPlugin, OpensOnlyWebMailAndPhoneAddresses) {
   const std::pair<const char*, bool> cases[] = {
-      {"https://example.com/a?b", true}, {"HTTP://example.com", true}, {"mailto:a@b.c", true},
-      {"tel:+15551234", true},           {"file:///etc/passwd", false}, {"javascript:alert(1)", false},
-      {"http:example", false},           {"https://x\n; rm -rf ~", false}, {"/usr/bin/xterm", false},
-      {"", false},                       {"tessaline://localhost/", false}, {"smb://host/share", false},
+      {"https://example.com/a?b", true},
+      {"HTTP://example.com", true},
+      {"mailto:a@b.c", true},
+      {"tel:+15551234", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"http:example", false},
+      {"https://x\n; rm -rf ~", false},
+      {"/usr/bin/xterm", false},
+      {"", false},
+      {"tessaline://localhost/", false},
+      {"smb://host/share", false},
   };
   Host h;
   for (const auto& [uri, ok] : cases) {
@@ -80,9 +93,10 @@ TEST(ShellPlugin, OpensOnlyWebMailAndPhoneAddresses) {
 
 TEST(DialogPlugin, FileDialogsPassOptionsAndAnswerWithThePath) {
   Host h;
-  Reply r = h.call("plugin:dialog|save",
-                   {{"options", {{"defaultPath", "/home/u/Documents/new.tessaline"},
-                                 {"filters", {{{"name", "Tessaline Project"}, {"extensions", {"tessaline"}}}}}}}});
+  Reply r =
+      h.call("plugin:dialog|save", {{"options",
+                                     {{"defaultPath", "/home/u/Documents/new.tessaline"},
+                                      {"filters", {{{"name", "Tessaline Project"}, {"extensions", {"tessaline"}}}}}}}});
   EXPECT_EQ(r.value, "/home/u/Documents/new.tessaline");
   auto files = h.dialogs.files();
   ASSERT_EQ(files.size(), 1u);
@@ -138,7 +152,8 @@ TEST(FsPlugin, BrokenWriteRequestsAreRefusedClearly) {
   Host h;
   EXPECT_EQ(h.call("plugin:fs|write_text_file", json::object(), std::string("x"), {{"path", "%2"}}).error,
             "broken percent escape in path");
-  EXPECT_EQ(h.call("plugin:fs|write_text_file", json::object(), std::string("x")).error, "write_text_file needs a path");
+  EXPECT_EQ(h.call("plugin:fs|write_text_file", json::object(), std::string("x")).error,
+            "write_text_file needs a path");
   EXPECT_EQ(h.call("plugin:fs|read", {{"rid", 3}}).error, "no open file with resource id 3");
   EXPECT_EQ(percent_decode("a%2Fb%41").value(), "a/bA");
 }
@@ -191,7 +206,9 @@ TEST(CommandTables, DispatchManifestsAndGrantsFollowTheTables) {
       EXPECT_EQ(grant->second.at(0).scope.has_value(), c.grant == MainWindowGrant::UserFolders);
       granted.push_back(name);
     }
-    if (manifest != "fs") EXPECT_EQ(m.default_set.permissions, defaults);
+    if (manifest != "fs") {
+      EXPECT_EQ(m.default_set.permissions, defaults);
+    }
 
     std::vector<std::string> granted_in_group;
     const std::string prefix = "plugin:" + plugin + "|";

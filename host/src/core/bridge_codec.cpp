@@ -75,7 +75,8 @@ std::string encode_reply(const Reply& reply) {
     case Reply::Kind::Value:
       return as_text({{"ok", reply.value}});
     case Reply::Kind::Bytes:
-      return as_text({{"bytes", base64(reinterpret_cast<const std::uint8_t*>(reply.bytes.data()), reply.bytes.size())}});
+      return as_text(
+          {{"bytes", base64(reinterpret_cast<const std::uint8_t*>(reply.bytes.data()), reply.bytes.size())}});
     case Reply::Kind::Error:
       break;
   }

@@ -77,8 +77,8 @@ bool grant_matches(const ResolvedGrant& g, const CallerInfo& caller) {
   return false;
 }
 
-const ResolvedGrant* find_match(const std::map<std::string, std::vector<ResolvedGrant>>& map,
-                                const std::string& key, const CallerInfo& caller) {
+const ResolvedGrant* find_match(const std::map<std::string, std::vector<ResolvedGrant>>& map, const std::string& key,
+                                const CallerInfo& caller) {
   auto it = map.find(key);
   if (it == map.end()) return nullptr;
   for (const auto& g : it->second) {
@@ -129,8 +129,10 @@ Result<GrantTable> build_grant_table(ManifestMap manifests) {
 
     GrantScope scope{permission.scope_allow, {}};
     for (const auto& u : resolver.out) {
-      if (u.entry->scope_allow) scope.allow.insert(scope.allow.end(), u.entry->scope_allow->begin(), u.entry->scope_allow->end());
-      if (u.entry->scope_deny) scope.deny.insert(scope.deny.end(), u.entry->scope_deny->begin(), u.entry->scope_deny->end());
+      if (u.entry->scope_allow)
+        scope.allow.insert(scope.allow.end(), u.entry->scope_allow->begin(), u.entry->scope_allow->end());
+      if (u.entry->scope_deny)
+        scope.deny.insert(scope.deny.end(), u.entry->scope_deny->begin(), u.entry->scope_deny->end());
     }
     std::optional<unsigned> scope_number;
     if (!scope.allow.empty() || !scope.deny.empty()) {
@@ -139,8 +141,8 @@ Result<GrantTable> build_grant_table(ManifestMap manifests) {
     }
 
     for (const auto& u : resolver.out) {
-      for (const auto& [commands, target] : {std::pair{&u.entry->allow_commands, &table.allowed},
-                                             std::pair{&u.entry->deny_commands, &table.denied}}) {
+      for (const auto& [commands, target] :
+           {std::pair{&u.entry->allow_commands, &table.allowed}, std::pair{&u.entry->deny_commands, &table.denied}}) {
         for (const auto& c : *commands) {
           auto grant = main_window_grant(scope_number);
           if (!grant) return Error{grant.error()};

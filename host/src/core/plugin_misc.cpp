@@ -5,9 +5,8 @@ namespace tessaline {
 
 const CommandTable<ProcessPlugin>& ProcessPlugin::commands() {
   using enum MainWindowGrant;
-  static const CommandTable<ProcessPlugin> table{"process",
-                                                 {{"exit", &ProcessPlugin::exit_process, None},
-                                                  {"restart", &ProcessPlugin::restart_process, Granted}}};
+  static const CommandTable<ProcessPlugin> table{
+      "process", {{"exit", &ProcessPlugin::exit_process, None}, {"restart", &ProcessPlugin::restart_process, Granted}}};
   return table;
 }
 

@@ -24,9 +24,8 @@ std::string_view plugin_name_of(std::string_view manifest) {
 
 const std::vector<CommandGroup>& plugin_command_groups() {
   static const std::vector<CommandGroup> groups = {
-      ShellPlugin::commands().declared(),   DialogPlugin::commands().declared(),
-      FsPlugin::commands().declared(),      ProcessPlugin::commands().declared(),
-      UpdaterPlugin::commands().declared(), AppCommands::commands().declared(),
+      ShellPlugin::commands().declared(),   DialogPlugin::commands().declared(),  FsPlugin::commands().declared(),
+      ProcessPlugin::commands().declared(), UpdaterPlugin::commands().declared(), AppCommands::commands().declared(),
   };
   return groups;
 }

@@ -11,9 +11,13 @@ namespace tessaline {
 Status install_host_bridge(Platform& platform, const AppContext& context, BridgeServices services) {
   const auto& s = context.settings;
   static std::unique_ptr<PluginSet> host;  // lives until the process ends, like the platform
-  host = std::make_unique<PluginSet>(
-      context.grants, HostServices{services.dialogs, services.opener, services.process, services.fs,
-                                   std::move(services.folders), {s.product_name, s.version, s.identifier}});
+  HostServices host_services{services.dialogs,
+                             services.opener,
+                             services.process,
+                             services.fs,
+                             std::move(services.folders),
+                             {s.product_name, s.version, s.identifier}};
+  host = std::make_unique<PluginSet>(context.grants, std::move(host_services));
 
   // A secret of this run: only the script injected into the app's top frame knows it.
   const std::string token = random_nonce(32);
@@ -23,7 +27,7 @@ Status install_host_bridge(Platform& platform, const AppContext& context, Bridge
   for (Plugin* group : services.platform_groups) host->dispatcher().add(*group);
 
   PluginSet* commands = host.get();
-  platform.on_page_message(kBridgeHandlerName, false, [commands, token, &platform](const PageMessage& m, PageReply reply) {
+  auto on_message = [commands, token, &platform](const PageMessage& m, const PageReply& reply) {
     auto message = decode_bridge_message(m.body_json);
     if (!message) return reply(Error{message.error()});
     Invocation& call = message.value().invocation;
@@ -34,7 +38,8 @@ Status install_host_bridge(Platform& platform, const AppContext& context, Bridge
     commands->dispatcher().dispatch(std::move(call), [&platform, reply](Reply r) {
       platform.post_to_main([reply, text = encode_reply(r)] { reply(text); });
     });
-  });
+  };
+  platform.on_page_message(kBridgeHandlerName, false, on_message);
   return Done{};
 }
 
