@@ -35,7 +35,17 @@ host-test: host
 	  cd $(HOST_BUILD) && ctest --output-on-failure; \
 	fi
 
-test: web-check web-unit web-e2e host-test
+# Host lint: layout by host/.clang-format over every host source, clang-tidy (host/.clang-tidy) over core.
+.PHONY: host-lint host-format-check host-tidy
+host-lint: host-format-check host-tidy
+
+host-format-check: setup
+	@find host/src host/tests host/tools -name '*.cpp' -o -name '*.hpp' | xargs clang-format-14 --dry-run --Werror
+
+host-tidy: host
+	@bash scripts/host-tidy $(HOST_BUILD)
+
+test: web-check web-unit web-e2e host-lint host-test
 
 serve: web
 	@echo "Tessaline is at http://127.0.0.1:$(PORT)/"

@@ -105,9 +105,9 @@ TEST(AppContext, SecurityBuildAndBundleSections) {
   EXPECT_EQ(c.settings.app.security.content_security_policy, base_content_security_policy(configured_policy_hosts()));
   EXPECT_EQ(c.settings.build.dev_url, (HttpAddress{"http", "localhost", 5173, "/"}));
   EXPECT_EQ(c.settings.build.frontend_dist, "../dist");
-  EXPECT_EQ(c.settings.bundle.icons, (std::vector<std::string>{"icons/32x32.png", "icons/128x128.png",
-                                                                "icons/128x128@2x.png", "icons/icon.icns",
-                                                                "icons/icon.ico"}));
+  EXPECT_EQ(c.settings.bundle.icons,
+            (std::vector<std::string>{"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png", "icons/icon.icns",
+                                      "icons/icon.ico"}));
 }
 
 TEST(AppContext, PluginSettingsHoldOnlyTheUpdater) {

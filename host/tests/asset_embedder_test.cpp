@@ -1,7 +1,7 @@
+#include "tools/asset_embedder.hpp"
 #include "core/embedded_tables.hpp"
 #include "core/hashing.hpp"
 #include "test_support.hpp"
-#include "tools/asset_embedder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,8 @@ TEST(CollectDist, KeysAreExactSlashPathsInByteOrder) {
   std::vector<std::string> keys;
   for (const auto& f : files) keys.push_back(f.key);
   EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
-  for (const char* expected : {"/index.html", "/docs/index.html", "/assets/Zeta.js", "/icons/icon-16.png", "/empty.txt"}) {
+  for (const char* expected :
+       {"/index.html", "/docs/index.html", "/assets/Zeta.js", "/icons/icon-16.png", "/empty.txt"}) {
     EXPECT_NE(std::find(keys.begin(), keys.end(), expected), keys.end()) << expected;
   }
 }
@@ -85,10 +86,10 @@ TEST(GeneratedTables, HoldEveryFileAndItsHashes) {
     EXPECT_EQ(h.kind, CspHashKind::script);
     hashes.emplace_back(h.source);
   }
-  EXPECT_EQ(hashes, (std::vector<std::string>{hash_source(read_fixture("/assets/alpha.js")),
-                                              hash_source(read_fixture("/assets/main-Ab12.js")),
-                                              hash_source(read_fixture("/assets/Zeta.js")),
-                                              hash_source(read_fixture("/sw.js"))}));
+  EXPECT_EQ(hashes,
+            (std::vector<std::string>{
+                hash_source(read_fixture("/assets/alpha.js")), hash_source(read_fixture("/assets/main-Ab12.js")),
+                hash_source(read_fixture("/assets/Zeta.js")), hash_source(read_fixture("/sw.js"))}));
 }
 
 TEST(GeneratedTables, MapEveryPageToItsInlineHashes) {

@@ -9,16 +9,20 @@ namespace {
 
 TEST(PercentDecodeLenient, DecodesValidEscapesAndKeepsTheRest) {
   const std::pair<const char*, const char*> cases[] = {
-      {"a%20b", "a b"}, {"%2Fx", "/x"}, {"%e2%9c%93", "\xe2\x9c\x93"}, {"100%", "100%"},
-      {"%4", "%4"},     {"%zz", "%zz"}, {"%%41", "%A"},
+      {"a%20b", "a b"}, {"%2Fx", "/x"}, {"%e2%9c%93", "\xe2\x9c\x93"}, {"100%", "100%"}, {"%4", "%4"},
+      {"%zz", "%zz"},   {"%%41", "%A"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(percent_decode_lenient(in), out) << in;
 }
 
 TEST(NormaliseAssetKey, JoinsComponentsUnderOneSlash) {
   const std::pair<const char*, const char*> cases[] = {
-      {"index.html", "/index.html"}, {"a//b/./c", "/a/b/c"}, {"../../x.js", "/x.js"},
-      {"a/b/../c", "/a/c"},          {"", "/"},              {"/x/", "/x"},
+      {"index.html", "/index.html"},
+      {"a//b/./c", "/a/b/c"},
+      {"../../x.js", "/x.js"},
+      {"a/b/../c", "/a/c"},
+      {"", "/"},
+      {"/x/", "/x"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(normalise_asset_key(in), out) << in;
 }
@@ -67,9 +71,9 @@ TEST(ResolveAsset, NoEntryPageMeansNotFound) {
 
 TEST(ContentTypeFor, FitsEachKindOfAsset) {
   const std::pair<const char*, const char*> cases[] = {
-      {"/index.html", "text/html"},         {"/assets/a.js", "text/javascript"}, {"/assets/s.css", "text/css"},
-      {"/manifest.json", "application/json"}, {"/icons/i.png", "image/png"},      {"/x.svg", "image/svg+xml"},
-      {"/favicon.ico", "image/x-icon"},      {"/blob", "application/octet-stream"},
+      {"/index.html", "text/html"},           {"/assets/a.js", "text/javascript"},   {"/assets/s.css", "text/css"},
+      {"/manifest.json", "application/json"}, {"/icons/i.png", "image/png"},         {"/x.svg", "image/svg+xml"},
+      {"/favicon.ico", "image/x-icon"},       {"/blob", "application/octet-stream"},
   };
   for (const auto& [path, type] : cases) EXPECT_EQ(content_type_for(path), type) << path;
 }

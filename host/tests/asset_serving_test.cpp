@@ -72,7 +72,8 @@ TEST_F(Serving, EachNonceTokenGetsItsOwnNonceInThePolicy) {
   EXPECT_EQ(directive_of(policy, "script-src"), directive_of(base, "script-src") + " 'nonce-n1' 'nonce-n2'" +
                                                     script_hashes() + " " + std::string(page[1].source) + " " +
                                                     std::string(page[2].source));
-  EXPECT_EQ(directive_of(policy, "style-src"), "style-src 'self' 'unsafe-inline' 'nonce-n3' " + std::string(page[0].source));
+  EXPECT_EQ(directive_of(policy, "style-src"),
+            "style-src 'self' 'unsafe-inline' 'nonce-n3' " + std::string(page[0].source));
 }
 
 TEST_F(Serving, WithoutAConfiguredPolicyPagesGoOutAsBuilt) {

@@ -55,8 +55,10 @@ TEST(Channels, FetchCommandWaitsForTheNextMessages) {
   ChannelHub hub;
   std::vector<Reply> replies;
   auto fetch = [&] {
-    hub.run({"fetch", {"plugin:__HOST_CHANNEL__|fetch", {{"id", 3}}, std::nullopt, {}, {}}, nullptr,
-             [&replies](Reply r) { replies.push_back(std::move(r)); }});
+    hub.run(
+        {"fetch", {"plugin:__HOST_CHANNEL__|fetch", {{"id", 3}}, std::nullopt, {}, {}}, nullptr, [&replies](Reply r) {
+           replies.push_back(std::move(r));
+         }});
   };
   hub.open(3).send({{"event", "Started"}});
   fetch();
@@ -78,7 +80,7 @@ TEST(Channels, FetchCommandWaitsForTheNextMessages) {
 TEST(Channels, ReferencesParse) {
   EXPECT_EQ(parse_channel_ref("__CHANNEL__:42"), 42u);
   for (const nlohmann::json& bad : {nlohmann::json("__CHANNEL__:"), nlohmann::json("__CHANNEL__:4x"),
-                                   nlohmann::json("CHANNEL:4"), nlohmann::json(4)}) {
+                                    nlohmann::json("CHANNEL:4"), nlohmann::json(4)}) {
     EXPECT_FALSE(parse_channel_ref(bad).has_value()) << bad.dump();
   }
 }

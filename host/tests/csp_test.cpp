@@ -21,8 +21,16 @@ TEST(ContentSecurityPolicy, ConfiguredPolicyText) {
 
 TEST(ContentSecurityPolicy, HostsComeFromSettings) {
   const std::string_view functions[] = {"f1.example", "f2.example"};
-  const PolicyHosts hosts{"ids.example", "acc.example", "db.example", "api.example", "app.example",
-                          "files.example", "svc.example", functions, {}, {}};
+  const PolicyHosts hosts{"ids.example",
+                          "acc.example",
+                          "db.example",
+                          "api.example",
+                          "app.example",
+                          "files.example",
+                          "svc.example",
+                          functions,
+                          {},
+                          {}};
   EXPECT_EQ(base_content_security_policy(hosts),
             "default-src 'self'; script-src 'self' https://ids.example https://acc.example; "
             "style-src 'self' 'unsafe-inline'; img-src 'self' data: blob: https:; font-src 'self' data:; "
@@ -39,7 +47,9 @@ TEST(AddCspSources, AppendsToTheNamedDirective) {
     const char* expected;
   };
   const Case cases[] = {
-      {"default-src 'self'; script-src 'self'", "script-src", {"'a'", "'b'"},
+      {"default-src 'self'; script-src 'self'",
+       "script-src",
+       {"'a'", "'b'"},
        "default-src 'self'; script-src 'self' 'a' 'b'"},
       {"script-src 'self'; style-src 'self'", "style-src", {"'n'"}, "script-src 'self'; style-src 'self' 'n'"},
       {"default-src 'self'", "style-src", {"'n'"}, "default-src 'self'; style-src 'n'"},

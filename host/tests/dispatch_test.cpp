@@ -88,7 +88,8 @@ TEST(Dispatch, AllowedCommandsRunOffTheCallingThreadAndAnswerOnce) {
 }
 
 TEST(Dispatch, CommandKeysParse) {
-  EXPECT_EQ(parse_command_key("plugin:fs|read_text_file"), (std::pair<std::string, std::string>{"fs", "read_text_file"}));
+  EXPECT_EQ(parse_command_key("plugin:fs|read_text_file"),
+            (std::pair<std::string, std::string>{"fs", "read_text_file"}));
   for (const char* bad : {"fs|read", "plugin:fs", "plugin:|x", "plugin:fs|", ""}) {
     EXPECT_FALSE(parse_command_key(bad).has_value()) << bad;
   }

@@ -20,7 +20,7 @@ class FakeFileSystem final : public FileSystem {
 
   // Adds a folder and every folder above it.
   void add_dir(const std::string& path) {
-    for (size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
       std::string here = path.substr(0, slash);
       if (!nodes_.count(here)) nodes_[here] = {NodeKind::Directory, "", 0755};
       if (slash == std::string::npos) break;

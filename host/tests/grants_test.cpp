@@ -32,12 +32,14 @@ TEST(Grants, AllowedKeysPerGroup) {
     std::vector<std::string> commands;
   };
   const Row rows[] = {
-      {"plugin:app|", {"bundle_type", "identifier", "name", "register_listener", "remove_listener", "shell_version", "version"}},
+      {"plugin:app|",
+       {"bundle_type", "identifier", "name", "register_listener", "remove_listener", "shell_version", "version"}},
       {"plugin:dialog|", {"confirm", "message", "open", "save"}},
       {"plugin:event|", {"emit", "emit_to", "listen", "unlisten"}},
       {"plugin:fs|", {"read", "read_text_file", "write", "write_text_file"}},
       {"plugin:image|", {"from_bytes", "from_path", "new", "rgba", "size"}},
-      {"plugin:path|", {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve", "resolve_directory"}},
+      {"plugin:path|",
+       {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve", "resolve_directory"}},
       {"plugin:process|", {"restart"}},
       {"plugin:resources|", {"close"}},
       {"plugin:shell|", {"open"}},
@@ -69,8 +71,8 @@ TEST(Grants, EveryEntryIsOneLocalGrantToMain) {
 }
 
 TEST(Grants, FileScopesAreTheFourUserFolders) {
-  const std::vector<json> folders = {{{"path", "$DOWNLOAD/**"}}, {{"path", "$DOCUMENT/**"}},
-                                     {{"path", "$DESKTOP/**"}}, {{"path", "$HOME/**"}}};
+  const std::vector<json> folders = {
+      {{"path", "$DOWNLOAD/**"}}, {{"path", "$DOCUMENT/**"}}, {{"path", "$DESKTOP/**"}}, {{"path", "$HOME/**"}}};
   EXPECT_EQ(table().allowed.at("plugin:fs|read")[0].scope, 1u);
   EXPECT_EQ(table().allowed.at("plugin:fs|write")[0].scope, 2u);
   ASSERT_EQ(table().scopes.size(), 4u);

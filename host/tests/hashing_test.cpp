@@ -18,7 +18,8 @@ TEST(Hashing, NoncesAreFreshAndBase64) {
   for (int i = 0; i < 50; ++i) {
     const auto n = random_nonce();
     EXPECT_EQ(n.size(), 24u);  // 16 bytes -> 24 base64 characters
-    EXPECT_EQ(n.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="), std::string::npos);
+    EXPECT_EQ(n.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+              std::string::npos);
     seen.insert(n);
   }
   EXPECT_EQ(seen.size(), 50u);

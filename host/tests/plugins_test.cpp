@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
+#include <set>
 
 #include "fake_file_system.hpp"
 #include "recording_services.hpp"
@@ -30,9 +32,14 @@ struct Host {
 
   Host()
       : fs(tree()),
-        set(table(), HostServices{dialogs, opener, process, fs,
-                                  {{"$HOME", "/home/u"}, {"$DOCUMENT", "/home/u/Documents"},
-                                   {"$DOWNLOAD", "/home/u/Downloads"}, {"$DESKTOP", "/home/u/Desktop"}},
+        set(table(), HostServices{dialogs,
+                                  opener,
+                                  process,
+                                  fs,
+                                  {{"$HOME", "/home/u"},
+                                   {"$DOCUMENT", "/home/u/Documents"},
+                                   {"$DOWNLOAD", "/home/u/Downloads"},
+                                   {"$DESKTOP", "/home/u/Desktop"}},
                                   {"Tessaline", "0.3.6", "com.tessaline.app"}}) {}
 
   static FakeFileSystem tree() {
@@ -60,10 +67,18 @@ struct Host {
 
 TEST(ShellPlugin, OpensOnlyWebMailAndPhoneAddresses) {
   const std::pair<const char*, bool> cases[] = {
-      {"https://example.com/a?b", true}, {"HTTP://example.com", true}, {"mailto:a@b.c", true},
-      {"tel:+15551234", true},           {"file:///etc/passwd", false}, {"javascript:alert(1)", false},
-      {"http:example", false},           {"https://x\n; rm -rf ~", false}, {"/usr/bin/xterm", false},
-      {"", false},                       {"tessaline://localhost/", false}, {"smb://host/share", false},
+      {"https://example.com/a?b", true},
+      {"HTTP://example.com", true},
+      {"mailto:a@b.c", true},
+      {"tel:+15551234", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"http:example", false},
+      {"https://x\n; rm -rf ~", false},
+      {"/usr/bin/xterm", false},
+      {"", false},
+      {"tessaline://localhost/", false},
+      {"smb://host/share", false},
   };
   Host h;
   for (const auto& [uri, ok] : cases) {
@@ -78,9 +93,10 @@ TEST(ShellPlugin, OpensOnlyWebMailAndPhoneAddresses) {
 
 TEST(DialogPlugin, FileDialogsPassOptionsAndAnswerWithThePath) {
   Host h;
-  Reply r = h.call("plugin:dialog|save",
-                   {{"options", {{"defaultPath", "/home/u/Documents/new.tessaline"},
-                                 {"filters", {{{"name", "Tessaline Project"}, {"extensions", {"tessaline"}}}}}}}});
+  Reply r =
+      h.call("plugin:dialog|save", {{"options",
+                                     {{"defaultPath", "/home/u/Documents/new.tessaline"},
+                                      {"filters", {{{"name", "Tessaline Project"}, {"extensions", {"tessaline"}}}}}}}});
   EXPECT_EQ(r.value, "/home/u/Documents/new.tessaline");
   auto files = h.dialogs.files();
   ASSERT_EQ(files.size(), 1u);
@@ -136,7 +152,8 @@ TEST(FsPlugin, BrokenWriteRequestsAreRefusedClearly) {
   Host h;
   EXPECT_EQ(h.call("plugin:fs|write_text_file", json::object(), std::string("x"), {{"path", "%2"}}).error,
             "broken percent escape in path");
-  EXPECT_EQ(h.call("plugin:fs|write_text_file", json::object(), std::string("x")).error, "write_text_file needs a path");
+  EXPECT_EQ(h.call("plugin:fs|write_text_file", json::object(), std::string("x")).error,
+            "write_text_file needs a path");
   EXPECT_EQ(h.call("plugin:fs|read", {{"rid", 3}}).error, "no open file with resource id 3");
   EXPECT_EQ(percent_decode("a%2Fb%41").value(), "a/bA");
 }
@@ -155,6 +172,53 @@ TEST(OtherPlugins, ProcessUpdaterAndApp) {
   EXPECT_EQ(h.call("plugin:app|version").value, "0.3.6");
   EXPECT_EQ(h.call("plugin:app|identifier").value, "com.tessaline.app");
   EXPECT_EQ(h.call("plugin:window|inner_size").error, "Command plugin:window|inner_size not found");
+}
+
+// A command is declared once, in its plug-in's table: dispatch answers it, its manifest has its
+// pair of permissions and lists it in the default set, and "main" is granted it as the table
+// says. No other command of the plug-in's group is granted.
+TEST(CommandTables, DispatchManifestsAndGrantsFollowTheTables) {
+  Host h;
+  std::set<std::string> plugins;
+  for (const auto& group : plugin_command_groups()) {
+    const std::string manifest(group.manifest);
+    const std::string plugin(plugin_name_of(group.manifest));
+    SCOPED_TRACE(manifest);
+    EXPECT_TRUE(plugins.insert(plugin).second);
+    const PermissionManifest& m = table().manifests.at(manifest);
+    std::vector<std::string> defaults;
+    std::vector<std::string> granted;
+    for (const auto& c : group.commands) {
+      const std::string name(c.name);
+      const std::string key = command_key(manifest, name);
+      SCOPED_TRACE(key);
+      Reply r = h.call(key);
+      EXPECT_NE(r.error, not_found_text(key));
+      EXPECT_EQ(r.error == not_allowed_text(key), c.grant == MainWindowGrant::None) << r.error;
+
+      EXPECT_EQ(m.permissions.at(permission_id("allow-", name)).allow_commands, std::vector<std::string>{name});
+      EXPECT_EQ(m.permissions.at(permission_id("deny-", name)).deny_commands, std::vector<std::string>{name});
+      defaults.push_back(permission_id("allow-", name));
+
+      auto grant = table().allowed.find(key);
+      ASSERT_EQ(grant != table().allowed.end(), c.grant != MainWindowGrant::None);
+      if (c.grant == MainWindowGrant::None) continue;
+      EXPECT_EQ(grant->second.at(0).scope.has_value(), c.grant == MainWindowGrant::UserFolders);
+      granted.push_back(name);
+    }
+    if (manifest != "fs") {
+      EXPECT_EQ(m.default_set.permissions, defaults);
+    }
+
+    std::vector<std::string> granted_in_group;
+    const std::string prefix = "plugin:" + plugin + "|";
+    for (const auto& [key, _] : table().allowed) {
+      if (key.rfind(prefix, 0) == 0) granted_in_group.push_back(key.substr(prefix.size()));
+    }
+    std::sort(granted.begin(), granted.end());
+    EXPECT_EQ(granted_in_group, granted);
+  }
+  EXPECT_EQ(plugins, (std::set<std::string>{"shell", "dialog", "fs", "process", "updater", "app"}));
 }
 
 TEST(PluginSet, PageScriptsOfShellThenDialog) {

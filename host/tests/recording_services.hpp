@@ -65,7 +65,10 @@ class RecordingOpener final : public UriOpener {
 class RecordingProcess final : public ProcessControl {
  public:
   void restart() override { restarts++; }
-  void exit(int code) override { exits++; last_exit_code = code; }
+  void exit(int code) override {
+    exits++;
+    last_exit_code = code;
+  }
   std::atomic<int> restarts{0};
   std::atomic<int> exits{0};
   std::atomic<int> last_exit_code{0};

@@ -11,9 +11,8 @@ namespace {
 using nlohmann::json;
 using testing::FakeFileSystem;
 
-const GrantScope kUserFolders{{{{"path", "$DOWNLOAD/**"}}, {{"path", "$DOCUMENT/**"}}, {{"path", "$DESKTOP/**"}},
-                               {{"path", "$HOME/**"}}},
-                              {}};
+const GrantScope kUserFolders{
+    {{{"path", "$DOWNLOAD/**"}}, {{"path", "$DOCUMENT/**"}}, {{"path", "$DESKTOP/**"}}, {{"path", "$HOME/**"}}}, {}};
 
 struct Fixture {
   FakeFileSystem fs;
@@ -47,7 +46,8 @@ TEST(FileScope, ChosenPathsInsideTheFoldersAreAdmittedInCanonicalForm) {
   };
   const Case cases[] = {
       {"/home/u/Documents/a.tessaline", "/home/u/Documents/a.tessaline", "/home/u/Documents/a.tessaline"},
-      {"/home/u/Documents/sub/b.tessaline", "/home/u/Documents/sub/../sub/b.tessaline", "/home/u/Documents/sub/b.tessaline"},
+      {"/home/u/Documents/sub/b.tessaline", "/home/u/Documents/sub/../sub/b.tessaline",
+       "/home/u/Documents/sub/b.tessaline"},
       {"/data/dl/c.tessaline", "/data/dl/c.tessaline", "/data/dl/c.tessaline"},
       {"/home/u/Documents/new.tessaline", "/home/u/Documents/new.tessaline", "/home/u/Documents/new.tessaline"},
   };
@@ -67,12 +67,12 @@ TEST(FileScope, RefusesWithTheRequestedPath) {
     f.choose(p);
   }
   const char* refused[] = {
-      "/etc/passwd",                              // chosen, but outside every folder
-      "/home/u/Documents/../../../etc/passwd",    // ".." out of the folders
-      "/home/u/Documents/out/other.tessaline",    // a link out of a folder
-      "/home/u/Documents/*/other.tessaline",      // a folder name is never a wildcard
-      "/home/u/Documents/a.tessaline",            // inside, but never chosen
-      "/home/u/Documents/nofolder/x.tessaline",   // cannot be resolved
+      "/etc/passwd",                             // chosen, but outside every folder
+      "/home/u/Documents/../../../etc/passwd",   // ".." out of the folders
+      "/home/u/Documents/out/other.tessaline",   // a link out of a folder
+      "/home/u/Documents/*/other.tessaline",     // a folder name is never a wildcard
+      "/home/u/Documents/a.tessaline",           // inside, but never chosen
+      "/home/u/Documents/nofolder/x.tessaline",  // cannot be resolved
       "",
   };
   for (const char* p : refused) {

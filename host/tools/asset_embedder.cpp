@@ -38,7 +38,9 @@ bool ends_with(std::string_view s, std::string_view suffix) {
 std::vector<std::string> attribute_names(std::string_view tag) {
   std::vector<std::string> names;
   std::size_t i = 0;
-  const auto skip_space = [&] { while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i; };
+  const auto skip_space = [&] {
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+  };
   while (i < tag.size()) {
     skip_space();
     const std::size_t start = i;
@@ -226,7 +228,8 @@ std::string emit_tables_source(const std::vector<DistFile>& files) {
     const auto blocks = inline_blocks(f.bytes);
     const std::string name = "kPage" + std::to_string(page_count++);
     out += "constexpr CspHashEntry " + name + "[] = {\n" + hash_rows(blocks) + "    {CspHashKind::script, \"\"}};\n";
-    pages += "    {" + c_literal(f.key) + ", std::span<const CspHashEntry>(" + name + ", " + std::to_string(blocks.size()) + ")},\n";
+    pages += "    {" + c_literal(f.key) + ", std::span<const CspHashEntry>(" + name + ", " +
+             std::to_string(blocks.size()) + ")},\n";
   }
   out += "constexpr PageHashes kPages[] = {\n" + pages + "    {\"\", {}}};\n";
 

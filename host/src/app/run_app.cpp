@@ -25,8 +25,9 @@ Status build_host(Platform& platform, const HostBuilder& builder, const AppConte
   if (auto s = platform.start(); !s) return s;
   const std::optional<std::string> policy = context.settings.app.security.content_security_policy;
   platform.serve_assets([&context, &platform, policy](std::string_view path) {
-    return serve_asset(context.assets, path, policy, [] { return random_nonce(); },
-                       [&platform](std::string_view line) { platform.debug_log(line); });
+    return serve_asset(
+        context.assets, path, policy, [] { return random_nonce(); },
+        [&platform](std::string_view line) { platform.debug_log(line); });
   });
   if (auto s = install_command_bridge(platform, context, builder); !s) return s;
   install_program_extras(platform);

@@ -39,8 +39,8 @@ struct MainWindowSettings {
   bool focus = true, focusable = true;
   bool transparent = false, maximized = false;
   bool visible = true, decorations = true;
-  bool always_on_bottom = false, always_on_top = false, visible_on_all_workspaces = false,
-       content_protected = false, skip_taskbar = false;
+  bool always_on_bottom = false, always_on_top = false, visible_on_all_workspaces = false, content_protected = false,
+       skip_taskbar = false;
   std::optional<std::string> window_classname;
   std::optional<std::string> theme;  // empty: follow the system
   TitleBarStyle title_bar_style = TitleBarStyle::visible;

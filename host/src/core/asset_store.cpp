@@ -37,7 +37,8 @@ std::optional<std::string> decompress_brotli(std::string_view compressed) {
     }
     std::size_t avail_out = out_buf.size();
     std::uint8_t* next_out = out_buf.data();
-    const auto result = BrotliDecoderDecompressStream(decoder.get(), &avail_in, &next_in, &avail_out, &next_out, nullptr);
+    const auto result =
+        BrotliDecoderDecompressStream(decoder.get(), &avail_in, &next_in, &avail_out, &next_out, nullptr);
     out.append(reinterpret_cast<const char*>(out_buf.data()), out_buf.size() - avail_out);
 
     switch (result) {

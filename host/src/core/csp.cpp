@@ -30,7 +30,7 @@ std::string_view trim(std::string_view s) {
 
 PolicyHosts configured_policy_hosts() {
   using namespace settings;
-  return {kIdentityScriptHost, kIdentityAccountsHost, kDatabaseDomain, kCloudApiDomain, kAppDomain,
+  return {kIdentityScriptHost, kIdentityAccountsHost, kDatabaseDomain, kCloudApiDomain,        kAppDomain,
           kFileStorageHost,    kWebServiceHost,       kFunctionHosts,  kPhoneCheckScriptHosts, kPhoneCheckFrameHosts};
 }
 

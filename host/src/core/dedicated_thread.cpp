@@ -23,7 +23,8 @@ void* thread_entry(void* raw) {
 }
 
 std::string stack_text(std::size_t bytes) {
-  return bytes % (1024 * 1024) == 0 ? std::to_string(bytes / (1024 * 1024)) + "MiB" : std::to_string(bytes) + " bytes";
+  constexpr std::size_t kMiB = std::size_t{1024} * 1024;
+  return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + "MiB" : std::to_string(bytes) + " bytes";
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace tessaline {
 
-inline constexpr std::size_t kContextThreadStackBytes = 8 * 1024 * 1024;
+inline constexpr std::size_t kContextThreadStackBytes = std::size_t{8} * 1024 * 1024;
 
 // Runs body on the new thread and waits for it to end. Fails only when the thread cannot be
 // started; the error names the stack size and the system's reason.

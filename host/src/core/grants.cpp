@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/command_table.hpp"
+
 namespace tessaline {
 namespace {
 
@@ -75,8 +77,8 @@ bool grant_matches(const ResolvedGrant& g, const CallerInfo& caller) {
   return false;
 }
 
-const ResolvedGrant* find_match(const std::map<std::string, std::vector<ResolvedGrant>>& map,
-                                const std::string& key, const CallerInfo& caller) {
+const ResolvedGrant* find_match(const std::map<std::string, std::vector<ResolvedGrant>>& map, const std::string& key,
+                                const CallerInfo& caller) {
   auto it = map.find(key);
   if (it == map.end()) return nullptr;
   for (const auto& g : it->second) {
@@ -93,21 +95,21 @@ const GrantScope* GrantTable::scope(std::optional<unsigned> number) const {
   return it == scopes.end() ? nullptr : &it->second;
 }
 
+// core:default grants the default sets of the core groups, the tables of the "core:" plug-ins
+// among them; the other plug-ins' commands are granted one by one, as their tables say.
 const std::vector<CapabilityPermission>& main_window_capability() {
-  static const std::vector<CapabilityPermission> capability = {
-      {"core:default", {}},
-      {"dialog:allow-open", {}},
-      {"dialog:allow-save", {}},
-      {"dialog:allow-message", {}},
-      {"dialog:allow-confirm", {}},
-      {"fs:allow-read", user_folder_scope()},
-      {"fs:allow-write", user_folder_scope()},
-      {"fs:allow-read-text-file", user_folder_scope()},
-      {"fs:allow-write-text-file", user_folder_scope()},
-      {"process:allow-restart", {}},
-      {"shell:allow-open", {}},
-      {"updater:default", {}},
-  };
+  static const std::vector<CapabilityPermission> capability = [] {
+    std::vector<CapabilityPermission> out = {{"core:default", {}}};
+    for (const auto& group : plugin_command_groups()) {
+      if (group.manifest.substr(0, 5) == "core:") continue;
+      for (const auto& c : group.commands) {
+        if (c.grant == MainWindowGrant::None) continue;
+        out.push_back({std::string(group.manifest) + ":" + permission_id("allow-", c.name),
+                       c.grant == MainWindowGrant::UserFolders ? user_folder_scope() : std::vector<json>{}});
+      }
+    }
+    return out;
+  }();
   return capability;
 }
 
@@ -127,8 +129,10 @@ Result<GrantTable> build_grant_table(ManifestMap manifests) {
 
     GrantScope scope{permission.scope_allow, {}};
     for (const auto& u : resolver.out) {
-      if (u.entry->scope_allow) scope.allow.insert(scope.allow.end(), u.entry->scope_allow->begin(), u.entry->scope_allow->end());
-      if (u.entry->scope_deny) scope.deny.insert(scope.deny.end(), u.entry->scope_deny->begin(), u.entry->scope_deny->end());
+      if (u.entry->scope_allow)
+        scope.allow.insert(scope.allow.end(), u.entry->scope_allow->begin(), u.entry->scope_allow->end());
+      if (u.entry->scope_deny)
+        scope.deny.insert(scope.deny.end(), u.entry->scope_deny->begin(), u.entry->scope_deny->end());
     }
     std::optional<unsigned> scope_number;
     if (!scope.allow.empty() || !scope.deny.empty()) {
@@ -137,8 +141,8 @@ Result<GrantTable> build_grant_table(ManifestMap manifests) {
     }
 
     for (const auto& u : resolver.out) {
-      for (const auto& [commands, target] : {std::pair{&u.entry->allow_commands, &table.allowed},
-                                             std::pair{&u.entry->deny_commands, &table.denied}}) {
+      for (const auto& [commands, target] :
+           {std::pair{&u.entry->allow_commands, &table.allowed}, std::pair{&u.entry->deny_commands, &table.denied}}) {
         for (const auto& c : *commands) {
           auto grant = main_window_grant(scope_number);
           if (!grant) return Error{grant.error()};

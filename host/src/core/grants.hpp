@@ -55,7 +55,8 @@ struct AclDecision {
 // The command with which the bridge pulls queued progress messages; it is always allowed.
 inline constexpr const char* kChannelFetchKey = "plugin:__HOST_CHANNEL__|fetch";
 
-// The permission identifiers (with their scope entries) given to the window "main".
+// The permission identifiers (with their scope entries) given to the window "main": core:default
+// and what the plug-ins' command tables grant.
 struct CapabilityPermission {
   std::string identifier;
   std::vector<nlohmann::json> scope_allow;

@@ -1,6 +1,6 @@
 #include "core/manifests.hpp"
 
-#include <array>
+#include "core/command_table.hpp"
 
 namespace tessaline {
 namespace {
@@ -8,97 +8,233 @@ namespace {
 using Names = std::vector<std::string>;
 using nlohmann::json;
 
-// The shell's own version query; its permission pair follows the common pattern.
-constexpr const char* kShellVersionCommand = "shell_version";
-
 // One manifest that follows the common pattern: every command has an allow- and a deny-
 // permission, and the default set lists allow- permissions in the given order.
 struct PatternManifest {
-  const char* name;
+  std::string name;
   Names commands;
   Names default_commands;
 };
 
+// Commands of the plug-ins' groups that the host does not answer: each has its pair of
+// permissions, and no window is granted them. The answered ones are in the plug-ins' tables.
+const std::map<std::string_view, Names>& unanswered_commands() {
+  static const std::map<std::string_view, Names> unanswered = {
+      {"core:app",
+       {"app_hide", "app_show", "default_window_icon", "fetch_data_store_identifiers", "remove_data_store",
+        "set_app_theme", "set_dock_visibility"}},
+      {"fs",
+       {"copy_file",
+        "create",
+        "exists",
+        "fstat",
+        "ftruncate",
+        "lstat",
+        "mkdir",
+        "open",
+        "read_dir",
+        "read_file",
+        "read_text_file_lines",
+        "read_text_file_lines_next",
+        "remove",
+        "rename",
+        "seek",
+        "size",
+        "stat",
+        "truncate",
+        "unwatch",
+        "watch",
+        "write_file"}},
+      {"shell", {"execute", "kill", "spawn", "stdin_write"}},
+  };
+  return unanswered;
+}
+
+// A plug-in's manifest: its table's commands and the unanswered ones; the default set is the
+// table in its order.
+PatternManifest plugin_pattern(const CommandGroup& group) {
+  PatternManifest p{std::string(group.manifest), {}, {}};
+  if (auto it = unanswered_commands().find(group.manifest); it != unanswered_commands().end()) p.commands = it->second;
+  for (const auto& c : group.commands) {
+    p.commands.emplace_back(c.name);
+    p.default_commands.emplace_back(c.name);
+  }
+  return p;
+}
+
+// Every command of "fs", answered or not; its default set is its own.
+Names fs_commands() {
+  for (const auto& group : plugin_command_groups()) {
+    if (group.manifest == "fs") return plugin_pattern(group).commands;
+  }
+  return unanswered_commands().at("fs");
+}
+
+// The core groups without a plug-in table; of these the host answers only "core:window", in the
+// platform.
 std::vector<PatternManifest> pattern_manifests() {
   return {
-      {"core:app",
-       {"app_hide", "app_show", "bundle_type", "default_window_icon", "fetch_data_store_identifiers",
-        "identifier", "name", "register_listener", "remove_data_store", "remove_listener",
-        "set_app_theme", "set_dock_visibility", kShellVersionCommand, "version"},
-       {"version", "name", kShellVersionCommand, "identifier", "bundle_type", "register_listener",
-        "remove_listener"}},
       {"core:event", {"emit", "emit_to", "listen", "unlisten"}, {"listen", "unlisten", "emit", "emit_to"}},
       {"core:image",
        {"from_bytes", "from_path", "new", "rgba", "size"},
        {"new", "from_bytes", "from_path", "rgba", "size"}},
       {"core:menu",
-       {"append", "create_default", "get", "insert", "is_checked", "is_enabled", "items", "new",
-        "popup", "prepend", "remove", "remove_at", "set_accelerator", "set_as_app_menu",
-        "set_as_help_menu_for_nsapp", "set_as_window_menu", "set_as_windows_menu_for_nsapp",
-        "set_checked", "set_enabled", "set_icon", "set_text", "text"},
-       {"new", "append", "prepend", "insert", "remove", "remove_at", "items", "get", "popup",
-        "create_default", "set_as_app_menu", "set_as_window_menu", "text", "set_text", "is_enabled",
-        "set_enabled", "set_accelerator", "set_as_windows_menu_for_nsapp",
-        "set_as_help_menu_for_nsapp", "is_checked", "set_checked", "set_icon"}},
+       {"append",
+        "create_default",
+        "get",
+        "insert",
+        "is_checked",
+        "is_enabled",
+        "items",
+        "new",
+        "popup",
+        "prepend",
+        "remove",
+        "remove_at",
+        "set_accelerator",
+        "set_as_app_menu",
+        "set_as_help_menu_for_nsapp",
+        "set_as_window_menu",
+        "set_as_windows_menu_for_nsapp",
+        "set_checked",
+        "set_enabled",
+        "set_icon",
+        "set_text",
+        "text"},
+       {"new",
+        "append",
+        "prepend",
+        "insert",
+        "remove",
+        "remove_at",
+        "items",
+        "get",
+        "popup",
+        "create_default",
+        "set_as_app_menu",
+        "set_as_window_menu",
+        "text",
+        "set_text",
+        "is_enabled",
+        "set_enabled",
+        "set_accelerator",
+        "set_as_windows_menu_for_nsapp",
+        "set_as_help_menu_for_nsapp",
+        "is_checked",
+        "set_checked",
+        "set_icon"}},
       {"core:path",
-       {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve",
-        "resolve_directory"},
-       {"resolve_directory", "resolve", "normalize", "join", "dirname", "extname", "basename",
-        "is_absolute"}},
+       {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve", "resolve_directory"},
+       {"resolve_directory", "resolve", "normalize", "join", "dirname", "extname", "basename", "is_absolute"}},
       {"core:resources", {"close"}, {"close"}},
       {"core:tray",
        {"get_by_id", "new", "remove_by_id", "set_icon", "set_icon_as_template", "set_menu",
         "set_show_menu_on_left_click", "set_temp_dir_path", "set_title", "set_tooltip", "set_visible"},
-       {"new", "get_by_id", "remove_by_id", "set_icon", "set_menu", "set_tooltip", "set_title",
-        "set_visible", "set_temp_dir_path", "set_icon_as_template", "set_show_menu_on_left_click"}},
+       {"new", "get_by_id", "remove_by_id", "set_icon", "set_menu", "set_tooltip", "set_title", "set_visible",
+        "set_temp_dir_path", "set_icon_as_template", "set_show_menu_on_left_click"}},
       {"core:webview",
        {"clear_all_browsing_data", "create_webview", "create_webview_window", "get_all_webviews",
-        "internal_toggle_devtools", "print", "reparent", "set_webview_auto_resize",
-        "set_webview_background_color", "set_webview_focus", "set_webview_position",
-        "set_webview_size", "set_webview_zoom", "webview_close", "webview_hide", "webview_position",
-        "webview_show", "webview_size"},
+        "internal_toggle_devtools", "print", "reparent", "set_webview_auto_resize", "set_webview_background_color",
+        "set_webview_focus", "set_webview_position", "set_webview_size", "set_webview_zoom", "webview_close",
+        "webview_hide", "webview_position", "webview_show", "webview_size"},
        {"get_all_webviews", "webview_position", "webview_size", "internal_toggle_devtools"}},
       {"core:window",
-       {"available_monitors", "center", "close", "create", "current_monitor", "cursor_position",
-        "destroy", "get_all_windows", "hide", "inner_position", "inner_size",
-        "internal_toggle_maximize", "is_always_on_top", "is_closable", "is_decorated", "is_enabled",
-        "is_focused", "is_fullscreen", "is_maximizable", "is_maximized", "is_minimizable",
-        "is_minimized", "is_resizable", "is_visible", "maximize", "minimize", "monitor_from_point",
-        "outer_position", "outer_size", "primary_monitor", "request_user_attention", "scale_factor",
-        "set_always_on_bottom", "set_always_on_top", "set_background_color", "set_badge_count",
-        "set_badge_label", "set_closable", "set_content_protected", "set_cursor_grab",
-        "set_cursor_icon", "set_cursor_position", "set_cursor_visible", "set_decorations",
-        "set_effects", "set_enabled", "set_focus", "set_focusable", "set_fullscreen", "set_icon",
-        "set_ignore_cursor_events", "set_max_size", "set_maximizable", "set_min_size",
-        "set_minimizable", "set_overlay_icon", "set_position", "set_progress_bar", "set_resizable",
-        "set_shadow", "set_simple_fullscreen", "set_size", "set_size_constraints",
-        "set_skip_taskbar", "set_theme", "set_title", "set_title_bar_style",
-        "set_visible_on_all_workspaces", "show", "start_dragging", "start_resize_dragging", "theme",
-        "title", "toggle_maximize", "unmaximize", "unminimize"},
-       {"get_all_windows", "scale_factor", "inner_position", "outer_position", "inner_size",
-        "outer_size", "is_fullscreen", "is_minimized", "is_maximized", "is_focused", "is_decorated",
-        "is_resizable", "is_maximizable", "is_minimizable", "is_closable", "is_visible", "is_enabled",
-        "title", "current_monitor", "primary_monitor", "monitor_from_point", "available_monitors",
-        "cursor_position", "theme", "is_always_on_top", "internal_toggle_maximize"}},
-      {"dialog", {"ask", "confirm", "message", "open", "save"}, {"ask", "confirm", "message", "save", "open"}},
-      {"process", {"exit", "restart"}, {"exit", "restart"}},
-      {"shell", {"execute", "kill", "open", "spawn", "stdin_write"}, {"open"}},
-      {"updater",
-       {"check", "download", "download_and_install", "install"},
-       {"check", "download", "install", "download_and_install"}},
+       {"available_monitors",
+        "center",
+        "close",
+        "create",
+        "current_monitor",
+        "cursor_position",
+        "destroy",
+        "get_all_windows",
+        "hide",
+        "inner_position",
+        "inner_size",
+        "internal_toggle_maximize",
+        "is_always_on_top",
+        "is_closable",
+        "is_decorated",
+        "is_enabled",
+        "is_focused",
+        "is_fullscreen",
+        "is_maximizable",
+        "is_maximized",
+        "is_minimizable",
+        "is_minimized",
+        "is_resizable",
+        "is_visible",
+        "maximize",
+        "minimize",
+        "monitor_from_point",
+        "outer_position",
+        "outer_size",
+        "primary_monitor",
+        "request_user_attention",
+        "scale_factor",
+        "set_always_on_bottom",
+        "set_always_on_top",
+        "set_background_color",
+        "set_badge_count",
+        "set_badge_label",
+        "set_closable",
+        "set_content_protected",
+        "set_cursor_grab",
+        "set_cursor_icon",
+        "set_cursor_position",
+        "set_cursor_visible",
+        "set_decorations",
+        "set_effects",
+        "set_enabled",
+        "set_focus",
+        "set_focusable",
+        "set_fullscreen",
+        "set_icon",
+        "set_ignore_cursor_events",
+        "set_max_size",
+        "set_maximizable",
+        "set_min_size",
+        "set_minimizable",
+        "set_overlay_icon",
+        "set_position",
+        "set_progress_bar",
+        "set_resizable",
+        "set_shadow",
+        "set_simple_fullscreen",
+        "set_size",
+        "set_size_constraints",
+        "set_skip_taskbar",
+        "set_theme",
+        "set_title",
+        "set_title_bar_style",
+        "set_visible_on_all_workspaces",
+        "show",
+        "start_dragging",
+        "start_resize_dragging",
+        "theme",
+        "title",
+        "toggle_maximize",
+        "unmaximize",
+        "unminimize"},
+       {"get_all_windows",    "scale_factor",
+        "inner_position",     "outer_position",
+        "inner_size",         "outer_size",
+        "is_fullscreen",      "is_minimized",
+        "is_maximized",       "is_focused",
+        "is_decorated",       "is_resizable",
+        "is_maximizable",     "is_minimizable",
+        "is_closable",        "is_visible",
+        "is_enabled",         "title",
+        "current_monitor",    "primary_monitor",
+        "monitor_from_point", "available_monitors",
+        "cursor_position",    "theme",
+        "is_always_on_top",   "internal_toggle_maximize"}},
   };
 }
 
-const Names kFsCommands = {
-    "copy_file", "create", "exists", "fstat", "ftruncate", "lstat", "mkdir", "open", "read",
-    "read_dir", "read_file", "read_text_file", "read_text_file_lines", "read_text_file_lines_next",
-    "remove", "rename", "seek", "size", "stat", "truncate", "unwatch", "watch", "write",
-    "write_file", "write_text_file"};
-
-const Names kFsBaseFolders = {
-    "app", "appcache", "appconfig", "appdata", "applocaldata", "applog", "audio", "cache",
-    "config", "data", "desktop", "document", "download", "exe", "font", "home", "localdata",
-    "log", "picture", "public", "resource", "runtime", "temp", "template", "video"};
+const Names kFsBaseFolders = {"app",     "appcache", "appconfig", "appdata", "applocaldata", "applog",   "audio",
+                              "cache",   "config",   "data",      "desktop", "document",     "download", "exe",
+                              "font",    "home",     "localdata", "log",     "picture",      "public",   "resource",
+                              "runtime", "temp",     "template",  "video"};
 
 std::string upper(std::string text) {
   for (char& c : text) {
@@ -175,7 +311,7 @@ void add_fs_scopes(PermissionManifest& m, const std::string& base) {
 
 PermissionManifest fs_manifest() {
   PermissionManifest m;
-  add_command_pairs(m, kFsCommands);
+  add_command_pairs(m, fs_commands());
   m.permissions["allow-read-text-file-lines"].allow_commands = {"read_text_file_lines", "read_text_file_lines_next"};
   m.permissions["allow-write-file"].allow_commands = {"write_file", "open", "write"};
 
@@ -192,8 +328,8 @@ PermissionManifest fs_manifest() {
   bundle("read-meta", {"read_dir", "stat", "lstat", "fstat", "exists", "size"});
   bundle("write-all", {"mkdir", "create", "copy_file", "remove", "rename", "truncate", "ftruncate", "write",
                        "write_file", "write_text_file"});
-  bundle("write-files", {"create", "copy_file", "remove", "rename", "truncate", "ftruncate", "write",
-                         "write_file", "write_text_file"});
+  bundle("write-files", {"create", "copy_file", "remove", "rename", "truncate", "ftruncate", "write", "write_file",
+                         "write_text_file"});
   bundle("create-app-specific-dirs", {"mkdir", "scope-app-index"});
   bundle("read-app-specific-dirs-recursive", {"read_dir", "read_file", "read_text_file", "read_text_file_lines",
                                               "read_text_file_lines_next", "exists", "scope-app-recursive"});
@@ -214,15 +350,19 @@ std::string permission_id(std::string_view prefix, std::string_view command) {
 }
 
 const std::vector<std::string>& manifest_build_order() {
-  static const std::vector<std::string> order = {
-      "core", "core:app", "core:event", "core:image", "core:menu", "core:path", "core:resources", "core:tray",
-      "core:webview", "core:window", "dialog", "fs", "process", "shell", "updater"};
+  static const std::vector<std::string> order = {"core",         "core:app",    "core:event",     "core:image",
+                                                 "core:menu",    "core:path",   "core:resources", "core:tray",
+                                                 "core:webview", "core:window", "dialog",         "fs",
+                                                 "process",      "shell",       "updater"};
   return order;
 }
 
 ManifestMap build_permission_manifests() {
   std::map<std::string, PatternManifest> patterns;
   for (auto& p : pattern_manifests()) patterns.emplace(p.name, std::move(p));
+  for (const auto& group : plugin_command_groups()) {
+    if (group.manifest != "fs") patterns.emplace(group.manifest, plugin_pattern(group));
+  }
 
   ManifestMap manifests;
   for (const auto& name : manifest_build_order()) {

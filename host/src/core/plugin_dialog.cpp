@@ -29,10 +29,18 @@ std::string message_text(const nlohmann::json& args) {
 
 }  // namespace
 
-void DialogPlugin::run(CommandCall call) {
-  if (call.command == "open") return run_file_dialog(std::move(call), false);
-  if (call.command == "save") return run_file_dialog(std::move(call), true);
+const CommandTable<DialogPlugin>& DialogPlugin::commands() {
+  using enum MainWindowGrant;
+  static const CommandTable<DialogPlugin> table{"dialog",
+                                                {{"ask", &DialogPlugin::message_box, None},
+                                                 {"confirm", &DialogPlugin::message_box, Granted},
+                                                 {"message", &DialogPlugin::message_box, Granted},
+                                                 {"save", &DialogPlugin::save, Granted},
+                                                 {"open", &DialogPlugin::open, Granted}}};
+  return table;
+}
 
+void DialogPlugin::message_box(CommandCall& call) {
   const auto& args = call.invocation.args;
   MessageRequest request{text_field(args, "title").value_or(""), message_text(args),
                          text_field(args, "kind").value_or("info"), MessageButtons::Ok};
@@ -44,7 +52,7 @@ void DialogPlugin::run(CommandCall call) {
   });
 }
 
-void DialogPlugin::run_file_dialog(CommandCall call, bool save) {
+void DialogPlugin::file_dialog(CommandCall& call, bool save) {
   const auto& options = field(call.invocation.args, "options");
   FileDialogRequest request;
   request.save = save;

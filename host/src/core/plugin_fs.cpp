@@ -44,11 +44,21 @@ Result<std::string> percent_decode(std::string_view text) {
   return percent_decode_lenient(text);
 }
 
-void FsPlugin::run(CommandCall call) {
-  if (call.command == "read_text_file") return read_text_file(call);
-  if (call.command == "write_text_file") return write_text_file(call);
-  // The handle commands act on files opened by "open" or "create", which no page is granted,
-  // so no handle can exist.
+// In this order the grants number their file scopes: read 1, write 2, read_text_file 3,
+// write_text_file 4.
+const CommandTable<FsPlugin>& FsPlugin::commands() {
+  using enum MainWindowGrant;
+  static const CommandTable<FsPlugin> table{"fs",
+                                            {{"read", &FsPlugin::by_handle, UserFolders},
+                                             {"write", &FsPlugin::by_handle, UserFolders},
+                                             {"read_text_file", &FsPlugin::read_text_file, UserFolders},
+                                             {"write_text_file", &FsPlugin::write_text_file, UserFolders}}};
+  return table;
+}
+
+// The handle commands act on files opened by "open" or "create", which no page is granted, so no
+// handle can exist.
+void FsPlugin::by_handle(CommandCall& call) {
   const auto& rid = field(call.invocation.args, "rid");
   call.respond(Reply::failure("no open file with resource id " + (rid.is_null() ? std::string("(none)") : rid.dump())));
 }

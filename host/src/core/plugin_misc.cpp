@@ -3,28 +3,58 @@
 
 namespace tessaline {
 
-void ProcessPlugin::run(CommandCall call) {
-  // The platform ends this process after the answer is on its way, if it gets there at all.
-  if (call.command == "restart") {
-    process_.restart();
-  } else {
-    const auto& code = field(call.invocation.args, "code");
-    process_.exit(code.is_number_integer() ? code.get<int>() : 0);
-  }
+const CommandTable<ProcessPlugin>& ProcessPlugin::commands() {
+  using enum MainWindowGrant;
+  static const CommandTable<ProcessPlugin> table{
+      "process", {{"exit", &ProcessPlugin::exit_process, None}, {"restart", &ProcessPlugin::restart_process, Granted}}};
+  return table;
+}
+
+// The platform ends this process after the answer is on its way, if it gets there at all.
+void ProcessPlugin::exit_process(CommandCall& call) {
+  const auto& code = field(call.invocation.args, "code");
+  process_.exit(code.is_number_integer() ? code.get<int>() : 0);
   call.respond(Reply::of(nullptr));
 }
 
-void UpdaterPlugin::run(CommandCall call) {
+void ProcessPlugin::restart_process(CommandCall& call) {
+  process_.restart();
+  call.respond(Reply::of(nullptr));
+}
+
+const CommandTable<UpdaterPlugin>& UpdaterPlugin::commands() {
+  using enum MainWindowGrant;
+  static const CommandTable<UpdaterPlugin> table{"updater",
+                                                 {{"check", &UpdaterPlugin::unavailable, Granted},
+                                                  {"download", &UpdaterPlugin::unavailable, Granted},
+                                                  {"install", &UpdaterPlugin::unavailable, Granted},
+                                                  {"download_and_install", &UpdaterPlugin::unavailable, Granted}}};
+  return table;
+}
+
+void UpdaterPlugin::unavailable(CommandCall& call) {
   call.respond(Reply::failure("The updater is not available in this build (" + call.command + ")"));
 }
 
-void AppCommands::run(CommandCall call) {
-  const std::string& c = call.command;
-  if (c == "version" || c == "shell_version") return call.respond(Reply::of(identity_.version));
-  if (c == "name") return call.respond(Reply::of(identity_.name));
-  if (c == "identifier") return call.respond(Reply::of(identity_.identifier));
-  // No bundle kind applies to a program run from its build folder; app listeners have no events here.
-  call.respond(Reply::of(nullptr));
+// Granted through core:default, which grants the whole default set of "core:app".
+const CommandTable<AppCommands>& AppCommands::commands() {
+  using enum MainWindowGrant;
+  static const CommandTable<AppCommands> table{"core:app",
+                                               {{"version", &AppCommands::answer_version, Granted},
+                                                {"name", &AppCommands::answer_name, Granted},
+                                                {"shell_version", &AppCommands::answer_version, Granted},
+                                                {"identifier", &AppCommands::answer_identifier, Granted},
+                                                {"bundle_type", &AppCommands::answer_nothing, Granted},
+                                                {"register_listener", &AppCommands::answer_nothing, Granted},
+                                                {"remove_listener", &AppCommands::answer_nothing, Granted}}};
+  return table;
 }
+
+void AppCommands::answer_version(CommandCall& call) { call.respond(Reply::of(identity_.version)); }
+void AppCommands::answer_name(CommandCall& call) { call.respond(Reply::of(identity_.name)); }
+void AppCommands::answer_identifier(CommandCall& call) { call.respond(Reply::of(identity_.identifier)); }
+
+// No bundle kind applies to a program run from its build folder; app listeners have no events here.
+void AppCommands::answer_nothing(CommandCall& call) { call.respond(Reply::of(nullptr)); }
 
 }  // namespace tessaline

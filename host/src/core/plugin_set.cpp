@@ -16,6 +16,20 @@ PluginSet::PluginSet(const GrantTable& table, HostServices services, unsigned wo
   }
 }
 
+std::string_view plugin_name_of(std::string_view manifest) {
+  constexpr std::string_view core = "core:";
+  if (manifest.substr(0, core.size()) == core) manifest.remove_prefix(core.size());
+  return manifest;
+}
+
+const std::vector<CommandGroup>& plugin_command_groups() {
+  static const std::vector<CommandGroup> groups = {
+      ShellPlugin::commands().declared(),   DialogPlugin::commands().declared(),  FsPlugin::commands().declared(),
+      ProcessPlugin::commands().declared(), UpdaterPlugin::commands().declared(), AppCommands::commands().declared(),
+  };
+  return groups;
+}
+
 std::vector<std::string> PluginSet::page_scripts() const {
   std::vector<std::string> scripts;
   for (const Plugin* p : dispatcher_.plugins()) {

@@ -9,7 +9,8 @@ bool is_openable_address(std::string_view uri) {
   if (colon == std::string_view::npos || colon == 0) return false;
   std::string scheme;
   for (char c : uri.substr(0, colon)) {
-    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+    bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
     if (!ok) return false;
     scheme.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
   }
@@ -21,7 +22,12 @@ bool is_openable_address(std::string_view uri) {
   return (scheme == "mailto" || scheme == "tel") && !rest.empty();
 }
 
-void ShellPlugin::run(CommandCall call) {
+const CommandTable<ShellPlugin>& ShellPlugin::commands() {
+  static const CommandTable<ShellPlugin> table{"shell", {{"open", &ShellPlugin::open, MainWindowGrant::Granted}}};
+  return table;
+}
+
+void ShellPlugin::open(CommandCall& call) {
   auto path = text_field(call.invocation.args, "path");
   if (!path || !is_openable_address(*path)) {
     return call.respond(Reply::failure("only http, https, mailto and tel addresses can be opened"));

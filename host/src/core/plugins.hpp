@@ -1,8 +1,8 @@
 #pragma once
 // The five host plug-ins (shell, dialog, fs, process, updater) and the core "app" group.
-#include <set>
 #include <string>
 
+#include "core/command_table.hpp"
 #include "core/dispatch.hpp"
 #include "core/file_system.hpp"
 #include "core/host_services.hpp"
@@ -10,27 +10,15 @@
 
 namespace tessaline {
 
-// A plug-in whose commands are a fixed list of names.
-class NamedCommandsPlugin : public Plugin {
- public:
-  NamedCommandsPlugin(std::string name, std::set<std::string, std::less<>> commands)
-      : name_(std::move(name)), commands_(std::move(commands)) {}
-  std::string name() const override { return name_; }
-  bool knows(std::string_view command) const override { return commands_.count(command) > 0; }
-
- private:
-  std::string name_;
-  std::set<std::string, std::less<>> commands_;
-};
-
 // Opens web, mail and telephone addresses with the system; nothing else.
-class ShellPlugin final : public NamedCommandsPlugin {
+class ShellPlugin final : public TablePlugin<ShellPlugin> {
  public:
-  explicit ShellPlugin(UriOpener& opener) : NamedCommandsPlugin("shell", {"open"}), opener_(opener) {}
-  void run(CommandCall call) override;
+  explicit ShellPlugin(UriOpener& opener) : opener_(opener) {}
+  static const CommandTable<ShellPlugin>& commands();
   std::string page_script() const override;
 
  private:
+  void open(CommandCall& call);
   UriOpener& opener_;
 };
 
@@ -39,49 +27,55 @@ bool is_openable_address(std::string_view uri);
 
 // Native file dialogs and message boxes. Paths chosen here are the only ones the file
 // commands will act on.
-class DialogPlugin final : public NamedCommandsPlugin {
+class DialogPlugin final : public TablePlugin<DialogPlugin> {
  public:
   DialogPlugin(DialogService& dialogs, const FileSystem& fs, ChosenPaths& chosen)
-      : NamedCommandsPlugin("dialog", {"open", "save", "message", "ask", "confirm"}),
-        dialogs_(dialogs), fs_(fs), chosen_(chosen) {}
-  void run(CommandCall call) override;
+      : dialogs_(dialogs), fs_(fs), chosen_(chosen) {}
+  static const CommandTable<DialogPlugin>& commands();
   std::string page_script() const override;
 
  private:
-  void run_file_dialog(CommandCall call, bool save);
+  void message_box(CommandCall& call);
+  void open(CommandCall& call) { file_dialog(call, false); }
+  void save(CommandCall& call) { file_dialog(call, true); }
+  void file_dialog(CommandCall& call, bool save);
   DialogService& dialogs_;
   const FileSystem& fs_;
   ChosenPaths& chosen_;
 };
 
-class FsPlugin final : public NamedCommandsPlugin {
+class FsPlugin final : public TablePlugin<FsPlugin> {
  public:
-  FsPlugin(FileSystem& fs, const FileScope& scope)
-      : NamedCommandsPlugin("fs", {"read_text_file", "write_text_file", "read", "write"}), fs_(fs), scope_(scope) {}
-  void run(CommandCall call) override;
+  FsPlugin(FileSystem& fs, const FileScope& scope) : fs_(fs), scope_(scope) {}
+  static const CommandTable<FsPlugin>& commands();
 
  private:
+  void by_handle(CommandCall& call);
   void read_text_file(CommandCall& call);
   void write_text_file(CommandCall& call);
   FileSystem& fs_;
   const FileScope& scope_;
 };
 
-class ProcessPlugin final : public NamedCommandsPlugin {
+class ProcessPlugin final : public TablePlugin<ProcessPlugin> {
  public:
-  explicit ProcessPlugin(ProcessControl& process) : NamedCommandsPlugin("process", {"exit", "restart"}), process_(process) {}
-  void run(CommandCall call) override;
+  explicit ProcessPlugin(ProcessControl& process) : process_(process) {}
+  static const CommandTable<ProcessPlugin>& commands();
 
  private:
+  void exit_process(CommandCall& call);
+  void restart_process(CommandCall& call);
   ProcessControl& process_;
 };
 
 // Holds the updater's place: its commands exist and are granted, and answer that the update
 // service is not available until it is built.
-class UpdaterPlugin final : public NamedCommandsPlugin {
+class UpdaterPlugin final : public TablePlugin<UpdaterPlugin> {
  public:
-  UpdaterPlugin() : NamedCommandsPlugin("updater", {"check", "download", "download_and_install", "install"}) {}
-  void run(CommandCall call) override;
+  static const CommandTable<UpdaterPlugin>& commands();
+
+ private:
+  void unavailable(CommandCall& call);
 };
 
 struct AppIdentity {
@@ -91,15 +85,16 @@ struct AppIdentity {
 };
 
 // The core "app" group: the application's identity and version.
-class AppCommands final : public NamedCommandsPlugin {
+class AppCommands final : public TablePlugin<AppCommands> {
  public:
-  explicit AppCommands(AppIdentity identity)
-      : NamedCommandsPlugin("app", {"version", "name", "identifier", "bundle_type", "shell_version",
-                                    "register_listener", "remove_listener"}),
-        identity_(std::move(identity)) {}
-  void run(CommandCall call) override;
+  explicit AppCommands(AppIdentity identity) : identity_(std::move(identity)) {}
+  static const CommandTable<AppCommands>& commands();
 
  private:
+  void answer_version(CommandCall& call);
+  void answer_name(CommandCall& call);
+  void answer_identifier(CommandCall& call);
+  void answer_nothing(CommandCall& call);
   AppIdentity identity_;
 };
 

@@ -24,7 +24,7 @@ inline constexpr double kMainWindowHeight = 900;
 inline constexpr std::string_view kDevServerUrl = "http://localhost:5173/";
 inline constexpr std::string_view kWebAssetFolder = "../dist";
 inline constexpr std::string_view kBundleIcons[] = {"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png",
-                                                   "icons/icon.icns", "icons/icon.ico"};
+                                                    "icons/icon.icns", "icons/icon.ico"};
 
 // Hosts the web UI talks to. Domains stand for any of their subdomains.
 inline constexpr std::string_view kIdentityScriptHost = "apis.google.com";

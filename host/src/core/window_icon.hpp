@@ -2,6 +2,7 @@
 // The window icon: a 32 x 32 quilt block (a pinwheel of half-square triangles) drawn at compile
 // time, RGBA rows from the top. The context refers to these bytes and never copies them.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace tessaline {
@@ -9,10 +10,12 @@ namespace tessaline {
 inline constexpr std::uint32_t kWindowIconSize = 32;
 
 namespace detail {
-constexpr std::array<std::uint8_t, kWindowIconSize * kWindowIconSize * 4> draw_window_icon() {
+inline constexpr std::size_t kWindowIconBytes = std::size_t{kWindowIconSize} * kWindowIconSize * 4;
+
+constexpr std::array<std::uint8_t, kWindowIconBytes> draw_window_icon() {
   constexpr std::uint8_t blue[] = {0x7e, 0xb8, 0xd0}, peach[] = {0xe8, 0xa8, 0x7c}, cream[] = {0xfb, 0xf6, 0xec},
                          seam[] = {0x4a, 0x4a, 0x4a};
-  std::array<std::uint8_t, kWindowIconSize * kWindowIconSize * 4> px{};
+  std::array<std::uint8_t, kWindowIconBytes> px{};
   for (std::uint32_t y = 0; y < kWindowIconSize; ++y) {
     for (std::uint32_t x = 0; x < kWindowIconSize; ++x) {
       const std::uint32_t cx = x % 16, cy = y % 16;  // position inside one of four 16-pixel patches

@@ -1,7 +1,7 @@
 #pragma once
 // Joins the host's command side to a platform: the bridge script in the app's pages, the
-// message handler that checks each call's origin and passes it to the dispatcher, and the
-// replies, sent back on the main thread as data.
+// message handler that checks each call's token and passes it to the dispatcher, and the
+// replies, sent back on the main thread. The message format is core/bridge_codec.
 #include "core/app_context.hpp"
 #include "core/plugin_set.hpp"
 #include "platform/platform.hpp"
@@ -21,16 +21,5 @@ struct BridgeServices {
 // Puts `__HOST_BRIDGE__` and the plug-ins' page scripts into the app's pages and answers their
 // calls. Call before the window opens; the platform, context and services outlive the host.
 Status install_host_bridge(Platform& platform, const AppContext& context, BridgeServices services);
-
-// The reply as the page receives it: {"ok": value}, {"bytes": base64} or {"err": text}.
-std::string encode_reply(const Reply& reply);
-
-// Turns one posted message into an invocation. The page posts JSON text holding
-// `token`, `cmd`, and `args` or a base64 `body`, with optional `headers`.
-struct BridgeMessage {
-  std::string token;
-  Invocation invocation;
-};
-Result<BridgeMessage> decode_bridge_message(const std::string& posted_json);
 
 }  // namespace tessaline

@@ -89,21 +89,24 @@ class GtkDialogs final : public DialogService {
 
   void show_message(MessageRequest r, std::function<void(bool)> done) override {
     platform_.post_to_main([r = std::move(r), done = std::move(done)]() mutable {
-      const auto type = r.kind == "error" ? GTK_MESSAGE_ERROR : (r.kind == "warning" ? GTK_MESSAGE_WARNING : GTK_MESSAGE_INFO);
-      const auto buttons = r.buttons == MessageButtons::Ok       ? GTK_BUTTONS_OK
+      const auto type =
+          r.kind == "error" ? GTK_MESSAGE_ERROR : (r.kind == "warning" ? GTK_MESSAGE_WARNING : GTK_MESSAGE_INFO);
+      const auto buttons = r.buttons == MessageButtons::Ok      ? GTK_BUTTONS_OK
                            : r.buttons == MessageButtons::YesNo ? GTK_BUTTONS_YES_NO
                                                                 : GTK_BUTTONS_OK_CANCEL;
       // The page's text is an argument, never the format.
-      GtkWidget* dialog = gtk_message_dialog_new(gtk::app_window(), static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), type,
-                                                 buttons, "%s", r.message.c_str());
+      GtkWidget* dialog = gtk_message_dialog_new(
+          gtk::app_window(), static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), type,
+          buttons, "%s", r.message.c_str());
       gtk_window_set_title(GTK_WINDOW(dialog), r.title.empty() ? g_get_application_name() : r.title.c_str());
       auto* answer = new std::function<void(bool)>(std::move(done));
-      g_signal_connect(dialog, "response", G_CALLBACK(+[](GtkDialog* d, int response, gpointer data) {
-                         std::unique_ptr<std::function<void(bool)>> answer(static_cast<std::function<void(bool)>*>(data));
-                         gtk_widget_destroy(GTK_WIDGET(d));
-                         (*answer)(response == GTK_RESPONSE_OK || response == GTK_RESPONSE_YES);
-                       }),
-                       answer);
+      g_signal_connect(
+          dialog, "response", G_CALLBACK(+[](GtkDialog* d, int response, gpointer data) {
+            std::unique_ptr<std::function<void(bool)>> answer(static_cast<std::function<void(bool)>*>(data));
+            gtk_widget_destroy(GTK_WIDGET(d));
+            (*answer)(response == GTK_RESPONSE_OK || response == GTK_RESPONSE_YES);
+          }),
+          answer);
       gtk_widget_show_all(dialog);
     });
   }
@@ -153,7 +156,8 @@ class SelfRestart final : public ProcessControl {
   static void close_windows() {
     GList* windows = gtk_window_list_toplevels();
     for (GList* w = windows; w; w = w->next) {
-      if (gtk_window_get_window_type(GTK_WINDOW(w->data)) == GTK_WINDOW_TOPLEVEL) gtk_widget_destroy(GTK_WIDGET(w->data));
+      if (gtk_window_get_window_type(GTK_WINDOW(w->data)) == GTK_WINDOW_TOPLEVEL)
+        gtk_widget_destroy(GTK_WIDGET(w->data));
     }
     g_list_free(windows);
   }
@@ -164,7 +168,8 @@ class SelfRestart final : public ProcessControl {
 }  // namespace
 
 DesktopServices make_desktop_services(Platform& platform) {
-  return {std::make_unique<GtkDialogs>(platform), std::make_unique<GioOpener>(), std::make_unique<SelfRestart>(platform)};
+  return {std::make_unique<GtkDialogs>(platform), std::make_unique<GioOpener>(),
+          std::make_unique<SelfRestart>(platform)};
 }
 
 BaseFolders user_folders() {

@@ -45,7 +45,8 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
   const char* uri = binding->view ? webkit_web_view_get_uri(binding->view) : nullptr;
   PageMessage message{binding->window_label, uri ? uri : "", is_app_page(uri), json ? json.get() : "null"};
 
-  auto pending = std::make_shared<PendingReply>(webkit_script_message_reply_ref(reply), retain(jsc_value_get_context(value)));
+  auto pending =
+      std::make_shared<PendingReply>(webkit_script_message_reply_ref(reply), retain(jsc_value_get_context(value)));
   binding->handler(message, [pending](Result<std::string> answer) { send_reply(pending, answer); });
   return TRUE;  // the reply is ours now
 }
@@ -53,8 +54,8 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
 }  // namespace
 
 void connect_page_messages(WebKitUserContentManager* manager, bool isolated_world, MessageBinding* binding) {
-  webkit_user_content_manager_register_script_message_handler_with_reply(
-      manager, binding->name.c_str(), isolated_world ? kIsolatedWorld : nullptr);
+  webkit_user_content_manager_register_script_message_handler_with_reply(manager, binding->name.c_str(),
+                                                                         isolated_world ? kIsolatedWorld : nullptr);
   const std::string signal = "script-message-with-reply-received::" + binding->name;
   g_signal_connect(manager, signal.c_str(), G_CALLBACK(on_message), binding);
 }

@@ -44,12 +44,12 @@ class GtkPlatform final : public Platform {
     if (!gtk_init_check(nullptr, nullptr)) return Error{"cannot open a display"};
     // Kept under the user's data and cache folders, so the page's storage survives restarts.
     auto manager = gtk::adopt(webkit_website_data_manager_new(
-        "base-data-directory", storage_folder(g_get_user_data_dir(), options_.app_name).c_str(),
-        "base-cache-directory", storage_folder(g_get_user_cache_dir(), options_.app_name).c_str(), nullptr));
+        "base-data-directory", storage_folder(g_get_user_data_dir(), options_.app_name).c_str(), "base-cache-directory",
+        storage_folder(g_get_user_cache_dir(), options_.app_name).c_str(), nullptr));
     context_ = gtk::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
     const std::string cookies = storage_folder(g_get_user_data_dir(), options_.app_name) + "/cookies.sqlite";
-    webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(context_.get()),
-                                                 cookies.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+    webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(context_.get()), cookies.c_str(),
+                                                 WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
     content_ = gtk::adopt(webkit_user_content_manager_new());
     return Done{};
   }
@@ -66,10 +66,9 @@ class GtkPlatform final : public Platform {
     const auto frames = WEBKIT_USER_CONTENT_INJECT_TOP_FRAME;
     const auto when = WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START;
     WebKitUserScript* user_script =
-        script.isolated_world
-            ? webkit_user_script_new_for_world(script.source.c_str(), frames, when, gtk::kIsolatedWorld, app_pages,
-                                               nullptr)
-            : webkit_user_script_new(script.source.c_str(), frames, when, app_pages, nullptr);
+        script.isolated_world ? webkit_user_script_new_for_world(script.source.c_str(), frames, when,
+                                                                 gtk::kIsolatedWorld, app_pages, nullptr)
+                              : webkit_user_script_new(script.source.c_str(), frames, when, app_pages, nullptr);
     webkit_user_content_manager_add_script(content_.get(), user_script);
     webkit_user_script_unref(user_script);
   }
@@ -125,9 +124,7 @@ class GtkPlatform final : public Platform {
         [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
   }
 
-  void debug_log(std::string_view line) override {
-    g_debug("%.*s", static_cast<int>(line.size()), line.data());
-  }
+  void debug_log(std::string_view line) override { g_debug("%.*s", static_cast<int>(line.size()), line.data()); }
 
   [[noreturn]] void run() override {
     gtk_main();

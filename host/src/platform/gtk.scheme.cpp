@@ -21,8 +21,8 @@ void answer(WebKitURISchemeRequest* request, gpointer user_data) {
   }
   // The body moves into GBytes without a copy; the stream frees it when WebKit is done.
   auto* body = new std::string(std::move(result.value().body));
-  GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
-                                             [](gpointer p) { delete static_cast<std::string*>(p); }, body);
+  GBytes* bytes = g_bytes_new_with_free_func(
+      body->data(), body->size(), [](gpointer p) { delete static_cast<std::string*>(p); }, body);
   auto stream = adopt(g_memory_input_stream_new_from_bytes(bytes));
   const auto length = static_cast<gint64>(g_bytes_get_size(bytes));
   g_bytes_unref(bytes);

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "core/plugin_args.hpp"
-#include "platform/gtk.app_window.hpp"
 #include "core/plugins.hpp"
 #include "platform/desktop_services.hpp"
+#include "platform/gtk.app_window.hpp"
 
 namespace tessaline {
 namespace {
@@ -49,22 +49,26 @@ const std::map<std::string, Query, std::less<>>& queries() {
   static const std::map<std::string, Query, std::less<>> table = {
       {"get_all_windows", [](GtkWindow*, int) -> json { return json::array({"main"}); }},
       {"scale_factor", [](GtkWindow*, int s) -> json { return s; }},
-      {"inner_size", [](GtkWindow* w, int s) -> json {
+      {"inner_size",
+       [](GtkWindow* w, int s) -> json {
          GtkWidget* child = gtk_bin_get_child(GTK_BIN(w));
          GtkWidget* inner = child ? child : GTK_WIDGET(w);
          return size_of(gtk_widget_get_allocated_width(inner), gtk_widget_get_allocated_height(inner), s);
        }},
-      {"outer_size", [](GtkWindow* w, int s) -> json {
+      {"outer_size",
+       [](GtkWindow* w, int s) -> json {
          int width = 0, height = 0;
          gtk_window_get_size(w, &width, &height);
          return size_of(width, height, s);
        }},
-      {"inner_position", [](GtkWindow* w, int s) -> json {
+      {"inner_position",
+       [](GtkWindow* w, int s) -> json {
          int x = 0, y = 0;
          gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(w)), &x, &y);
          return point_of(x, y, s);
        }},
-      {"outer_position", [](GtkWindow* w, int s) -> json {
+      {"outer_position",
+       [](GtkWindow* w, int s) -> json {
          int x = 0, y = 0;
          gtk_window_get_position(w, &x, &y);
          return point_of(x, y, s);
@@ -81,34 +85,48 @@ const std::map<std::string, Query, std::less<>>& queries() {
       {"is_visible", [](GtkWindow* w, int) -> json { return gtk_widget_get_visible(GTK_WIDGET(w)) != FALSE; }},
       {"is_enabled", [](GtkWindow* w, int) -> json { return gtk_widget_get_sensitive(GTK_WIDGET(w)) != FALSE; }},
       {"is_always_on_top", [](GtkWindow* w, int) -> json { return has_state(w, GDK_WINDOW_STATE_ABOVE); }},
-      {"title", [](GtkWindow* w, int) -> json {
+      {"title",
+       [](GtkWindow* w, int) -> json {
          const char* t = gtk_window_get_title(w);
          return t ? t : "";
        }},
-      {"theme", [](GtkWindow*, int) -> json {
+      {"theme",
+       [](GtkWindow*, int) -> json {
          gboolean dark = FALSE;
          g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &dark, nullptr);
          return dark ? "dark" : "light";
        }},
-      {"current_monitor", [](GtkWindow* w, int) -> json {
-         return monitor_json(gdk_display_get_monitor_at_window(gdk_display_get_default(), gtk_widget_get_window(GTK_WIDGET(w))));
+      {"current_monitor",
+       [](GtkWindow* w, int) -> json {
+         return monitor_json(
+             gdk_display_get_monitor_at_window(gdk_display_get_default(), gtk_widget_get_window(GTK_WIDGET(w))));
        }},
-      {"primary_monitor", [](GtkWindow*, int) -> json { return monitor_json(gdk_display_get_primary_monitor(gdk_display_get_default())); }},
-      {"available_monitors", [](GtkWindow*, int) -> json {
+      {"primary_monitor",
+       [](GtkWindow*, int) -> json {
+         return monitor_json(gdk_display_get_primary_monitor(gdk_display_get_default()));
+       }},
+      {"available_monitors",
+       [](GtkWindow*, int) -> json {
          json list = json::array();
          GdkDisplay* display = gdk_display_get_default();
-         for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) list.push_back(monitor_json(gdk_display_get_monitor(display, i)));
+         for (int i = 0; i < gdk_display_get_n_monitors(display); ++i)
+           list.push_back(monitor_json(gdk_display_get_monitor(display, i)));
          return list;
        }},
-      {"cursor_position", [](GtkWindow*, int s) -> json {
+      {"cursor_position",
+       [](GtkWindow*, int s) -> json {
          int x = 0, y = 0;
          GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
          gdk_device_get_position(pointer, nullptr, &x, &y);
          return point_of(x, y, s);
        }},
-      {"internal_toggle_maximize", [](GtkWindow* w, int) -> json {
+      {"internal_toggle_maximize",
+       [](GtkWindow* w, int) -> json {
          if (gtk_window_get_resizable(w)) {
-           if (gtk_window_is_maximized(w)) gtk_window_unmaximize(w); else gtk_window_maximize(w);
+           if (gtk_window_is_maximized(w))
+             gtk_window_unmaximize(w);
+           else
+             gtk_window_maximize(w);
          }
          return nullptr;
        }},
@@ -120,7 +138,9 @@ class WindowCommands final : public Plugin {
  public:
   explicit WindowCommands(Platform& platform) : platform_(platform) {}
   std::string name() const override { return "window"; }
-  bool knows(std::string_view command) const override { return queries().count(command) > 0 || command == "monitor_from_point"; }
+  bool knows(std::string_view command) const override {
+    return queries().count(command) > 0 || command == "monitor_from_point";
+  }
 
   void run(CommandCall call) override {
     platform_.post_to_main([call = std::move(call)] {

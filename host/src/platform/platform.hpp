@@ -24,10 +24,10 @@ struct PageScript {
 
 // One message a page script posted to a named handler.
 struct PageMessage {
-  std::string window_label;  // the window whose web view sent it
-  std::string page_uri;      // the address of the top page at the time of the message
+  std::string window_label;    // the window whose web view sent it
+  std::string page_uri;        // the address of the top page at the time of the message
   bool from_app_page = false;  // the top page is one of the app's own (the asset scheme)
-  std::string body_json;     // the posted value as JSON text
+  std::string body_json;       // the posted value as JSON text
 };
 
 // The answer to a message: a JSON value the page receives as data, or an error text with which

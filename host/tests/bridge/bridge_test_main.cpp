@@ -95,7 +95,9 @@ class ProgressProbe final : public Plugin {
     auto id = parse_channel_ref(field(call.invocation.args, "onEvent"));
     if (!id) return call.respond(Reply::failure("download_and_install needs a channel"));
     auto channel = hub.open(*id);
-    auto event = [](int n) { return json{{"n", n}, {"event", n == 0 ? "Started" : n + 1 == kEvents ? "Finished" : "Progress"}}; };
+    auto event = [](int n) {
+      return json{{"n", n}, {"event", n == 0 ? "Started" : n + 1 == kEvents ? "Finished" : "Progress"}};
+    };
     for (int n = 0; n < 4; ++n) channel.send(event(n));
     std::thread([channel, event, respond = call.respond] {
       for (int n = 4; n < kEvents; ++n) {
@@ -123,40 +125,40 @@ bool has_message(const std::vector<MessageRequest>& messages, const std::string&
   return false;
 }
 
-// Replies naming files whose names are not UTF-8 (a Latin-1 "café", a stray byte) still reach
-// the page as data.
-void check_reply_encoding(Checker& c) {
-  const Reply replies[] = {Reply::of("/home/u/caf\xe9.tessaline"), Reply::failure("forbidden path: /x/\xff"),
-                           Reply::of(json::array({"ok", "\xc3"}))};
-  for (const auto& r : replies) {
-    std::string text;
-    try {
-      text = encode_reply(r);
-    } catch (const std::exception& e) {
-      text = e.what();
-    }
-    json parsed = json::parse(text, nullptr, false);
-    c.expect(parsed.is_object() && parsed.size() == 1, "a reply with bytes that are not UTF-8 is encoded: " + text);
+// The window group has no command table: its commands are named in its manifest and in the
+// platform's queries, and each granted one must be answered.
+void check_window_group(Checker& c, const GrantTable& grants, const Plugin& window_group) {
+  std::vector<std::string> unanswered;
+  for (const auto& [key, _] : grants.allowed) {
+    auto parsed = parse_command_key(key);
+    if (parsed && parsed->first == "window" && !window_group.knows(parsed->second))
+      unanswered.push_back(parsed->second);
   }
+  c.expect(unanswered.empty(), "the platform answers every granted window command " + json(unanswered).dump());
 }
 
-int check(const std::string& report_text, const ReportingDialogs& dialogs, const testing::RecordingOpener& opener) {
+int check(const std::string& report_text, const ReportingDialogs& dialogs, const testing::RecordingOpener& opener,
+          const GrantTable& grants, const Plugin& window_group) {
   Checker c;
-  check_reply_encoding(c);
+  check_window_group(c, grants, window_group);
   json report = json::parse(report_text, nullptr, false);
   c.expect(report.is_object(), "the page sent its report");
   if (!report.is_object()) return 1;
   for (const auto& r : report["cases"]) {
     std::string detail = r["detail"].get<std::string>();
-    c.expect(r["pass"].get<bool>(), "page: " + r["name"].get<std::string>() + (detail.empty() ? "" : " (" + detail + ")"));
+    c.expect(r["pass"].get<bool>(),
+             "page: " + r["name"].get<std::string>() + (detail.empty() ? "" : " (" + detail + ")"));
   }
   auto opened = opener.opened();
   std::sort(opened.begin(), opened.end());  // the calls run side by side on the worker pool
-  c.expect(opened == std::vector<std::string>{"https://example.com/quilts", "mailto:quilts@example.com", "tel:+15551234"},
-           "only the target=\"_blank\" web, mail and telephone links reached shell open (" + json(opened).dump() + ")");
+  c.expect(
+      opened == std::vector<std::string>{"https://example.com/quilts", "mailto:quilts@example.com", "tel:+15551234"},
+      "only the target=\"_blank\" web, mail and telephone links reached shell open (" + json(opened).dump() + ")");
   auto messages = dialogs.recorded.messages();
-  c.expect(has_message(messages, "Hello from the page", MessageButtons::Ok), "alert reached the dialog plug-in's message box");
-  c.expect(has_message(messages, "Proceed?", MessageButtons::OkCancel), "confirm reached the dialog plug-in's confirm box");
+  c.expect(has_message(messages, "Hello from the page", MessageButtons::Ok),
+           "alert reached the dialog plug-in's message box");
+  c.expect(has_message(messages, "Proceed?", MessageButtons::OkCancel),
+           "confirm reached the dialog plug-in's confirm box");
   auto files = dialogs.recorded.files();
   c.expect(!files.empty() && files[0].filters.size() == 1 && files[0].filters[0].name == "Tessaline Project",
            "file dialogs got the \"Tessaline Project\" filter");
@@ -211,29 +213,34 @@ int main(int argc, char** argv) {
   }
   const std::optional<std::string> policy = app.settings.app.security.content_security_policy;
   platform->serve_assets([policy](std::string_view path) {
-    return serve_asset(app.assets, path, policy, [] { return random_nonce(); }, [](std::string_view) {});
+    return serve_asset(
+        app.assets, path, policy, [] { return random_nonce(); }, [](std::string_view) {});
   });
 
   static testing::RecordingOpener opener;
   static testing::RecordingProcess process;
   static PosixFileSystem disk;
+  static auto window_group = make_window_commands(*platform);
   static ReportingDialogs dialogs([](std::string report) {
     platform->post_to_main([report = std::move(report)] {
       // Let the page paint its list before the picture is taken.
-      g_timeout_add(700, +[](gpointer data) -> gboolean {
-        std::unique_ptr<std::string> text(static_cast<std::string*>(data));
-        if (bench_mode) std::exit(print_figures(*text));
-        save_screenshot();
-        int failures = check(*text, dialogs, opener);
-        std::cout << (failures == 0 ? "bridge window test passed" : "bridge window test FAILED") << std::endl;
-        std::exit(failures == 0 ? 0 : 1);
-      }, new std::string(report));
+      g_timeout_add(
+          700,
+          +[](gpointer data) -> gboolean {
+            std::unique_ptr<std::string> text(static_cast<std::string*>(data));
+            if (bench_mode) std::exit(print_figures(*text));
+            save_screenshot();
+            int failures = check(*text, dialogs, opener, app.grants, *window_group);
+            std::cout << (failures == 0 ? "bridge window test passed" : "bridge window test FAILED") << std::endl;
+            std::exit(failures == 0 ? 0 : 1);
+          },
+          new std::string(report));
     });
   });
-  static auto window_group = make_window_commands(*platform);
   static ProgressProbe progress;
-  if (auto s = install_host_bridge(*platform, app, {dialogs, opener, process, disk, user_folders(),
-                                                    {window_group.get(), &progress, &progress.hub}});
+  if (auto s = install_host_bridge(
+          *platform, app,
+          {dialogs, opener, process, disk, user_folders(), {window_group.get(), &progress, &progress.hub}});
       !s) {
     std::cerr << s.error() << std::endl;
     return 1;
@@ -245,10 +252,13 @@ int main(int argc, char** argv) {
     std::cerr << s.error() << std::endl;
     return 1;
   }
-  g_timeout_add_seconds(120, +[](gpointer) -> gboolean {
-    std::cout << "FAIL: the test page sent no report within 120 s" << std::endl;
-    save_screenshot();
-    std::exit(1);
-  }, nullptr);
+  g_timeout_add_seconds(
+      120,
+      +[](gpointer) -> gboolean {
+        std::cout << "FAIL: the test page sent no report within 120 s" << std::endl;
+        save_screenshot();
+        std::exit(1);
+      },
+      nullptr);
   platform->run();
 }

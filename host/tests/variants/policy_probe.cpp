@@ -22,9 +22,9 @@ std::string allowed_connections() {
     return "'" + std::string(scheme) + "://probe." + std::string(domain) + "/'";
   };
   const auto host = [](std::string_view h) { return "'https://" + std::string(h) + "/'"; };
-  return "[" + any("https", kDatabaseDomain) + ", " + any("wss", kDatabaseDomain) + ", " + any("https", kCloudApiDomain) +
-         ", " + any("https", kAppDomain) + ", " + host(kFileStorageHost) + ", " + host(kWebServiceHost) + ", " +
-         host(kFunctionHosts[0]) + "]";
+  return "[" + any("https", kDatabaseDomain) + ", " + any("wss", kDatabaseDomain) + ", " +
+         any("https", kCloudApiDomain) + ", " + any("https", kAppDomain) + ", " + host(kFileStorageHost) + ", " +
+         host(kWebServiceHost) + ", " + host(kFunctionHosts[0]) + "]";
 }
 
 }  // namespace
