@@ -1,7 +1,7 @@
 // Which region of a template a point of its view box belongs to, by the rules the drawing follows:
 // sub-paths add up under the non-zero rule (one wound the other way cuts a hole), and where
 // regions overlap the later one is seen and takes the pointer.
-import { parsePath } from '../catalogue/path-geometry';
+import { parsePath } from '../catalogue';
 import type { TemplateRegion } from '../model/types';
 
 type Point = readonly [number, number];
