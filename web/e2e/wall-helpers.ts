@@ -39,8 +39,8 @@ export const TEMPLATES: BlockTemplate[] = [
   },
 ];
 
-/** Six fabrics, "fab-0" to "fab-5", each with a small printed photo drawn in the page. */
-export const FABRIC_IDS = ['fab-0', 'fab-1', 'fab-2', 'fab-3', 'fab-4', 'fab-5'] as const;
+/** Six fabrics, "fab-0" to "fab-5", each with a small photo drawn in the page. */
+const FABRIC_IDS = ['fab-0', 'fab-1', 'fab-2', 'fab-3', 'fab-4', 'fab-5'] as const;
 
 export function placed(id: string, templateId: string, row: number, col: number, over: Partial<PlacedBlock> = {}): PlacedBlock {
   return { id, templateId, fabricAssignments: [], rotation: 0, row, col, ...over };
@@ -57,7 +57,7 @@ export interface Seed {
   timeout?: number;
 }
 
-export function seededWall(patch: Partial<Wall> = {}): Wall {
+function seededWall(patch: Partial<Wall> = {}): Wall {
   return {
     rows: 4, cols: 4, blockSizeInches: 12, layout: 'straight', settingTriangles: [], settingFabricId: null, blocks: [],
     customTemplates: TEMPLATES, ...patch,
@@ -66,33 +66,17 @@ export function seededWall(patch: Partial<Wall> = {}): Wall {
 
 const SEED_PAGE = '/seed-page-of-the-wall-journeys';
 
-/** Small printed fabrics drawn on a canvas in the page, as data addresses by fabric id. */
-function drawnPrints(): Promise<Record<string, string>> {
-  const prints: [string, string, string][] = [
-    ['#f5b7b1', '#c0392b', 'dot'], ['#aed6f1', '#1f618d', 'stripe'], ['#abebc6', '#1e8449', 'check'],
-    ['#fad7a0', '#b9770e', 'stripe'], ['#d7bde2', '#6c3483', 'dot'], ['#d5d8dc', '#273746', 'check'],
-  ];
-  const out: Record<string, string> = {};
-  prints.forEach(([ground, ink, kind], n) => {
+/** A plain swatch per fabric, drawn on a canvas in the page, as data addresses by fabric id. */
+function drawnSwatches(): Record<string, string> {
+  const colours = ['#c0392b', '#1f618d', '#1e8449', '#b9770e', '#6c3483', '#273746'];
+  return Object.fromEntries(colours.map((colour, i) => {
     const c = document.createElement('canvas');
-    c.width = c.height = 48;
+    c.width = c.height = 16;
     const g = c.getContext('2d')!;
-    g.fillStyle = ground;
-    g.fillRect(0, 0, 48, 48);
-    g.fillStyle = ink;
-    for (let i = 0; i < 48; i += 12) {
-      for (let j = 0; j < 48; j += 12) {
-        if (kind === 'dot') {
-          g.beginPath();
-          g.arc(i + 6, j + 6, 3, 0, Math.PI * 2);
-          g.fill();
-        } else if (kind === 'check' && ((i + j) / 12) % 2 === 0) g.fillRect(i, j, 12, 12);
-      }
-      if (kind === 'stripe') g.fillRect(i, 0, 5, 48);
-    }
-    out[`fab-${n}`] = c.toDataURL('image/png');
-  });
-  return Promise.resolve(out);
+    g.fillStyle = colour;
+    g.fillRect(0, 0, 16, 16);
+    return [`fab-${i}`, c.toDataURL('image/png')];
+  }));
 }
 
 /**
@@ -105,7 +89,7 @@ export async function openWall(page: Page, seed: Seed = {}): Promise<Wall> {
   await installFakeHost(page);
   await page.route(`**${SEED_PAGE}`, (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>seed</title>' }));
   await page.goto(SEED_PAGE);
-  const images = { ...(await page.evaluate(drawnPrints)), ...seed.images };
+  const images = { ...(await page.evaluate(drawnSwatches)), ...seed.images };
   await page.evaluate(([w, f]) => {
     localStorage.setItem('tessaline-wall-local', w);
     localStorage.setItem('tessaline-fabrics-local', f);
@@ -149,7 +133,7 @@ export async function expectBlocks(page: Page, expected: string[]): Promise<void
 }
 
 /** "row,col" of every cell or diamond of the wall that draws a block. */
-export function shownBlockCells(page: Page): Promise<string[]> {
+function shownBlockCells(page: Page): Promise<string[]> {
   return page.locator('.design-wall-canvas [data-row]:has(.quilt-block)').evaluateAll((els) =>
     els.map((el) => `${el.getAttribute('data-row')},${el.getAttribute('data-col')}`).sort(),
   );
