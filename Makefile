@@ -22,7 +22,6 @@ web-unit: setup
 
 web-e2e: web
 	cd $(WEB) && node_modules/.bin/playwright test
-	cd $(WEB) && node_modules/.bin/vite build -c vite.harness.config.ts --logLevel warn && node_modules/.bin/playwright test -c playwright.wall.config.ts
 
 host: web
 	@if [ -f host/CMakeLists.txt ]; then \
@@ -63,4 +62,4 @@ bench: web host
 	@bash scripts/bench
 
 clean:
-	rm -rf build $(WEB)/dist $(WEB)/dist-harness
+	rm -rf build $(WEB)/dist $(WEB)/bench/wall/dist $(WEB)/bench/model/dist

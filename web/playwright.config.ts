@@ -5,8 +5,6 @@ const PORT = Number(process.env.E2E_PORT ?? 4317);
 export default defineConfig({
   testDir: 'e2e',
   testMatch: '**/*.spec.ts',
-  // The wall journeys run against the wall's own test page (playwright.wall.config.ts).
-  testIgnore: '**/wall-*.spec.ts',
   fullyParallel: true,
   workers: process.env.CI ? 4 : undefined,
   reporter: [['list']],

@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/../../web"
 export NO_COLOR=1
-node_modules/.bin/vite build -c vite.harness.config.ts --logLevel warn
+node_modules/.bin/vite build -c bench/wall/vite.config.ts --logLevel warn
 node bench/wall/run.mjs

@@ -13,7 +13,11 @@ test('desktop: grid, layout and block size survive a restart', async ({ page }) 
   await page.getByLabel('Layout').selectOption('brick');
   await page.getByLabel('Block Size').selectOption('10');
 
-  await expect.poll(async () => JSON.parse((await readLocalStorage(page))['tessaline-wall-local'] ?? '{}').cols).toBe(6);
+  // Wait for the save that holds the last change: on a busy machine the clicks can land more than
+  // one autosave delay apart, so an earlier save may already hold the new columns alone.
+  await expect
+    .poll(async () => JSON.parse((await readLocalStorage(page))['tessaline-wall-local'] ?? '{}'))
+    .toMatchObject({ rows: 5, cols: 6, layout: 'brick', blockSizeInches: 10 });
 
   await page.reload();
   await expect(page.locator('.size-display')).toHaveText('5 × 6');

@@ -1,19 +1,17 @@
-// The placed block view in Chromium: orientation, stretching, which region takes the pointer,
-// fabric photos through patterns, and the two safety rules for addresses and ids.
+// The placed block view in the application: orientation, stretching, which region takes the
+// pointer, fabric photos through patterns, and the two safety rules for addresses and ids.
 import { expect, test } from '@playwright/test';
-import { callsOf, cell, centreOf, clearCalls, fill, loadWall, openWall, placed, regionAtPoint, setFabricUrl } from './wall-helpers';
+import { cell, centreOf, expectBlocks, expectStoredBlock, fill, openWall, placed, regionAtPoint, setWallBox } from './wall-helpers';
 
 test.describe('placed block view', () => {
-  test.beforeEach(async ({ page }) => openWall(page));
-
   test('a block turned 90 degrees and flipped shows the mirror image turned, not the turned image mirrored', async ({ page }) => {
-    await loadWall(page, {
+    await openWall(page, { wall: {
       blocks: [
         placed('a', 'corner-mark', 0, 0, { rotation: 90, flipH: true }),
         placed('b', 'corner-mark', 0, 1, { rotation: 90 }),
         placed('c', 'corner-mark', 0, 2, { rotation: 0, flipV: true }),
       ],
-    });
+    } });
     const quadrant = async (col: number) => {
       const b = (await cell(page, 0, col).boundingBox())!;
       const seen: string[] = [];
@@ -28,7 +26,8 @@ test.describe('placed block view', () => {
   });
 
   test('a template with a 2:1 view box is stretched to fill the square cell', async ({ page }) => {
-    await loadWall(page, { blocks: [placed('w', 'wide', 1, 1)] });
+    await openWall(page, { wall: { blocks: [placed('w', 'wide', 1, 1)] } });
+    await setWallBox(page, 900, 700);
     // kept to its aspect the top half would be 41 pixels high; stretched it is half the cell
     const box = await cell(page, 1, 1).locator('[data-region-index="0"]').evaluate((el) => {
       const r = (el as SVGGraphicsElement).getBBox();
@@ -39,17 +38,26 @@ test.describe('placed block view', () => {
   });
 
   test('where regions overlap the later one takes the click; an uncovered part clicks the block', async ({ page }) => {
-    await loadWall(page, { blocks: [placed('o', 'overlap', 0, 0)] });
-    await clearCalls(page);
+    await openWall(page, { wall: { blocks: [placed('o', 'overlap', 0, 0)] } });
     const b = (await cell(page, 0, 0).boundingBox())!;
+    const region = (i: number) => cell(page, 0, 0).locator(`[data-region-index="${i}"]`);
+    const block = cell(page, 0, 0).locator('svg.quilt-block');
+    const outlined = '#2196F3';
     await page.mouse.click(b.x + b.width * 0.5, b.y + b.height * 0.375); // inside "over"
+    await expect(region(1)).toHaveAttribute('stroke', outlined);
+    await expect(region(0)).not.toHaveAttribute('stroke', outlined);
     await page.mouse.click(b.x + b.width * 0.1, b.y + b.height * 0.1); // "under" only
-    await page.mouse.click(b.x + b.width * 0.5, b.y + b.height * 0.9); // no region
-    expect(await callsOf(page)).toEqual([['onClickRegion', 'o', 'over'], ['onClickRegion', 'o', 'under'], ['onClickBlock', 'o']]);
+    await expect(region(0)).toHaveAttribute('stroke', outlined);
+    await expect(region(1)).not.toHaveAttribute('stroke', outlined);
+    await page.mouse.click(b.x + b.width * 0.5, b.y + b.height * 0.9); // no region: the block is selected, no region
+    await expect(block).toHaveClass('quilt-block selected');
+    await expect(region(0)).not.toHaveAttribute('stroke', outlined);
+    await expect(region(1)).not.toHaveAttribute('stroke', outlined);
+    await expect(page.locator('.block-context-bar .context-label')).toHaveText('Selected Block');
   });
 
   test('unfilled regions are grey by index and a selected region is outlined', async ({ page }) => {
-    await loadWall(page, { blocks: [placed('h', 'halves', 0, 0)] });
+    await openWall(page, { wall: { blocks: [placed('h', 'halves', 0, 0)] } });
     const region = (i: number) => cell(page, 0, 0).locator(`[data-region-index="${i}"]`);
     await expect(region(0)).toHaveAttribute('fill', '#e8e8e8');
     await expect(region(1)).toHaveAttribute('fill', '#d0d0d0');
@@ -60,7 +68,7 @@ test.describe('placed block view', () => {
   });
 
   test('an assigned fabric fills its region with the photo, turned about the region centre', async ({ page }) => {
-    await loadWall(page, { blocks: [placed('h', 'halves', 2, 3, { fabricAssignments: [fill('right', 'fab-1', 45)] })] });
+    await openWall(page, { wall: { blocks: [placed('h', 'halves', 2, 3, { fabricAssignments: [fill('right', 'fab-1', 45)] })] } });
     const right = cell(page, 2, 3).locator('[data-region-index="1"]');
     const ref = (await right.getAttribute('fill'))!;
     const id = /^url\(#([A-Za-z0-9_-]+)\)$/.exec(ref)![1];
@@ -78,35 +86,45 @@ test.describe('placed block view', () => {
   });
 
   test('a fabric address that is not a picture, blob or https address draws the region unfilled', async ({ page }) => {
-    await loadWall(page, { blocks: [placed('h', 'halves', 0, 0, { fabricAssignments: [fill('left', 'fab-0'), fill('right', 'fab-1')] })] });
-    await setFabricUrl(page, 'fab-0', 'javascript:alert(document.domain)');
-    await setFabricUrl(page, 'fab-1', 'http://example.com/x.png');
+    await openWall(page, {
+      wall: { blocks: [placed('h', 'halves', 0, 0, { fabricAssignments: [fill('left', 'fab-0'), fill('right', 'fab-1')] })] },
+      images: { 'fab-0': 'javascript:alert(document.domain)', 'fab-1': 'http://example.com/x.png' },
+    });
     const region = (i: number) => cell(page, 0, 0).locator(`[data-region-index="${i}"]`);
     await expect(region(0)).toHaveAttribute('fill', '#e8e8e8');
     await expect(region(1)).toHaveAttribute('fill', '#d0d0d0');
     await expect(region(0)).toHaveAttribute('stroke', '#555'); // still counts as filled
-    expect(await page.locator('pattern').count()).toBe(0);
-    expect(await page.locator('image').count()).toBe(0);
+    expect(await page.locator('.design-wall-canvas pattern').count()).toBe(0);
+    expect(await page.locator('.design-wall-canvas image').count()).toBe(0);
   });
 
   test('right-click on a filled region clears it; on an unfilled region it removes the block; double-click clears all', async ({ page }) => {
-    await loadWall(page, {
+    await openWall(page, { wall: {
       blocks: [placed('h', 'halves', 0, 0, { fabricAssignments: [fill('left', 'fab-0'), fill('right', 'fab-1')] }), placed('k', 'halves', 0, 1)],
-    });
-    await clearCalls(page);
-    await cell(page, 0, 0).locator('[data-region-index="0"]').click({ button: 'right' });
+    } });
+    const region = (i: number) => cell(page, 0, 0).locator(`[data-region-index="${i}"]`);
+    await region(0).click({ button: 'right' });
+    await expect(region(0)).toHaveAttribute('fill', '#e8e8e8');
+    await expect(region(1)).toHaveAttribute('fill', /^url\(#/);
+    await expectStoredBlock(page, 'h', { fabricAssignments: [fill('right', 'fab-1')] });
     await cell(page, 0, 0).dblclick();
+    await expect(region(1)).toHaveAttribute('fill', '#d0d0d0');
+    await expectStoredBlock(page, 'h', { fabricAssignments: [] });
     await cell(page, 0, 1).locator('[data-region-index="0"]').click({ button: 'right' });
-    const calls = await callsOf(page);
-    expect(calls.filter(([n]) => n !== 'onClickRegion')).toEqual([['onClearRegion', 'h', 'left'], ['onClearBlock', 'h'], ['onRemoveBlock', 0, 1]]);
     await expect(cell(page, 0, 1).locator('.empty-cell')).toBeVisible();
+    await expectBlocks(page, ['0,0:halves']);
   });
 });
 
 test('sashing and borders whose fabric address may not be drawn show their plain colours', async ({ page }) => {
-  await openWall(page, 'rows=2&cols=2&sashing=2&sashingFabric=fab-1&border=3&borderFabric=fab-1&inner=1.5&innerFabric=fab-2');
-  await setFabricUrl(page, 'fab-1', 'javascript:alert(1)');
-  await setFabricUrl(page, 'fab-2', 'https://example.invalid/a") , url("javascript:alert(1)');
+  await openWall(page, {
+    wall: {
+      rows: 2, cols: 2,
+      sashing: { enabled: true, widthInches: 2, fabricId: 'fab-1', cornerFabricId: null },
+      border: { enabled: true, widthInches: 3, fabricId: 'fab-1', innerBorder: { widthInches: 1.5, fabricId: 'fab-2' } },
+    },
+    images: { 'fab-1': 'javascript:alert(1)', 'fab-2': 'https://example.invalid/a") , url("javascript:alert(1)' },
+  });
   const background = (sel: string) => page.locator(sel).first().evaluate((el) => [getComputedStyle(el).backgroundColor, getComputedStyle(el).backgroundImage]);
   expect(await background('.sashing-cell')).toEqual(['rgb(212, 200, 184)', 'none']);
   expect(await background('.wall-border')).toEqual(['rgb(139, 115, 85)', 'none']);
@@ -115,15 +133,15 @@ test('sashing and borders whose fabric address may not be drawn show their plain
   expect(inner).toBe('url("https://example.invalid/a%22)%20,%20url(%22javascript:alert(1)")');
 });
 
-test('two walls on one page draw from their own patterns, whatever the block ids hold', async ({ page }) => {
-  await openWall(page, 'twin=1');
+// Two walls on one page (the snapshot comparison) are drawn in src/wall/walls-ids.test.tsx.
+test('the wall draws from its own patterns, whatever the block ids hold', async ({ page }) => {
   const odd = `x") url(#evil) "y z`;
-  await loadWall(page, {
+  await openWall(page, { wall: {
     blocks: [
       placed(odd, 'halves', 0, 0, { fabricAssignments: [fill('left', 'fab-0'), fill('right', 'fab-1')] }),
       placed(`${odd} 2`, 'halves', 1, 1, { fabricAssignments: [fill('left', 'fab-2')] }),
     ],
-  });
+  } });
   const result = await page.evaluate(() => {
     const ids = [...document.querySelectorAll('[id]')].map((e) => e.id);
     const refs = [...document.querySelectorAll('[data-region-index]')]
@@ -136,6 +154,6 @@ test('two walls on one page draw from their own patterns, whatever the block ids
     return { ids, unique: new Set(ids).size === ids.length, refs };
   });
   expect(result.unique).toBe(true);
-  expect(result.refs).toEqual([true, true, true, true, true, true]);
+  expect(result.refs).toEqual([true, true, true]);
   for (const id of result.ids.filter((i) => i.startsWith('pat-'))) expect(id).toMatch(/^pat-[A-Za-z0-9_-]+$/);
 });

@@ -1,11 +1,10 @@
-// Placing, filling, swapping and removing blocks on the straight and brick walls, as a user does
-// it with the mouse and with the picker's drag and drop.
+// Placing, filling, swapping and removing blocks on the straight and brick walls of the
+// application, as a user does it with the mouse, a finger and the picker's drag and drop.
 import { expect, test, type Page } from '@playwright/test';
-import { blocksAt, callsOf, cell, centreOf, clearCalls, loadWall, openWall, placed } from './wall-helpers';
+import { cell, centreOf, choose, dropTemplate, expectBlocks, openWall, placed } from './wall-helpers';
 
-async function chooseTemplate(page: Page, id: string) {
-  await page.locator(`[data-template="${id}"]`).click();
-}
+const chooseTemplate = (page: Page, id: string) => choose(page, 'template', id);
+const undo = (page: Page) => page.getByRole('button', { name: 'Undo', exact: true }).click();
 
 async function longPress(page: Page, row: number, col: number) {
   const at = await centreOf(cell(page, row, col));
@@ -27,9 +26,7 @@ async function dragFill(page: Page, from: [number, number], to: [number, number]
 for (const layout of ['straight', 'brick'] as const) {
   test.describe(`${layout} wall`, () => {
     test.beforeEach(async ({ page }) => {
-      await openWall(page, `layout=${layout}`);
-      await loadWall(page, { layout, blocks: [placed('keep', 'overlap', 0, 1)] });
-      await clearCalls(page);
+      await openWall(page, { wall: { layout, blocks: [placed('keep', 'overlap', 0, 1)] } });
     });
 
     test('a click on an empty cell places the chosen block; without one it shows the hint for a while', async ({ page }) => {
@@ -41,21 +38,25 @@ for (const layout of ['straight', 'brick'] as const) {
       await expect(cell(page, 3, 0)).toHaveClass(/can-place/);
       await expect(cell(page, 3, 0).locator('.empty-cell')).toHaveText('+');
       await cell(page, 3, 0).click();
-      await cell(page, 0, 1).click({ position: { x: 80, y: 150 } }); // occupied: its block takes the click
-      expect(await blocksAt(page)).toEqual(['0,1:overlap', '3,0:halves']);
-      expect((await callsOf(page)).filter(([n]) => n === 'onPlaceBlock')).toEqual([['onPlaceBlock', 'halves', 3, 0]]);
+      const occupied = (await cell(page, 0, 1).boundingBox())!;
+      await cell(page, 0, 1).click({ position: { x: occupied.width * 0.5, y: occupied.height * 0.9 } }); // occupied: its block takes the click
+      await expectBlocks(page, ['0,1:overlap', '3,0:halves']);
+      await expect(cell(page, 0, 1).locator('svg.quilt-block')).toHaveClass('quilt-block selected');
     });
 
     test('dragging across cells with a block chosen fills only the empty cells of the rectangle', async ({ page }) => {
       await chooseTemplate(page, 'halves');
       await dragFill(page, [1, 2], [0, 0]);
-      expect(await callsOf(page)).toEqual([
-        ['onPlaceBlockRange', 'halves', [{ row: 0, col: 0 }, { row: 0, col: 2 }, { row: 1, col: 0 }, { row: 1, col: 1 }, { row: 1, col: 2 }]],
-      ]);
-      await clearCalls(page);
+      const filled = ['0,0:halves', '0,1:overlap', '0,2:halves', '1,0:halves', '1,1:halves', '1,2:halves'];
+      await expectBlocks(page, filled);
+      // the five cells were placed as one change: one undo takes them all away
+      await undo(page);
+      await expectBlocks(page, ['0,1:overlap']);
+      await page.getByRole('button', { name: 'Redo', exact: true }).click();
+      await expectBlocks(page, filled);
       await dragFill(page, [0, 3], [0, 2]); // (0, 2) is now filled: one empty cell left
       await dragFill(page, [3, 3], [3, 3]); // ends where it started: the click places it
-      expect(await callsOf(page)).toEqual([['onPlaceBlock', 'halves', 0, 3], ['onPlaceBlock', 'halves', 3, 3]]);
+      await expectBlocks(page, [...filled, '0,3:halves', '3,3:halves']);
     });
 
     test('a finger dragged across cells fills them too', async ({ page }) => {
@@ -68,7 +69,7 @@ for (const layout of ['straight', 'brick'] as const) {
       await touch('touchStart', a);
       for (let i = 1; i <= 6; i++) await touch('touchMove', { x: a.x + ((b.x - a.x) * i) / 6, y: a.y });
       await touch('touchEnd');
-      await expect.poll(() => blocksAt(page)).toEqual(['0,1:overlap', '3,0:halves', '3,1:halves', '3,2:halves']);
+      await expectBlocks(page, ['0,1:overlap', '3,0:halves', '3,1:halves', '3,2:halves']);
     });
 
     test('the rectangle being dragged is previewed', async ({ page }) => {
@@ -92,7 +93,7 @@ for (const layout of ['straight', 'brick'] as const) {
       await expect(page.locator('.cell-tooltip')).toHaveCount(0);
       await picker.locator('.quick-picker-item[title="Ohio Star"]').click();
       await expect(picker).toHaveCount(0);
-      expect(await blocksAt(page)).toEqual(['0,1:overlap', '2,1:ohio-star']);
+      await expectBlocks(page, ['0,1:overlap', '2,1:ohio-star']);
     });
 
     test('a press outside the quick picker closes it without placing anything', async ({ page }) => {
@@ -100,28 +101,29 @@ for (const layout of ['straight', 'brick'] as const) {
       await expect(page.locator('.quick-picker')).toBeVisible();
       await page.locator('h1').click();
       await expect(page.locator('.quick-picker')).toHaveCount(0);
-      expect(await blocksAt(page)).toEqual(['0,1:overlap']);
+      await expectBlocks(page, ['0,1:overlap']);
     });
 
     test('a template dropped from the picker lands on an empty cell but not on an occupied one', async ({ page }) => {
-      await page.locator('[data-template="halves"]').dragTo(cell(page, 1, 3));
-      await page.locator('[data-template="halves"]').dragTo(cell(page, 0, 1));
-      expect(await blocksAt(page)).toEqual(['0,1:overlap', '1,3:halves']);
+      await dropTemplate(page, 'halves', cell(page, 1, 3));
+      await dropTemplate(page, 'halves', cell(page, 0, 1));
+      await expectBlocks(page, ['0,1:overlap', '1,3:halves']);
     });
 
     test('a placed block dragged onto another cell swaps with it, or moves into an empty one', async ({ page }) => {
-      await loadWall(page, { layout, blocks: [placed('a', 'overlap', 0, 1), placed('b', 'halves', 2, 2)] });
+      await dropTemplate(page, 'halves', cell(page, 2, 2));
+      await expectBlocks(page, ['0,1:overlap', '2,2:halves']);
       await cell(page, 0, 1).dragTo(cell(page, 2, 2));
-      expect(await blocksAt(page)).toEqual(['0,1:halves', '2,2:overlap']);
+      await expectBlocks(page, ['0,1:halves', '2,2:overlap']);
       await cell(page, 0, 1).dragTo(cell(page, 3, 0));
-      expect(await blocksAt(page)).toEqual(['2,2:overlap', '3,0:halves']);
+      await expectBlocks(page, ['2,2:overlap', '3,0:halves']);
       await expect(page.locator('.drag-over')).toHaveCount(0);
     });
 
     test('a right-click on a block with no fabric removes it', async ({ page }) => {
       await cell(page, 0, 1).click({ button: 'right', position: { x: 20, y: 20 } });
-      expect(await blocksAt(page)).toEqual([]);
-      expect(await callsOf(page)).toEqual([['onRemoveBlock', 0, 1]]);
+      await expect(cell(page, 0, 1).locator('.empty-cell')).toBeVisible();
+      await expectBlocks(page, []);
     });
   });
 }

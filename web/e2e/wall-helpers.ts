@@ -1,7 +1,10 @@
-// Shared steps of the wall journeys: opening the wall's test page, putting a design on it, and
-// reading back the design and the calls the wall made.
+// Shared steps of the wall journeys on the application: a design seeded into the device storage
+// of the desktop host (fake bridge, scope "local"), the wall read back from the page and from what
+// the autosave stored.
 import { expect, type Locator, type Page } from '@playwright/test';
 import type { BlockTemplate, PlacedBlock, Wall } from '../src/model/types';
+import { installFakeHost } from './fixtures/host-bridge';
+import { readLocalStorage, writeIdb } from './fixtures/storage';
 
 /** Small templates with known geometry, carried as the design's own templates. */
 export const TEMPLATES: BlockTemplate[] = [
@@ -36,49 +39,176 @@ export const TEMPLATES: BlockTemplate[] = [
   },
 ];
 
+/** Six fabrics, "fab-0" to "fab-5", each with a small photo drawn in the page. */
+const FABRIC_IDS = ['fab-0', 'fab-1', 'fab-2', 'fab-3', 'fab-4', 'fab-5'] as const;
+
 export function placed(id: string, templateId: string, row: number, col: number, over: Partial<PlacedBlock> = {}): PlacedBlock {
   return { id, templateId, fabricAssignments: [], rotation: 0, row, col, ...over };
 }
 
 export const fill = (regionId: string, fabricId: string, rotation = 0) => ({ regionId, fabricId, rotation, scale: 1 });
 
-export async function openWall(page: Page, query = ''): Promise<void> {
-  await page.goto(`/wall-harness.html?${query}`);
-  await expect(page.locator('.design-wall-canvas').first()).toBeVisible();
+export interface Seed {
+  /** Changes to a 4 x 4 straight wall of 12-inch blocks that carries the test templates. */
+  wall?: Partial<Wall>;
+  /** Stored image addresses that replace the drawn photos, by fabric id. */
+  images?: Record<string, string>;
+  /** How long the application may take to show the design (a large wall takes seconds). */
+  timeout?: number;
 }
 
-/** Replaces the design's wall (keeping the page's fabrics); the test templates come along. */
-export async function loadWall(page: Page, patch: Partial<Wall>): Promise<void> {
-  await page.evaluate(
-    ([p, templates]) => {
-      const store = window.__wallHarness!.store();
-      store.loadProjectState({ ...store.wall, customTemplates: templates, ...p }, store.fabrics);
-    },
-    [patch, TEMPLATES] as const,
+function seededWall(patch: Partial<Wall> = {}): Wall {
+  return {
+    rows: 4, cols: 4, blockSizeInches: 12, layout: 'straight', settingTriangles: [], settingFabricId: null, blocks: [],
+    customTemplates: TEMPLATES, ...patch,
+  };
+}
+
+const SEED_PAGE = '/seed-page-of-the-wall-journeys';
+
+/** A plain swatch per fabric, drawn on a canvas in the page, as data addresses by fabric id. */
+function drawnSwatches(): Record<string, string> {
+  const colours = ['#c0392b', '#1f618d', '#1e8449', '#b9770e', '#6c3483', '#273746'];
+  return Object.fromEntries(colours.map((colour, i) => {
+    const c = document.createElement('canvas');
+    c.width = c.height = 16;
+    const g = c.getContext('2d')!;
+    g.fillStyle = colour;
+    g.fillRect(0, 0, 16, 16);
+    return [`fab-${i}`, c.toDataURL('image/png')];
+  }));
+}
+
+/**
+ * Opens the application in the desktop host with the design stored for scope "local": the wall
+ * in key-value storage, the six fabrics and their photos in "tessaline-db". The storage is filled
+ * from an empty page of the same origin, so the application starts once, with the design there.
+ */
+export async function openWall(page: Page, seed: Seed = {}): Promise<Wall> {
+  const wall = seededWall(seed.wall);
+  await installFakeHost(page);
+  await page.route(`**${SEED_PAGE}`, (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>seed</title>' }));
+  await page.goto(SEED_PAGE);
+  const images = { ...(await page.evaluate(drawnSwatches)), ...seed.images };
+  await page.evaluate(([w, f]) => {
+    localStorage.setItem('tessaline-wall-local', w);
+    localStorage.setItem('tessaline-fabrics-local', f);
+  }, [JSON.stringify(wall), JSON.stringify(FABRIC_IDS.map((id, i) => ({ id, name: `Print ${i + 1}` })))] as const);
+  await writeIdb(page, 'fabric-images', 'current-local', images);
+  await page.goto('/');
+  await expectDesignShown(page, wall, seed.timeout ?? 5_000);
+  return wall;
+}
+
+/** Waits until the page shows the stored design rather than the fresh one it starts with. */
+async function expectDesignShown(page: Page, wall: Wall, timeout: number): Promise<void> {
+  await expect(page.locator('.size-display')).toHaveText(`${wall.rows} × ${wall.cols}`, { timeout });
+  await expect(page.getByLabel('Layout')).toHaveValue(wall.layout);
+  await expect(page.locator('.design-wall-canvas')).toBeVisible();
+  await expect(page.locator('.design-wall-canvas .quilt-block')).toHaveCount(wall.blocks.length, { timeout });
+  if (wall.sashing?.enabled) await expect(page.locator('.sashing-cell').first()).toBeVisible();
+  if (wall.border?.enabled) await expect(page.locator('.wall-border')).toBeVisible();
+  if (wall.layout !== 'on-point') await expect(page.locator('.wall-cell').first()).toBeVisible();
+}
+
+/** The wall the autosave last stored, or null before the first save. */
+export async function storedWall(page: Page): Promise<Wall | null> {
+  const text = (await readLocalStorage(page))['tessaline-wall-local'];
+  return text === undefined ? null : JSON.parse(text);
+}
+
+/** Storage is read again often: the autosave writes 500 ms after the last change. */
+const POLL = [100];
+
+const asCells = (wall: Wall | null) => (wall?.blocks ?? []).map((b) => `${b.row},${b.col}:${b.templateId}`).sort();
+
+/**
+ * The wall shows blocks in exactly these cells ("row,col:templateId"), at once, and the autosave
+ * stores them so.
+ */
+export async function expectBlocks(page: Page, expected: string[]): Promise<void> {
+  const where = expected.map((e) => e.split(':')[0]).sort();
+  await expect.poll(() => shownBlockCells(page), { intervals: POLL }).toEqual(where);
+  await expect.poll(async () => asCells(await storedWall(page)), { intervals: POLL }).toEqual([...expected].sort());
+}
+
+/** "row,col" of every cell or diamond of the wall that draws a block. */
+function shownBlockCells(page: Page): Promise<string[]> {
+  return page.locator('.design-wall-canvas [data-row]:has(.quilt-block)').evaluateAll((els) =>
+    els.map((el) => `${el.getAttribute('data-row')},${el.getAttribute('data-col')}`).sort(),
   );
-  await page.waitForFunction((n) => window.__wallHarness!.store().wall.blocks.length === n, patch.blocks?.length ?? 0);
 }
 
-export async function setFabricUrl(page: Page, fabricId: string, imageUrl: string): Promise<void> {
-  await page.evaluate(([id, url]) => window.__wallHarness!.store().updateFabric(id, { imageUrl: url }), [fabricId, imageUrl]);
+/** A stored block, once the autosave has stored it in the expected state. */
+export async function expectStoredBlock(page: Page, id: string, expected: Partial<PlacedBlock>): Promise<void> {
+  await expect.poll(async () => (await storedWall(page))?.blocks.find((b) => b.id === id), { intervals: POLL }).toMatchObject(expected);
 }
 
-export const wallOf = (page: Page): Promise<Wall> => page.evaluate(() => window.__wallHarness!.store().wall);
-export const callsOf = (page: Page): Promise<unknown[][]> => page.evaluate(() => window.__wallHarness!.calls);
-export const clearCalls = (page: Page) => page.evaluate(() => void window.__wallHarness!.calls.splice(0));
-
-/** The cells of the first wall on the page, as "row,col:templateId". */
-export async function blocksAt(page: Page): Promise<string[]> {
-  const wall = await wallOf(page);
-  return wall.blocks.map((b) => `${b.row},${b.col}:${b.templateId}`).sort();
+/**
+ * Chooses a block template for placement, or a fabric, the way the block picker and the fabric
+ * library will. Neither panel is in this build yet, so the choice goes through what the shell
+ * hands its tools for it: `chooseTemplate` (as the colour workshop calls it on saving a block)
+ * and the store's `setSelectedFabricId`. Found in the page's React tree; replace with a click on
+ * the panels once they land.
+ */
+export async function choose(page: Page, what: 'template' | 'fabric', id: string | null): Promise<void> {
+  const found = await page.evaluate(([kind, choice]) => {
+    const root = document.getElementById('root') as unknown as Record<string, { stateNode?: { current?: unknown } }>;
+    const key = Object.keys(root).find((k) => k.startsWith('__reactContainer$'));
+    type Fiber = { memoizedProps?: Record<string, unknown> | null; child?: Fiber | null; sibling?: Fiber | null };
+    const stack: Fiber[] = key ? [root[key].stateNode?.current as Fiber] : [];
+    while (stack.length) {
+      const f = stack.pop()!;
+      const p = f.memoizedProps;
+      if (p && typeof p === 'object') {
+        if (kind === 'template' && typeof p.chooseTemplate === 'function') {
+          (p.chooseTemplate as (id: string | null) => void)(choice);
+          return true;
+        }
+        const store = p.store as { setSelectedFabricId?: (id: string | null) => void } | undefined;
+        if (kind === 'fabric' && typeof store?.setSelectedFabricId === 'function') {
+          store.setSelectedFabricId(choice);
+          return true;
+        }
+      }
+      if (f.sibling) stack.push(f.sibling);
+      if (f.child) stack.push(f.child);
+    }
+    return false;
+  }, [what, id] as const);
+  expect(found, `the shell hands no way to choose a ${what}`).toBe(true);
 }
 
-export function cell(page: Page, row: number, col: number, box = 'main'): Locator {
-  return page.locator(`[data-box="${box}"] .wall-cell[data-row="${row}"][data-col="${col}"]`);
+/** Drops "template-id" drag data on a target, dragged from an element put in the page for it. */
+export async function dropTemplate(page: Page, templateId: string, target: Locator): Promise<void> {
+  await page.evaluate((id) => {
+    document.getElementById('journey-drag-source')?.remove();
+    const source = document.createElement('div');
+    source.id = 'journey-drag-source';
+    source.draggable = true;
+    source.textContent = id;
+    source.style.cssText = 'position:fixed;left:0;bottom:0;width:60px;height:24px;z-index:99999;background:#fff';
+    source.addEventListener('dragstart', (e) => e.dataTransfer!.setData('template-id', id));
+    document.body.append(source);
+  }, templateId);
+  await page.locator('#journey-drag-source').dragTo(target);
+  await page.evaluate(() => document.getElementById('journey-drag-source')?.remove());
+}
+
+export function cell(page: Page, row: number, col: number): Locator {
+  return page.locator(`.design-wall-canvas .wall-cell[data-row="${row}"][data-col="${col}"]`);
 }
 
 export function diamond(page: Page, row: number, col: number): Locator {
-  return page.locator(`[data-box="main"] g[data-row="${row}"][data-col="${col}"]`);
+  return page.locator(`.design-wall-canvas g[data-row="${row}"][data-col="${col}"]`);
+}
+
+/** Gives the wall an element of this size, as a page around it would. */
+export async function setWallBox(page: Page, width: number, height: number): Promise<void> {
+  await page.locator('.quilt-with-applique').evaluate((el, [w, h]) => {
+    (el as HTMLElement).style.width = `${w}px`;
+    (el as HTMLElement).style.height = `${h}px`;
+  }, [width, height] as const);
 }
 
 export async function centreOf(loc: Locator): Promise<{ x: number; y: number }> {

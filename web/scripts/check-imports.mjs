@@ -35,11 +35,6 @@ const TOOL_GLOB = /^\.\.\/\.\.\/[a-z]+\/[A-Z][A-Za-z0-9]*\/index\.\{ts,tsx\}$/;
  * jsdom helper switches React into its test mode when loaded). Tests may import them directly.
  */
 const TEST_HELPER = /(^|\/)(test-support\.tsx?|[a-z-]+-fake\.ts)$/;
-/**
- * The wall's test page imports model records by path. It goes away when the wall journeys run
- * on the application; until then it is left out of the face rule.
- */
-const FACE_EXEMPT = /^wall\/harness\//;
 
 const IMPORT_RE = /(?:import|export)\s+(?:type\s+)?(?:[^'"]*?\sfrom\s+)?['"]([^'"]+)['"]|import\(\s*['"]([^'"]+)['"]\s*\)/g;
 const GLOB_RE = /import\.meta\.glob(?:<[^>]*>)?\(\s*(\[[^\]]*\]|['"][^'"]*['"])/g;
@@ -84,7 +79,7 @@ function edgeProblems(from, to, spec) {
   }
   const face = to === `${targetRoom}/index.ts` || to === `${targetRoom}/index.tsx`;
   const helper = isTest(from) && TEST_HELPER.test(to);
-  if (!face && !helper && !tool && !FACE_EXEMPT.test(from)) {
+  if (!face && !helper && !tool) {
     out.push(`${from}: import "${spec}" reaches past ${targetRoom}/index.ts`);
   }
   return out;

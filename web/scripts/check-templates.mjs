@@ -8,7 +8,7 @@ import { fileURLToPath } from 'node:url';
 import { runnerImport } from 'vite';
 
 const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..');
-const { module } = await runnerImport(resolve(WEB, 'src/catalogue/catalogue-check.ts'), {
+const { module } = await runnerImport(resolve(WEB, 'src/catalogue/checks/catalogue-check.ts'), {
   configFile: false,
   root: WEB,
   logLevel: 'silent',

@@ -35,7 +35,7 @@ async function loadCatalogue() {
   const load = (path) => runnerImport(resolve(WEB, path), { configFile: false, root: WEB, logLevel: 'silent' });
   const [{ module: catalogue }, { module: table }] = await Promise.all([
     load('src/catalogue/index.ts'),
-    load('src/catalogue/catalogue-table.ts'),
+    load('src/catalogue/checks/catalogue-table.ts'),
   ]);
   const drawn = [...catalogue.BLOCK_TEMPLATES, ...catalogue.SEASONAL_TEMPLATES.map((s) => s.template)];
   const rows = [...table.BUILTIN_ROWS, ...table.SEASONAL_ROWS.map((s) => s.row)];

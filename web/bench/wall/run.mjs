@@ -2,7 +2,7 @@
 // Wall speed in Chromium: a 20 x 20 wall of "bear-paw" blocks (33 regions each) with a fabric
 // photo in every region. Measures the first render and the update after one placeBlock and one
 // assignFabric (median and worst of many), and counts the wall cells whose DOM changed.
-// Needs the test page built: node_modules/.bin/vite build -c vite.harness.config.ts
+// Needs the benchmark page built: node_modules/.bin/vite build -c bench/wall/vite.config.ts
 import { spawn } from 'node:child_process';
 import { readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -18,7 +18,7 @@ const UPDATES = 25;
 const BUDGET_MS = 16;
 
 function startServer() {
-  const child = spawn('node_modules/.bin/vite', ['preview', '-c', 'vite.harness.config.ts', '--host', '127.0.0.1', '--port', String(PORT), '--strictPort', '--bypass-lock'], {
+  const child = spawn('node_modules/.bin/vite', ['preview', '-c', 'bench/wall/vite.config.ts', '--host', '127.0.0.1', '--port', String(PORT), '--strictPort', '--bypass-lock'], {
     cwd: WEB,
     detached: true,
     stdio: 'ignore',
@@ -29,13 +29,13 @@ function startServer() {
 async function waitForServer() {
   for (let i = 0; i < 100; i++) {
     try {
-      if ((await fetch(`${BASE}/wall-harness.html`)).ok) return;
+      if ((await fetch(`${BASE}/index.html`)).ok) return;
     } catch {
       /* not up yet */
     }
     await new Promise((r) => setTimeout(r, 200));
   }
-  throw new Error('the test page server did not start');
+  throw new Error('the benchmark page server did not start');
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -76,7 +76,7 @@ async function measure(browser) {
   let info;
   for (let load = 0; load < LOADS; load++) {
     const page = await browser.newPage({ viewport: { width: 1280, height: 1000 } });
-    await page.goto(`${BASE}/wall-harness.html?bench=1`);
+    await page.goto(`${BASE}/index.html?bench=1`);
     await page.waitForFunction(() => 'wallBench' in window || '__wallBench' in window);
     firsts.push(await page.evaluate(() => window.__wallBench.firstRender()));
     info = await page.evaluate(() => ({

@@ -1,7 +1,7 @@
 #!/usr/bin/env node
-// Screenshots of the three wall layouts on the test page, for a look by eye:
+// Screenshots of the three wall layouts on the benchmark page, for a look by eye:
 // straight with sashing and borders, brick, and on-point with a setting fabric.
-// Needs the test page built (vite build -c vite.harness.config.ts). Writes PNGs to the folder given
+// Needs the page built (vite build -c bench/wall/vite.config.ts). Writes PNGs to the folder given
 // (default: test-results/wall-screenshots).
 import { spawn } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
@@ -13,12 +13,12 @@ const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const OUT = resolve(process.argv[2] ?? resolve(WEB, 'test-results', 'wall-screenshots'));
 const PORT = Number(process.env.WALL_SHOTS_PORT ?? 4474);
 const SHOTS = {
-  'straight-sashing-borders': 'demo=1&rows=4&cols=5&w=1100&h=820&sashing=2&sashingFabric=fab-5&cornerFabric=fab-0&border=3&borderFabric=fab-1&inner=1.5&innerFabric=fab-3',
-  brick: 'demo=1&layout=brick&rows=4&cols=5&w=1100&h=820',
-  'on-point': 'demo=1&layout=on-point&rows=3&cols=4&w=1000&h=760&setting=fab-4',
+  'straight-sashing-borders': 'rows=4&cols=5&w=1100&h=820&sashing=2&sashingFabric=fab-5&cornerFabric=fab-0&border=3&borderFabric=fab-1&inner=1.5&innerFabric=fab-3',
+  brick: 'layout=brick&rows=4&cols=5&w=1100&h=820',
+  'on-point': 'layout=on-point&rows=3&cols=4&w=1000&h=760&setting=fab-4',
 };
 
-const server = spawn('node_modules/.bin/vite', ['preview', '-c', 'vite.harness.config.ts', '--host', '127.0.0.1', '--port', String(PORT), '--strictPort', '--bypass-lock'], {
+const server = spawn('node_modules/.bin/vite', ['preview', '-c', 'bench/wall/vite.config.ts', '--host', '127.0.0.1', '--port', String(PORT), '--strictPort', '--bypass-lock'], {
   cwd: WEB,
   detached: true,
   stdio: 'ignore',
@@ -27,7 +27,7 @@ try {
   mkdirSync(OUT, { recursive: true });
   for (let i = 0; i < 50; i++) {
     try {
-      if ((await fetch(`http://127.0.0.1:${PORT}/wall-harness.html`)).ok) break;
+      if ((await fetch(`http://127.0.0.1:${PORT}/index.html`)).ok) break;
     } catch {
       await new Promise((r) => setTimeout(r, 200));
     }
@@ -35,10 +35,10 @@ try {
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu', '--no-first-run'] });
   const page = await browser.newPage({ viewport: { width: 1180, height: 980 } });
   for (const [name, query] of Object.entries(SHOTS)) {
-    await page.goto(`http://127.0.0.1:${PORT}/wall-harness.html?${query}`);
+    await page.goto(`http://127.0.0.1:${PORT}/index.html?${query}`);
     await page.locator('.design-wall-canvas').waitFor();
     await page.waitForTimeout(500);
-    await page.locator('[data-box="main"]').screenshot({ path: resolve(OUT, `wall-${name}.png`) });
+    await page.locator('.shots-wall-box').screenshot({ path: resolve(OUT, `wall-${name}.png`) });
     console.log(resolve(OUT, `wall-${name}.png`));
   }
   await browser.close();

@@ -6,8 +6,6 @@ export const LONG_PRESS_MS = 500;
 export const HINT_MS = 2500;
 /** The quick picker ignores the press that opened it by listening only after this delay. */
 export const PICKER_LISTEN_DELAY_MS = 100;
-// The wall's test page still takes the drag type from here; the catalogue owns it.
-export { TEMPLATE_DRAG_TYPE } from '../catalogue';
 
 export const cellKey = (row: number, col: number): string => `${row},${col}`;
 

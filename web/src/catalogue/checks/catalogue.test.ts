@@ -1,8 +1,8 @@
 // The whole catalogue against its table: one test per template, named "<id> meets the catalogue
-// rules", so `vitest run src/catalogue/catalogue.test.ts -t " nine-patch meets"` (or
+// rules", so `vitest run src/catalogue/checks/catalogue.test.ts -t " nine-patch meets"` (or
 // `node scripts/check-templates.mjs nine-patch`) checks a single template while it is drawn.
 import { describe, expect, it } from 'vitest';
-import { BLOCK_TEMPLATES, SEASONAL_TEMPLATES } from './block-templates';
+import { BLOCK_TEMPLATES, SEASONAL_TEMPLATES } from '../block-templates';
 import { ALL_TEMPLATES, rowProblems } from './catalogue-check';
 import { BUILTIN_ROWS, SEASONAL_ROWS } from './catalogue-table';
 

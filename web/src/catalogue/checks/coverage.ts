@@ -1,7 +1,7 @@
 // How a template's regions cover its view box, measured on a raster of sample points with the
 // non-zero fill rule per region, the way the views paint them.
-import type { BlockTemplate } from '../model';
-import { parsePath, type Point } from './path-geometry';
+import type { BlockTemplate } from '../../model';
+import { parsePath, type Point } from '../path-geometry';
 
 export interface Coverage {
   columns: number;

@@ -4,11 +4,10 @@
 import { useLayoutEffect, useState, useSyncExternalStore } from 'react';
 import { flushSync } from 'react-dom';
 import type { Root } from 'react-dom/client';
-import { findTemplate } from '../../catalogue';
-import { createWallStore, createEmptyWall, type WallStoreHandle } from '../../model';
-import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../../model/types';
-import { DesignWall } from '../DesignWall';
-import { harnessFabrics } from './fabrics';
+import { findTemplate } from '../../src/catalogue';
+import { createWallStore, createEmptyWall, type BlockTemplate, type Fabric, type PlacedBlock, type Wall, type WallStoreHandle } from '../../src/model';
+import { DesignWall } from '../../src/wall';
+import { benchFabrics } from './fabrics';
 
 const SIDE = 20;
 
@@ -124,7 +123,7 @@ async function timed(change: () => void, sync = false): Promise<Timing> {
 }
 
 export function startBench(root: Root): void {
-  const fabrics = harnessFabrics();
+  const fabrics = benchFabrics();
   const drawn = findTemplate('bear-paw');
   const template = drawn ?? STAND_IN;
   const handle = createWallStore({ initial: { wall: benchWall(template, fabrics, !drawn), fabrics } });

@@ -1,26 +1,24 @@
-// The starting wall of the test page, read from its address: layout, size, sashing, borders and
-// an optional set of demonstration blocks.
-import { createEmptyWall } from '../../model';
-import type { Fabric, PlacedBlock, Wall, WallLayout } from '../../model/types';
+// The demo wall of the benchmark page, read from its address: layout, size, sashing and borders,
+// filled with blocks of several templates.
+import { createEmptyWall, type Fabric, type PlacedBlock, type Wall, type WallLayout } from '../../src/model';
 
-export interface HarnessParams {
+export interface DemoParams {
   wall: Wall;
   width: number;
   height: number;
-  twin: boolean;
 }
 
 const DEMO_TEMPLATES = ['ohio-star', 'nine-patch', 'log-cabin', 'bear-paw', 'churn-dash', 'hst-block', 'flying-geese', 'pinwheel'];
 
 /** Blocks of several templates, turned and flipped in turn, each region given a fabric. */
-export function demoBlocks(wall: Wall, fabrics: Fabric[], regionCount: (templateId: string) => string[]): PlacedBlock[] {
+export function demoBlocks(wall: Wall, fabrics: Fabric[], regionIds: (templateId: string) => string[]): PlacedBlock[] {
   const blocks: PlacedBlock[] = [];
   for (let r = 0; r < wall.rows; r++) {
     for (let c = 0; c < wall.cols; c++) {
       if ((r + c) % 5 === 4) continue; // leave some cells empty
       const i = r * wall.cols + c;
       const templateId = DEMO_TEMPLATES[i % DEMO_TEMPLATES.length];
-      const regions = regionCount(templateId);
+      const regions = regionIds(templateId);
       blocks.push({
         id: `demo-${r}-${c}`,
         templateId,
@@ -40,7 +38,7 @@ function num(p: URLSearchParams, key: string, fallback: number): number {
   return p.has(key) && Number.isFinite(v) ? v : fallback;
 }
 
-export function readParams(search: string): HarnessParams {
+export function readParams(search: string): DemoParams {
   const p = new URLSearchParams(search);
   const layout = (p.get('layout') ?? 'straight') as WallLayout;
   const wall: Wall = { ...createEmptyWall(num(p, 'rows', 4), num(p, 'cols', 4)), layout, blockSizeInches: num(p, 'blockSize', 12) };
@@ -51,5 +49,5 @@ export function readParams(search: string): HarnessParams {
   }
   if (p.has('setting')) wall.settingFabricId = p.get('setting');
   const onPoint = layout === 'on-point';
-  return { wall, width: num(p, 'w', onPoint ? 800 : 900), height: num(p, 'h', onPoint ? 600 : 700), twin: p.get('twin') === '1' };
+  return { wall, width: num(p, 'w', onPoint ? 800 : 900), height: num(p, 'h', onPoint ? 600 : 700) };
 }

@@ -1,5 +1,5 @@
-// Small printed fabrics drawn on a canvas, so that the test page has real photos to show.
-import type { Fabric } from '../../model/types';
+// Small printed fabrics drawn on a canvas, so that the benchmark's walls have real photos to show.
+import type { Fabric } from '../../src/model';
 
 const PRINTS: [string, string, 'stripe' | 'dot' | 'check'][] = [
   ['#c0392b', '#f5b7b1', 'dot'],
@@ -31,6 +31,6 @@ function drawPrint(ground: string, ink: string, kind: 'stripe' | 'dot' | 'check'
 }
 
 /** Six fabrics with ids "fab-0" to "fab-5". */
-export function harnessFabrics(): Fabric[] {
+export function benchFabrics(): Fabric[] {
   return PRINTS.map(([ink, ground, kind], i) => ({ id: `fab-${i}`, name: `Print ${i + 1}`, imageUrl: drawPrint(ground, ink, kind) }));
 }

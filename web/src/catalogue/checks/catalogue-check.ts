@@ -1,7 +1,7 @@
 // The catalogue held against its table, template by template; used by the catalogue test and by
 // `scripts/check-templates.mjs`, which prints the problems of chosen templates while they are drawn.
-import type { BlockTemplate } from '../model';
-import { BLOCK_TEMPLATES, SEASONAL_TEMPLATES } from './block-templates';
+import type { BlockTemplate } from '../../model';
+import { BLOCK_TEMPLATES, SEASONAL_TEMPLATES } from '../block-templates';
 import { BUILTIN_ROWS, SEASONAL_ROWS, type CatalogueRow } from './catalogue-table';
 import { FIXED_GEOMETRY } from './fixed-geometry';
 import { validateTemplate } from './validate';

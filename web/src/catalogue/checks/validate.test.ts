@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { BlockTemplate } from '../model';
+import type { BlockTemplate } from '../../model';
 import { BUILTIN_ROWS } from './catalogue-table';
 import { FIXED_GEOMETRY } from './fixed-geometry';
 import { checkCorners, checkPathSyntax, coverage, parsePath, parseSubPaths, validateTemplate } from './validate';

@@ -1,7 +1,7 @@
 // The catalogue as it must stay: every id is a stable key stored in designs, project files and
 // shared records, and region ids are stored in fabric assignments, so the tests hold the tables to
 // this list row by row. Region ids are written space-separated in paint order.
-import type { BlockCategory, BlockTemplate } from '../model';
+import type { BlockCategory, BlockTemplate } from '../../model';
 
 export interface CatalogueRow extends Omit<BlockTemplate, 'regions'> {
   regionIds: string[];

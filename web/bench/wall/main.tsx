@@ -1,16 +1,17 @@
-// Entry of the wall's test page; see HarnessApp and bench-page.
+// Entry of the wall benchmark's page: `?bench` for the timed wall (bench-page), otherwise a demo
+// wall drawn from the address (demo-wall) for screenshots.
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-import './harness.css';
+import './bench.css';
 
 const root = createRoot(document.getElementById('root')!);
 if (new URLSearchParams(location.search).has('bench')) {
   void import('./bench-page').then((m) => m.startBench(root));
 } else {
-  void import('./HarnessApp').then(({ HarnessApp }) =>
+  void import('./shots-page').then(({ ShotsPage }) =>
     root.render(
       <StrictMode>
-        <HarnessApp />
+        <ShotsPage />
       </StrictMode>,
     ),
   );

@@ -1,13 +1,13 @@
 // Checks a block template against the catalogue's drawing rules: the written form of its paths,
 // pieces drawn as plain corner polygons (the cutting instructions count corners), everything
 // inside the view box, and how its regions cover the view box.
-import type { BlockTemplate } from '../model';
+import type { BlockTemplate } from '../../model';
 import { coverageRangeOf, CURVE_COMMANDS, type CatalogueRow, type CoverageRange } from './catalogue-table';
 import { coverage, viewBoxSize } from './coverage';
-import { checkPathSyntax, parseSubPaths, type Point, type SubPath } from './path-geometry';
+import { checkPathSyntax, parseSubPaths, type Point, type SubPath } from '../path-geometry';
 
-export { checkPathSyntax, parsePath, parseSubPaths } from './path-geometry';
-export type { Point, SubPath } from './path-geometry';
+export { checkPathSyntax, parsePath, parseSubPaths } from '../path-geometry';
+export type { Point, SubPath } from '../path-geometry';
 export { coverage, rasterizeRegion, viewBoxSize } from './coverage';
 export type { Coverage } from './coverage';
 
