@@ -21,7 +21,7 @@ const validFile = JSON.stringify({
 test('browser: a file opened and saved again keeps the design exactly', async ({ page }) => {
   await page.goto('/');
   await page.getByRole('tab', { name: 'Finish' }).click();
-  await openFileInBrowser(page, 'mine.tessaline', '\ufeff' + validFile);
+  await openFileInBrowser(page, 'mine.tessaline', `\ufeff${validFile}`);
   await page.getByRole('button', { name: 'Yardage Calculator' }).click();
   await expect(page.locator('.yardage-stat-value').first()).toHaveText('24" × 36"');
   await page.getByRole('button', { name: 'Close' }).click();
@@ -30,7 +30,7 @@ test('browser: a file opened and saved again keeps the design exactly', async ({
   await page.getByRole('button', { name: 'Save File' }).click();
   const file = await download;
   expect(file.suggestedFilename()).toBe('quilt-design.tessaline');
-  const saved = JSON.parse(await readFile((await file.path())!, 'utf8'));
+  const saved = JSON.parse(await readFile(await file.path(), 'utf8'));
   expect(Object.keys(saved)).toEqual(['version', 'wall', 'fabrics', 'savedAt']);
   expect(saved.wall).toEqual({ ...yardageWall, rows: 3 });
   expect(saved.fabrics).toEqual([

@@ -10,10 +10,12 @@ const DISABLED_BY_DESIGN = new Set(['Redo']);
 /** Everything the user can see that a button could change. */
 function visibleState(page: Page): Promise<string> {
   return page.evaluate(() => {
-    const app = document.querySelector<HTMLElement>('.app')!;
+    const app = document.querySelector<HTMLElement>('.app');
+    if (!app) throw new Error('the page has no .app element');
     const buttons = [...app.querySelectorAll('button')].map((b) =>
       [b.textContent, b.disabled, b.className, b.getAttribute('aria-selected'), b.getAttribute('aria-pressed')].join('|'));
     const box = (s: string) => JSON.stringify(document.querySelector(s)?.getBoundingClientRect() ?? null);
+    // biome-ignore lint/performance/useDomNodeTextContent: only rendered text counts as visible state; textContent would include hidden text
     return JSON.stringify({ text: app.innerText, buttons, panel: box('.left-panel'), wall: box('.quilt-with-applique') });
   });
 }

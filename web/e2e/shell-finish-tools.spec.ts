@@ -24,7 +24,8 @@ test('desktop: Save File writes the design, Open File brings it back', async ({ 
   await page.getByRole('button', { name: 'Save File' }).click();
 
   await expect.poll(async () => (await hostCalls(page)).some((c) => c.command === 'plugin:fs|write_text_file')).toBe(true);
-  const write = (await hostCalls(page)).find((c) => c.command === 'plugin:fs|write_text_file')!;
+  const write = (await hostCalls(page)).find((c) => c.command === 'plugin:fs|write_text_file');
+  if (!write) throw new Error('no write_text_file call was recorded');
   const saved = (write.args as { bytes: string }).bytes;
   expect(JSON.parse(saved).wall).toMatchObject({ rows: 5, cols: 4, layout: 'brick' });
 

@@ -55,8 +55,9 @@ test('at 480 px the mode tabs share the width equally and the header buttons gro
   expect(boxes.reduce((a, b) => a + b, 0)).toBeGreaterThan(row - 8);
   // The header's buttons are at least 40 px high there; the help button stays round.
   const help = await page.locator('.btn-help').boundingBox();
-  expect(help!.height).toBeGreaterThanOrEqual(40);
-  expect(help!.width).toBe(help!.height);
+  if (!help) throw new Error('the help button is not shown');
+  expect(help.height).toBeGreaterThanOrEqual(40);
+  expect(help.width).toBe(help.height);
 });
 
 test('a printout shows the wall alone, or the wall and an open tool dialog', async ({ page }) => {

@@ -10,11 +10,12 @@ const OUT = fileURLToPath(new URL('../../docs/screenshots/', import.meta.url));
 test.skip(!process.env.SHOTS, 'screenshots are taken on purpose, with SHOTS=1');
 
 /** Plain cotton-like swatches: a colour with a faint weave of dots. */
-const swatch = (fill: string, dot: string) =>
-  'data:image/svg+xml,' + encodeURIComponent(
+const swatch = (fill: string, dot: string) => {
+  const svg =
     `<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24"><rect width="24" height="24" fill="${fill}"/>` +
-    `<circle cx="6" cy="6" r="1.6" fill="${dot}"/><circle cx="18" cy="18" r="1.6" fill="${dot}"/></svg>`,
-  );
+    `<circle cx="6" cy="6" r="1.6" fill="${dot}"/><circle cx="18" cy="18" r="1.6" fill="${dot}"/></svg>`;
+  return `data:image/svg+xml,${encodeURIComponent(svg)}`;
+};
 
 const FABRICS = [
   { id: 'fabric-1', name: 'Indigo Dot', color: 'blue', image: swatch('#2f4a6d', '#4d6a8f') },

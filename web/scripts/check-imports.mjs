@@ -53,7 +53,7 @@ function walk(dir, out = []) {
 
 function resolveImport(fromFile, spec) {
   const base = resolve(dirname(fromFile), spec);
-  for (const cand of [base, base + '.ts', base + '.tsx', join(base, 'index.ts'), join(base, 'index.tsx')]) {
+  for (const cand of [base, `${base}.ts`, `${base}.tsx`, join(base, 'index.ts'), join(base, 'index.tsx')]) {
     if (existsSync(cand) && statSync(cand).isFile()) return cand;
   }
   return null;
@@ -154,7 +154,7 @@ export function check(root = SRC) {
       if (/^firebase(\/|$)/.test(spec) && !from.startsWith('cloud/')) errors.push(`${from}: only src/cloud may import ${spec}`);
       if (!spec.startsWith('.')) continue;
       const target = resolveImport(file, spec);
-      if (!target || !target.startsWith(root + sep)) continue;
+      if (!target?.startsWith(root + sep)) continue;
       errors.push(...edgeProblems(from, rel(target), spec));
       if (!isTest(file)) edges.push(target);
     }

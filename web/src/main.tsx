@@ -8,7 +8,9 @@ import { App } from './shell';
 // to tell from the host gateway, which it may not import itself.
 setDesktopHostCheck(isDesktopHost);
 
-createRoot(document.getElementById('root')!).render(
+const root = document.getElementById('root');
+if (!root) throw new Error('the page has no #root element to render into');
+createRoot(root).render(
   <StrictMode>
     <App />
   </StrictMode>,

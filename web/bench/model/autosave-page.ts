@@ -16,7 +16,8 @@ function fabricPhoto(seed: number): string {
   const canvas = document.createElement('canvas');
   canvas.width = WIDTH;
   canvas.height = HEIGHT;
-  const g = canvas.getContext('2d')!;
+  const g = canvas.getContext('2d');
+  if (!g) throw new Error('this browser draws no 2D canvas');
   g.fillStyle = `hsl(${(seed * 37) % 360} 60% 60%)`;
   g.fillRect(0, 0, WIDTH, HEIGHT);
   for (let i = 0; i < 400; i++) {

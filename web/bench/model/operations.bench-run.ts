@@ -11,7 +11,9 @@ const RUNS = 101;
 const BUDGET_MS = 2;
 const design = bigDesign();
 const tpl = { ...TEMPLATE, id: 'bench-new' };
-const piece = { ...design.wall.applique![0], id: 'ap-new' };
+const firstPiece = design.wall.applique?.[0];
+if (!firstPiece) throw new Error('the benchmark design has no applique piece to copy');
+const piece = { ...firstPiece, id: 'ap-new' };
 const mid = 'block-821';
 
 const CALLS: Record<Exclude<OperationName, 'undo' | 'redo'>, (s: WallStore) => unknown> = {

@@ -72,7 +72,7 @@ async function renderingPerUpdate(browser, page, kind, count) {
 
 async function measure(browser) {
   const firsts = [];
-  let updates = { place: [], assign: [] };
+  const updates = { place: [], assign: [] };
   let info;
   for (let load = 0; load < LOADS; load++) {
     const page = await browser.newPage({ viewport: { width: 1280, height: 1000 } });

@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { BlockTemplate } from '../model';
+import { present } from '../model/test-support';
 import { EMPTY_REGION_GREYS, PASTEL_PALETTE, emptyGreyAt, pastelAt } from './palettes';
 import { SEASONAL_TEMPLATES, currentMonthName, findTemplate, seasonalTemplatesCurrentFirst } from './block-templates';
 
@@ -17,7 +18,7 @@ describe('findTemplate', () => {
   });
 
   it('finds a seasonal block only once it is copied into the design', () => {
-    const heart = SEASONAL_TEMPLATES.find((s) => s.template.id === 'seasonal-valentine-heart')!.template;
+    const heart = present(SEASONAL_TEMPLATES.find((s) => s.template.id === 'seasonal-valentine-heart'), 'the valentine heart').template;
     expect(findTemplate(heart.id, [])).toBeUndefined();
     expect(findTemplate(heart.id, [heart])).toBe(heart);
   });

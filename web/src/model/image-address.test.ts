@@ -42,6 +42,8 @@ const CASES: [string, boolean, boolean, boolean][] = [
   ['https://example.com/a.jpg\n) ; background: red', false, true, true],
   ['https://example.com/a\tb.jpg', false, true, true],
   ['data:image/png;base64,AA\u007fAA', false, true, false],
+  ['https://example.com/a\u001fb.jpg', false, true, true],
+  ['https://example.com/a\u0085b.jpg', true, true, true],
   // A scheme without a host: drawing it shows nothing and a file may keep it; it cannot be fetched.
   ['https:', true, true, false],
   ['https://', true, true, false],

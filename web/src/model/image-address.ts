@@ -9,8 +9,10 @@
 //   on this machine only, where a local test cloud serves files.
 
 const DRAWABLE = /^(data:image\/|blob:|https:)/i;
-// Control characters would end or bend a CSS string; no real image address holds them.
-const CONTROL = /[\u0000-\u001f\u007f]/;
+// Control characters would end or bend a CSS string; no real image address holds them. The class
+// reads "a control character outside U+0080-U+009F" (so U+0000-U+001F and U+007F), which keeps
+// control characters out of the pattern itself.
+const CONTROL = /[^\P{Cc}\u0080-\u009f]/u;
 const LOOPBACK_HOSTS = new Set(['localhost', '127.0.0.1', '[::1]']);
 
 /** The address itself when it may be drawn (in CSS or SVG), else null. */

@@ -3,7 +3,7 @@ import type { AppliquePiece, FabricAssignment, Wall } from './types';
 import { designState, type DesignState, type OpContext } from './design-state';
 import { createIdSource } from './ids';
 import { OPERATIONS, OPERATION_NAMES, type OperationName } from './operations';
-import { block, fabric, wallWith } from './test-support';
+import { block, fabric, present, wallWith } from './test-support';
 
 function ctx(published: Wall, random = () => 0): OpContext {
   return { ids: createIdSource(() => 5, 1), random, published };
@@ -98,7 +98,7 @@ describe('fabrics on blocks', () => {
     const s = designState(wallWith([at('a', 0, 0), at('b', 0, 1, { templateId: 'other' })]));
     const draws = [0.1, 0.9];
     const op = OPERATIONS.scrappyFill.run;
-    const next = op(s, ctx(s.wall, () => draws.shift()!), 'r', ['f1', 'f2']);
+    const next = op(s, ctx(s.wall, () => present(draws.shift(), 'another random draw')), 'r', ['f1', 'f2']);
     expect(next.wall.blocks.map((b) => b.fabricAssignments[0].fabricId)).toEqual(['f1', 'f2']);
     expect(run('scrappyFill', s, 'r', [])).toBe(s);
   });
@@ -151,7 +151,7 @@ describe('wall size', () => {
     expect(next.wall.blocks.every((b) => (b.row + b.col) % 2 === 0)).toBe(true);
     expect(next.wall.blocks).toHaveLength(18);
     expect(next.wall.blocks.some((b) => b.id === 'a' || b.id === 'b')).toBe(false);
-    expect(next.wall.blocks.find((b) => b.row === 3 && b.col === 3)!.fabricAssignments).toEqual([assignment('r', 'f')]);
+    expect(present(next.wall.blocks.find((b) => b.row === 3 && b.col === 3), 'a block at 3, 3').fabricAssignments).toEqual([assignment('r', 'f')]);
     const empty = designState(wallWith([]));
     expect(run('scaleWall', empty, 2, 9).wall).toEqual({ ...empty.wall, rows: 2, cols: 9 });
   });
@@ -200,7 +200,7 @@ describe('fabrics and templates', () => {
 
 describe('appliqué', () => {
   const s = designState(wallWith([], 4, 4, { applique: [piece('p1', 1), piece('p2', 5), piece('p3', 2)] }));
-  const z = (st: DesignState) => st.wall.applique!.map((p) => p.zIndex);
+  const z = (st: DesignState) => present(st.wall.applique, 'an applique list').map((p) => p.zIndex);
 
   it('reorderApplique swaps zIndex with the list neighbour and never reorders the list', () => {
     expect(z(run('reorderApplique', s, 'p1', 'up'))).toEqual([5, 1, 2]);
@@ -213,7 +213,7 @@ describe('appliqué', () => {
   it('add, update and remove work on the list by id', () => {
     const added = run('addApplique', designState(wallWith([])), piece('p', 0));
     expect(added.wall.applique).toEqual([piece('p', 0)]);
-    expect(run('updateApplique', added, 'p', { x: 40 }).wall.applique![0].x).toBe(40);
+    expect(run('updateApplique', added, 'p', { x: 40 }).wall.applique?.[0].x).toBe(40);
     expect(run('removeApplique', added, 'p').wall.applique).toEqual([]);
   });
 });

@@ -2,7 +2,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 import type { LoadOutcome } from './load-outcome';
 import { createIdSource } from './ids';
 import { createWallStore } from './store';
-import { block, fabric, wallWith } from './test-support';
+import { block, fabric, present, wallWith } from './test-support';
 import { createEmptyWall } from './wall';
 import { setDevice } from './device/gateway';
 import { createFakeKeyValueStorage } from './device/kv-fake';
@@ -25,7 +25,7 @@ function deferredStore(isDesktopHost = () => true) {
     handle,
     api: () => handle.getSnapshot().api,
     async answer(scope: string | null, outcome: LoadOutcome) {
-      answers.get(scope)!(outcome);
+      present(answers.get(scope), `a load of scope ${scope}`)(outcome);
       await settle();
     },
     settle,
@@ -107,7 +107,10 @@ describe('scope load', () => {
 
   it('the same scope twice does not load again', async () => {
     let loads = 0;
-    const handle = createWallStore({ isDesktopHost: () => true, loadDesign: async () => (loads++, { kind: 'empty' }) });
+    const handle = createWallStore({ isDesktopHost: () => true, loadDesign: async () => {
+      loads++;
+      return { kind: 'empty' };
+    } });
     handle.setScope('u1');
     handle.setScope('u1');
     expect(loads).toBe(1);

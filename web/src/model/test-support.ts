@@ -39,3 +39,9 @@ export function makeStore(initial: { wall?: Wall; fabrics?: Fabric[] } = {}, opt
     },
   };
 }
+
+/** The value, or a failing test that says what was missing (where a lookup must have found something). */
+export function present<T>(value: T | null | undefined, what: string): T {
+  if (value === null || value === undefined) throw new Error(`expected ${what}, found ${value}`);
+  return value;
+}

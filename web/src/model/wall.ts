@@ -34,7 +34,10 @@ export function turn(rotation: number, degrees: number): number {
 /** A set-membership test built on first use, so operations that make no ids pay nothing. */
 export function lazyIdSet(ids: () => Iterable<string>): (id: string) => boolean {
   let set: Set<string> | null = null;
-  return (id) => (set ??= new Set(ids())).has(id);
+  return (id) => {
+    set ??= new Set(ids());
+    return set.has(id);
+  };
 }
 
 export const blockIds = (wall: Wall) => () => wall.blocks.map((b) => b.id);

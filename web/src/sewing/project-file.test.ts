@@ -48,7 +48,7 @@ describe('project file', () => {
 
   it('reads a file with a byte order mark, a later version, or no fabrics', () => {
     const text = serializeProjectFile(fullWall, [], 1);
-    expect(parseProjectFile('\ufeff' + text)?.wall).toEqual(fullWall);
+    expect(parseProjectFile(`\ufeff${text}`)?.wall).toEqual(fullWall);
     expect(parseProjectFile(text.replace('"version":1', '"version":2'))?.fabrics).toEqual([]);
   });
 

@@ -40,7 +40,7 @@ function blockAreas(wall: Wall, totals: Map<string, number>, counts: Map<string,
 
 function sashingAreas(wall: Wall, totals: Map<string, number>): void {
   const s = wall.sashing;
-  if (!s || !s.enabled || !s.fabricId) return;
+  if (!s?.enabled || !s.fabricId) return;
   const { rows, cols } = wall;
   const b = wall.blockSizeInches;
   const w = s.widthInches;

@@ -63,13 +63,14 @@ export function App() {
     }
   };
 
-  const contextBar = store.selectedBlockId && (
+  const selectedBlockId = store.selectedBlockId;
+  const contextBar = selectedBlockId && (
     <BlockContextBar
-      onRotate={() => store.rotateBlock(store.selectedBlockId!)}
-      onFlip={(axis) => store.flipBlock(store.selectedBlockId!, axis)}
-      onReset={() => store.resetBlock(store.selectedBlockId!)}
+      onRotate={() => store.rotateBlock(selectedBlockId)}
+      onFlip={(axis) => store.flipBlock(selectedBlockId, axis)}
+      onReset={() => store.resetBlock(selectedBlockId)}
       onDuplicate={handlers.duplicateToNextEmpty}
-      onStamp={() => store.stampBlockToAll(store.selectedBlockId!)}
+      onStamp={() => store.stampBlockToAll(selectedBlockId)}
       onRemove={handlers.removeSelectedBlock}
     />
   );

@@ -5,6 +5,7 @@ import type { AppMode } from './modes';
 import type { WallHandlers } from './wall-handlers';
 import { WallView } from './WallView';
 import { mount, unmountAll } from '../ui/test-support';
+import { present } from '../model/test-support';
 
 const seen = vi.hoisted(() => ({ props: null as null | { wall: 'design' | 'on-point'; props: Record<string, unknown> } }));
 vi.mock('../wall', () => ({
@@ -24,7 +25,7 @@ async function wallProps(layout: WallLayout, mode: AppMode) {
     clearRegionFabric: vi.fn(), clearBlockFabrics: vi.fn(), placeBlock: vi.fn(), placeBlockRange: vi.fn(), swapBlocks: vi.fn(), setSettingFabric: vi.fn(),
   } as unknown as WallStore;
   await mount(<WallView store={store} mode={mode} selectedTemplateId="ohio-star" handlers={handlers} />);
-  return { ...seen.props!, store };
+  return { ...present(seen.props, 'a wall drawn'), store };
 }
 
 describe('the wall for the layout and mode', () => {

@@ -118,6 +118,6 @@ function actionsFor(dispatch: (action: InterfaceAction) => void): InterfaceActio
 
 export function useInterfaceState(): [InterfaceState, InterfaceActions] {
   const [state, dispatch] = useReducer(interfaceReducer, INITIAL_INTERFACE);
-  const actions = useMemo(() => actionsFor(dispatch), [dispatch]);
+  const actions = useMemo(() => actionsFor(dispatch), []);
   return [state, actions];
 }

@@ -1,5 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import { createEmptyWall, createWallStore } from '../model';
+import { present } from '../model/test-support';
 import type { BlockTemplate, Fabric, MosaicWallPatch, PlacedBlock, QuiltMathResult, RegionImage, Wall } from '../model';
 import { applyMosaic, applyQuiltMath, saveToolBlock } from './tool-results';
 
@@ -91,7 +92,7 @@ describe('saving a block from the studio or the tracer', () => {
     const added = fabrics.slice(1);
     expect(added.map((f) => f.name)).toEqual(expected.names);
     expect(added[0].imageUrl).toBe(withPhoto || image('points').dataUrl);
-    const block = wall.blocks.find((b) => b.templateId === 'traced-1')!;
+    const block = present(wall.blocks.find((b) => b.templateId === 'traced-1'), 'a block of the traced template');
     expect([block.row, block.col]).toEqual([0, 1]);
     const on = Object.fromEntries(block.fabricAssignments.map((a) => [a.regionId, added.findIndex((f) => f.id === a.fabricId)]));
     expect(on).toEqual(Object.fromEntries(Object.entries(expected.regions).filter(([, i]) => i !== undefined)));

@@ -78,6 +78,6 @@ describe('grid steps', () => {
 it('deleting a custom template keeps the blocks placed from it', () => {
   const w = { ...wall(2, 2, [block(0, 0)]), customTemplates: [template, { ...template, id: 'other' }] };
   const next = withoutCustomTemplate(w, 'four');
-  expect(next.customTemplates!.map((t) => t.id)).toEqual(['other']);
+  expect(next.customTemplates?.map((t) => t.id)).toEqual(['other']);
   expect(next.blocks).toBe(w.blocks);
 });

@@ -2,7 +2,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { act } from 'react';
 import { DialogFrame, type DialogFrameProps } from './DialogFrame';
-import { mount, unmountAll } from './test-support';
+import { element, mount, unmountAll } from './test-support';
 
 afterEach(unmountAll);
 
@@ -47,10 +47,11 @@ describe('DialogFrame', () => {
   it('closes from the overlay and the close button, not from a click inside the box', async () => {
     const onClose = vi.fn();
     const host = await mount(<DialogFrame title="T" onClose={onClose}><span id="inside">x</span></DialogFrame>);
-    await act(async () => host.querySelector<HTMLElement>('#inside')!.click());
+    await act(async () => element(host, '#inside').click());
+    await act(async () => element(host, '[role="dialog"]').click());
     expect(onClose).not.toHaveBeenCalled();
-    await act(async () => host.querySelector<HTMLElement>('.gpicker-close')!.click());
-    await act(async () => host.querySelector<HTMLElement>('.yardage-overlay')!.click());
+    await act(async () => element(host, '.gpicker-close').click());
+    await act(async () => element(host, '.yardage-overlay').click());
     expect(onClose).toHaveBeenCalledTimes(2);
   });
 });

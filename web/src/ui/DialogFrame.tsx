@@ -1,5 +1,5 @@
-// The one frame every dialog is drawn in: a dimmed overlay that closes the dialog, a box that
-// keeps its own clicks, and usually a header row with the heading and a close button. The class
+// The one frame every dialog is drawn in: a dimmed overlay that closes the dialog when clicked
+// beside the box, and usually a header row with the heading and a close button. The class
 // names differ per dialog because the stylesheet and the browser journeys know each by them, so
 // they are props here rather than one fixed look.
 import type { ReactNode } from 'react';
@@ -32,7 +32,7 @@ export interface DialogFrameProps {
   children: ReactNode;
 }
 
-/** A dialog with a dimmed overlay that closes it; clicks inside do not reach the overlay. */
+/** A dialog with a dimmed overlay that closes it; clicks inside the box do not. */
 export function DialogFrame({
   title,
   overlay = 'yardage-overlay',
@@ -46,8 +46,15 @@ export function DialogFrame({
 }: DialogFrameProps) {
   const named = role === 'none' ? {} : { role, 'aria-label': title };
   return (
-    <div className={overlay} onClick={onClose}>
-      <div className={className} {...named} onClick={(e) => e.stopPropagation()}>
+    // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: a pointer click beside the box dismisses it; the close button is the keyboard's way out
+    <div
+      className={overlay}
+      onClick={(e) => {
+        // Only a click on the overlay itself: clicks inside the box bubble here and are not a dismissal.
+        if (e.target === e.currentTarget) onClose?.();
+      }}
+    >
+      <div className={className} {...named}>
         {header && (
           <div className={header.className ?? 'yardage-header'}>
             {header.heading ?? <h2>{title}</h2>}

@@ -23,3 +23,10 @@ export function unmountAll(): void {
     host.remove();
   }
 }
+
+/** The element the selector finds inside `root`; fails the test saying which one is missing. */
+export function element<E extends Element = HTMLElement>(root: ParentNode, selector: string): E {
+  const found = root.querySelector<E>(selector);
+  if (!found) throw new Error(`no element matches ${selector}`);
+  return found;
+}

@@ -107,13 +107,20 @@ function plainGrid(g: GridProps, cell: (row: number, col: number) => ReactNode):
 
 function brickGrid(g: GridProps, cell: (row: number, col: number) => ReactNode): ReactNode {
   const { rows, cols } = g.props.wall;
+  // Each row is keyed by its row number, which is what it is: rows are never reordered.
+  const brickRows: ReactNode[] = [];
+  for (let r = 0; r < rows; r++) {
+    const cells: ReactNode[] = [];
+    for (let c = 0; c < cols; c++) cells.push(cell(r, c));
+    brickRows.push(
+      <div key={r} className="brick-row" style={{ display: 'flex', gap: CELL_GAP, marginLeft: brickIndent(r, g.sizes.cell) }}>
+        {cells}
+      </div>,
+    );
+  }
   return (
     <div className="wall-grid wall-grid-brick" style={{ display: 'flex', flexDirection: 'column', gap: CELL_GAP }}>
-      {Array.from({ length: rows }, (_, r) => (
-        <div key={r} className="brick-row" style={{ display: 'flex', gap: CELL_GAP, marginLeft: brickIndent(r, g.sizes.cell) }}>
-          {Array.from({ length: cols }, (_, c) => cell(r, c))}
-        </div>
-      ))}
+      {brickRows}
     </div>
   );
 }

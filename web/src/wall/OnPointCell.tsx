@@ -38,6 +38,7 @@ function OnPointCellImpl(p: OnPointCellProps) {
     <g transform={`translate(${p.cx} ${p.cy}) rotate(45)`} data-row={row} data-col={col}>
       {p.block ? (
         <foreignObject x={-q / 2} y={-q / 2} width={q} height={q} style={{ overflow: 'visible' }}>
+          {/* biome-ignore lint/a11y/noStaticElementInteractions: a placed block is moved by dragging it with the pointer, as on the straight wall */}
           <div
             className="on-point-block"
             draggable
@@ -50,6 +51,7 @@ function OnPointCellImpl(p: OnPointCellProps) {
           </div>
         </foreignObject>
       ) : (
+        // biome-ignore lint/a11y/noStaticElementInteractions: an empty cell takes the chosen block on a pointer click, as on the straight wall
         <rect
           className="on-point-empty"
           x={-q / 2}

@@ -111,6 +111,7 @@ function drawing(d: DrawingProps): ReactNode {
     if (props.selectedFabricId) props.onSetSettingFabric(props.selectedFabricId);
   };
   return (
+    // biome-ignore lint/a11y/noSvgWithoutTitle: the wall has no one name to give; a title would show as a tooltip over every cell without its own
     <svg className="on-point-svg" width={size.width} height={size.height} viewBox={`0 0 ${size.width} ${size.height}`}>
       <defs>
         {settingImage && (
@@ -124,10 +125,15 @@ function drawing(d: DrawingProps): ReactNode {
       </defs>
       <rect x={0} y={0} width={size.width} height={size.height} rx={8} fill="#e0d8d0" />
       <g clipPath={`url(#${clipId})`}>
+        {/* biome-ignore lint/a11y/noStaticElementInteractions: the setting takes the chosen fabric on a pointer click, like the regions of the blocks */}
         <rect className="setting-area" x={quilt.x} y={quilt.y} width={quilt.width} height={quilt.height} fill={settingFill} style={settingStyle} onClick={onSettingClick} />
-        {cornerTriangles(g, props.wall.rows, props.wall.cols).map((t, i) => (
-          <path key={i} className="setting-corner" d={polygonPath(t)} fill={settingFill} stroke="#ccc" strokeWidth={0.5} style={settingStyle} onClick={onSettingClick} />
-        ))}
+        {cornerTriangles(g, props.wall.rows, props.wall.cols).map((t) => {
+          const outline = polygonPath(t);
+          return (
+            // biome-ignore lint/a11y/noStaticElementInteractions: part of the setting, which takes the chosen fabric on a pointer click
+            <path key={outline} className="setting-corner" d={outline} fill={settingFill} stroke="#ccc" strokeWidth={0.5} style={settingStyle} onClick={onSettingClick} />
+          );
+        })}
         {diamonds(d)}
       </g>
       <rect x={quilt.x} y={quilt.y} width={quilt.width} height={quilt.height} rx={4} fill="none" stroke="#8b7355" strokeWidth={2} pointerEvents="none" />

@@ -73,6 +73,7 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
   };
 
   return (
+    // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noSvgWithoutTitle: regions are filled with the pointer by design, and each shows its own title on hover, which a title for the block would cover
     <svg
       className={isSelected ? 'quilt-block selected' : 'quilt-block'}
       viewBox={template.viewBox}
@@ -94,6 +95,7 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
         </defs>
       )}
       {paint.regions.map((r, i) => (
+        // biome-ignore lint/suspicious/noArrayIndexKey: regions are the template's fixed list, found by position (data-region-index); a custom template's region ids may repeat
         <path key={i} data-region-index={i} d={r.path} fill={r.fill} stroke={r.stroke} strokeWidth={r.strokeWidth} className={r.className}>
           {i === hover && <title>{r.title}</title>}
         </path>

@@ -34,6 +34,7 @@ function cellClass(p: WallCellProps): string {
 function WallCellImpl(p: WallCellProps) {
   const { row, col, size, block, handlers: h } = p;
   return (
+    // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: the wall is worked with the pointer by design (click, long press, drag)
     <div
       className={cellClass(p)}
       style={{ width: size, height: size }}

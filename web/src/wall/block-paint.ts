@@ -47,7 +47,7 @@ export interface PaintOptions {
 
 /** An id prefix usable inside url(#...) made from any text (such as a React id). */
 export function idPrefix(text: string): string {
-  return text.replace(/[^A-Za-z0-9_-]/g, (c) => `_${c.codePointAt(0)!.toString(16)}`);
+  return text.replace(/[^A-Za-z0-9_-]/g, (c) => `_${c.charCodeAt(0).toString(16)}`);
 }
 
 export function regionPatternId(prefix: string, block: Pick<PlacedBlock, 'row' | 'col'>, regionIndex: number): string {

@@ -66,19 +66,25 @@ export function pathBounds(path: string): Box {
         for (const [x, y] of groups(nums, 2)) visit(rel ? cx + x : x, rel ? cy + y : y);
         break;
       case 'H':
-        for (const x of nums) ext.countX((cx = rel ? cx + x : x));
+        for (const x of nums) {
+          cx = rel ? cx + x : x;
+          ext.countX(cx);
+        }
         break;
       case 'V':
-        for (const y of nums) ext.countY((cy = rel ? cy + y : y));
+        for (const y of nums) {
+          cy = rel ? cy + y : y;
+          ext.countY(cy);
+        }
         break;
       case 'A':
         for (const g of groups(nums, 7)) visit(rel ? cx + g[5] : g[5], rel ? cy + g[6] : g[6]);
         break;
       case 'C':
-        if (!rel) for (const g of groups(nums, 6)) [0, 2, 4].forEach((i) => visit(g[i], g[i + 1]));
+        if (!rel) for (const g of groups(nums, 6)) for (const i of [0, 2, 4]) visit(g[i], g[i + 1]);
         break;
       case 'Q':
-        if (!rel) for (const g of groups(nums, 4)) [0, 2].forEach((i) => visit(g[i], g[i + 1]));
+        if (!rel) for (const g of groups(nums, 4)) for (const i of [0, 2]) visit(g[i], g[i + 1]);
         break;
       default:
         // Z, S, T and relative curves name no point we count and leave the current point alone.

@@ -90,7 +90,8 @@ function useDragFill(latest: Latest, occupied: Occupied) {
     const { selectedTemplateId: id, onPlaceBlock, onPlaceBlockRange } = latest.current;
     if (!id) return;
     const plan = planFill(f.start, f.end, occupied.current, !!onPlaceBlockRange);
-    if (plan.kind === 'range') onPlaceBlockRange!(id, plan.cells);
+    // A range plan is only made when the wall takes ranges (see planFill's last argument).
+    if (plan.kind === 'range') onPlaceBlockRange?.(id, plan.cells);
     else if (plan.kind === 'each') for (const c of plan.cells) onPlaceBlock(id, c.row, c.col);
   }, [latest, occupied, fillRef, setFill]);
   const enter = useCallback((row: number, col: number) => {

@@ -58,10 +58,9 @@ describe('sashed grid', () => {
 
 describe('frame fabrics', () => {
   const fabrics: Fabric[] = ['s', 'c', 'b', 'i'].map((id) => ({ id, name: id, imageUrl: `https://x.test/${id}.png` }));
-  const full = wall({
-    sashing: { enabled: true, widthInches: 2, fabricId: 's', cornerFabricId: 'c' },
-    border: { enabled: true, widthInches: 3, fabricId: 'b', innerBorder: { widthInches: 1.5, fabricId: 'i' } },
-  });
+  const sashing: NonNullable<Wall['sashing']> = { enabled: true, widthInches: 2, fabricId: 's', cornerFabricId: 'c' };
+  const border: NonNullable<Wall['border']> = { enabled: true, widthInches: 3, fabricId: 'b', innerBorder: { widthInches: 1.5, fabricId: 'i' } };
+  const full = wall({ sashing, border });
 
   it('names the fabric of each enabled record', () => {
     const f = frameFabrics(full, fabrics);
@@ -69,12 +68,12 @@ describe('frame fabrics', () => {
   });
 
   it('counts nothing for disabled records or ids without a fabric', () => {
-    const off = frameFabrics({ ...full, sashing: { ...full.sashing!, enabled: false }, border: { ...full.border!, fabricId: 'gone' } }, fabrics);
+    const off = frameFabrics({ ...full, sashing: { ...sashing, enabled: false }, border: { ...border, fabricId: 'gone' } }, fabrics);
     expect([off.sashing, off.corner, off.border?.id, off.innerBorder?.id]).toEqual([undefined, undefined, undefined, 'i']);
   });
 
   it('an intersection without a corner fabric shows the sashing fabric', () => {
-    const f = frameFabrics({ ...full, sashing: { ...full.sashing!, cornerFabricId: null } }, fabrics);
+    const f = frameFabrics({ ...full, sashing: { ...sashing, cornerFabricId: null } }, fabrics);
     expect(sashingPieceFabric('corner', f)?.id).toBe('s');
     expect(sashingPieceFabric('corner', frameFabrics(full, fabrics))?.id).toBe('c');
     expect(sashingPieceFabric('sashing', frameFabrics(full, fabrics))?.id).toBe('s');

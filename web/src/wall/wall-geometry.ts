@@ -64,9 +64,10 @@ export function wallSizes(wall: WallShape, measured: Size): WallSizes {
   const ch = Math.floor((h - reserve - (wall.rows - 1) * gap) / wall.rows);
   const cell = Math.max(MIN_CELL, Math.min(MAX_CELL, cw, ch));
   const inner = innerBorderInches(wall);
+  const sashing = hasSashing(wall) ? wall.sashing : undefined;
   return {
     cell,
-    sashing: hasSashing(wall) ? Math.max(4, Math.round((wall.sashing!.widthInches / wall.blockSizeInches) * cell * 0.5)) : 0,
+    sashing: sashing ? Math.max(4, Math.round((sashing.widthInches / wall.blockSizeInches) * cell * 0.5)) : 0,
     border: wall.border?.enabled ? scaled(wall.border.widthInches, wall.blockSizeInches, cell, 8) : 0,
     innerBorder: inner === null ? 0 : scaled(inner, wall.blockSizeInches, cell, 4),
   };

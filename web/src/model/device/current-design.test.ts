@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Fabric } from '../types';
 import { setDesktopHostCheck } from '../environment';
-import { block, fabric, wallWith } from '../test-support';
+import { block, fabric, present, wallWith } from '../test-support';
 import { setDevice } from './gateway';
 import { createFakeKeyValueStorage, type FakeKeyValueStorage } from './kv-fake';
 import { createFakeIndexedStore, type FakeIndexedStore } from './idb-fake';
@@ -32,8 +32,8 @@ describe('save and load', () => {
   it('keeps the whole wall, the fabric records without images, and the images apart', async () => {
     const fabrics: Fabric[] = [fabric('f1', { color: 'red', tags: ['a'], cropRect: { x: 1 } }), fabric('f2')];
     await saveCurrentDesign(wall, fabrics, 'u1');
-    expect(JSON.parse(kv.data.get('tessaline-wall-u1')!)).toEqual(wall);
-    expect(JSON.parse(kv.data.get('tessaline-fabrics-u1')!)).toEqual([
+    expect(JSON.parse(present(kv.data.get('tessaline-wall-u1'), 'the stored wall'))).toEqual(wall);
+    expect(JSON.parse(present(kv.data.get('tessaline-fabrics-u1'), 'the stored fabrics'))).toEqual([
       { id: 'f1', name: 'f1', color: 'red', tags: ['a'], cropRect: { x: 1 } },
       { id: 'f2', name: 'f2' },
     ]);
@@ -79,7 +79,7 @@ describe('save and load', () => {
     release();
     await Promise.all([first, second]);
     expect(images()).toEqual({ new: fabric('new').imageUrl });
-    expect(JSON.parse(kv.data.get('tessaline-fabrics-u1')!)).toEqual([{ id: 'new', name: 'new' }]);
+    expect(JSON.parse(present(kv.data.get('tessaline-fabrics-u1'), 'the stored fabrics'))).toEqual([{ id: 'new', name: 'new' }]);
   });
 });
 

@@ -44,7 +44,7 @@ describe('fetchImageAsDataUrl', () => {
     ['a network failure', () => { throw new TypeError('Failed to fetch'); }],
   ])('%s keeps the stored image: "" and the warning', async (_name, answer) => {
     fetchMock.mockImplementation(async () => answer());
-    const address = 'https://cdn.example/' + 'x'.repeat(100);
+    const address = `https://cdn.example/${'x'.repeat(100)}`;
     expect(await fetchImageAsDataUrl(address)).toBe('');
     expect(warn).toHaveBeenCalledWith('Failed to fetch fabric image, will preserve existing:', address.slice(0, 60), expect.any(Error));
   });

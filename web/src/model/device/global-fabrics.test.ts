@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { fabric } from '../test-support';
+import { fabric, present } from '../test-support';
 import { setDevice } from './gateway';
 import { createFakeKeyValueStorage } from './kv-fake';
 import { createFakeIndexedStore, type FakeIndexedStore } from './idb-fake';
@@ -8,6 +8,7 @@ import { listGlobalFabrics, mergeGlobalFabrics } from './global-fabrics';
 let db: FakeIndexedStore;
 let warn: ReturnType<typeof vi.spyOn>;
 const library = () => db.get('global-fabrics', 'library') as Record<string, unknown> | undefined;
+const storedLibrary = () => present(library(), 'a stored library');
 
 beforeEach(() => {
   db = createFakeIndexedStore();
@@ -25,7 +26,7 @@ describe('global fabric library', () => {
   it('adds and replaces entries by id, keeps first-added order, and never removes', async () => {
     await mergeGlobalFabrics([fabric('a', { color: 'red', tags: ['x'], cropRect: { x: 1 } }), fabric('b')]);
     await mergeGlobalFabrics([fabric('c'), fabric('a', { name: 'Renamed' })]);
-    expect(library()!.a).toEqual({ meta: { id: 'a', name: 'Renamed' }, image: fabric('a').imageUrl });
+    expect(storedLibrary().a).toEqual({ meta: { id: 'a', name: 'Renamed' }, image: fabric('a').imageUrl });
     expect(await listGlobalFabrics()).toEqual([
       { ...fabric('a'), name: 'Renamed' },
       fabric('b'),
@@ -45,7 +46,7 @@ describe('global fabric library', () => {
     db.set('global-fabrics', 'library', { old: { meta: { id: 'old', name: 'Old' }, image: 'data:x' } });
     db.failOn('read', new Error('locked'));
     await mergeGlobalFabrics([fabric('a')]);
-    expect(Object.keys(library()!)).toEqual(['old']);
+    expect(Object.keys(storedLibrary())).toEqual(['old']);
     expect(warn).toHaveBeenCalledWith('Save global fabrics failed:', expect.any(Error));
     expect(await listGlobalFabrics()).toEqual([]);
   });
@@ -58,6 +59,6 @@ describe('global fabric library', () => {
     const second = mergeGlobalFabrics([fabric('a', { name: 'second' })]);
     release();
     await Promise.all([first, second]);
-    expect(library()!.a).toMatchObject({ meta: { name: 'second' } });
+    expect(storedLibrary().a).toMatchObject({ meta: { name: 'second' } });
   });
 });

@@ -45,10 +45,17 @@ async function mergeNow(fabrics: Fabric[]): Promise<void> {
   // page rewrote it): those entries go again with their image.
   const missed = updates.filter((u) => u.imageFrom && !set.has(u.meta.id));
   if (missed.length > 0) {
-    const again = await dev.images({ kind: 'library', updates: missed.map((u) => ({ meta: u.meta, image: sent.get(u.meta.id)!.image })) });
+    const resend = missed.flatMap((u) => {
+      const entry = sent.get(u.meta.id);
+      return entry ? [{ meta: u.meta, image: entry.image }] : [];
+    });
+    const again = await dev.images({ kind: 'library', updates: resend });
     for (const id of again.ids) set.add(id);
   }
-  for (const id of set) dev.stored.library.set(id, sent.get(id)!);
+  for (const id of set) {
+    const entry = sent.get(id);
+    if (entry) dev.stored.library.set(id, entry);
+  }
 }
 
 /** Never fails: a failure is a warning. */

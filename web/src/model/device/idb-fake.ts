@@ -24,8 +24,12 @@ export function createFakeIndexedStore(): FakeIndexedStore {
   const data = new Map<DbStoreName, Map<string, unknown>>();
   const failures = new Map<DbCall['op'], Error>();
   const table = (store: DbStoreName) => {
-    if (!data.has(store)) data.set(store, new Map());
-    return data.get(store)!;
+    let rows = data.get(store);
+    if (!rows) {
+      rows = new Map();
+      data.set(store, rows);
+    }
+    return rows;
   };
   const fake: FakeIndexedStore = {
     data,

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { fabric, wallWith } from '../test-support';
+import { fabric, present, wallWith } from '../test-support';
 import { otherPageWrote, setDevice } from './gateway';
 import { createFakeKeyValueStorage } from './kv-fake';
 import { createFakeIndexedStore, type FakeIndexedStore } from './idb-fake';
@@ -17,7 +17,10 @@ beforeEach(() => {
   db = createFakeIndexedStore();
   jobs = [];
   const local = localImageJobs(db);
-  setDevice({ kv: createFakeKeyValueStorage(), db, images: (job) => (jobs.push(structuredClone(job)), local(job)) });
+  setDevice({ kv: createFakeKeyValueStorage(), db, images: (job) => {
+    jobs.push(structuredClone(job));
+    return local(job);
+  } });
   vi.spyOn(console, 'warn').mockImplementation(() => {});
 });
 
@@ -36,12 +39,15 @@ describe('image jobs', () => {
     await saveCurrentDesign(wall, added, 'u1');
     expect(jobs.map((j) => j.kind === 'images' && Object.keys(j.updates))).toEqual([['f1', 'f2'], ['f3']]);
 
-    setDevice({ kv: createFakeKeyValueStorage(), db, images: (job) => (jobs.push(job), localImageJobs(db)(job)) });
+    setDevice({ kv: createFakeKeyValueStorage(), db, images: (job) => {
+      jobs.push(job);
+      return localImageJobs(db)(job);
+    } });
     jobs = [];
     await saveCurrentDesign(wall, added, 'u1');
     expect(jobs).toHaveLength(1);
     jobs = [];
-    const loaded = (await loadCurrentDesign('u1'))!;
+    const loaded = present(await loadCurrentDesign('u1'), 'the saved design');
     await saveCurrentDesign(wall, loaded.fabrics, 'u1');
     expect(jobs).toEqual([]);
   });
@@ -141,7 +147,7 @@ describe('image worker client', () => {
     postMessage(m: ToWorker) { this.posted.push(m); }
     terminate() {}
     reply(id: number, result: ImageJobResult | string) {
-      this.onmessage!({ data: typeof result === 'string' ? { id, ok: false, error: result } : { id, ok: true, result } });
+      present(this.onmessage, 'the worker client listening')({ data: typeof result === 'string' ? { id, ok: false, error: result } : { id, ok: true, result } });
     }
   }
 
@@ -173,7 +179,7 @@ describe('image worker client', () => {
     vi.stubGlobal('Worker', FakeWorker);
     const run = workerImageJobs(db);
     const pending = run(job);
-    FakeWorker.made[0].onerror!({ preventDefault() {} });
+    present(FakeWorker.made[0].onerror, 'the worker client listening for errors')({ preventDefault() {} });
     await expect(pending).resolves.toEqual({ ids: ['f'] });
     await expect(run(job)).resolves.toEqual({ ids: ['f'] });
     expect(FakeWorker.made).toHaveLength(1);

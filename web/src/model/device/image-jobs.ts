@@ -72,8 +72,12 @@ async function runLibraryJob(db: IndexedStore, job: LibraryJob): Promise<ImageJo
   let changed = !isRecord(stored);
   const maps = new Map<string, Promise<FabricImageMap>>();
   const mapOf = (key: string) => {
-    if (!maps.has(key)) maps.set(key, db.read(FABRIC_IMAGES_STORE, key).then((m) => (isRecord(m) ? (m as FabricImageMap) : {}), () => ({})));
-    return maps.get(key)!;
+    let map = maps.get(key);
+    if (!map) {
+      map = db.read(FABRIC_IMAGES_STORE, key).then((m) => (isRecord(m) ? (m as FabricImageMap) : {}), () => ({}));
+      maps.set(key, map);
+    }
+    return map;
   };
   const set: string[] = [];
   for (const u of job.updates) {

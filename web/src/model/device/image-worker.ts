@@ -28,8 +28,12 @@ function withStaged(job: ImageJob, batch: number | undefined): ImageJob {
 
 scope.onmessage = ({ data }) => {
   if (data.type === 'stage') {
-    if (!staged.has(data.batch)) staged.set(data.batch, {});
-    staged.get(data.batch)![data.id] = data.image;
+    let images = staged.get(data.batch);
+    if (!images) {
+      images = {};
+      staged.set(data.batch, images);
+    }
+    images[data.id] = data.image;
     return;
   }
   const { id } = data;

@@ -23,7 +23,10 @@ export function createStoredImages(): StoredImages {
 
 export function knownMap(stored: StoredImages, key: string): KnownMap {
   let known = stored.maps.get(key);
-  if (!known) stored.maps.set(key, (known = { images: new Map(), ids: null }));
+  if (!known) {
+    known = { images: new Map(), ids: null };
+    stored.maps.set(key, known);
+  }
   return known;
 }
 

@@ -38,6 +38,7 @@ export default function YardageCalculator({ wall, fabrics, onClose, onOpenCutLis
       </div>
       <p className="yardage-note">Includes 15% for seam allowances and waste. Based on 44"-wide fabric.</p>
       {incomplete > 0 && <IncompleteWarning count={incomplete} />}
+      {/* biome-ignore-start lint/a11y/useSemanticElements lint/a11y/useFocusableInteractive: a table laid out by the stylesheet as a column of flex rows; the ARIA roles give it table semantics, and its rows are read, not operated */}
       <div className="yardage-table" role="table">
         <div className="yardage-row yardage-row-header" role="row">
           <span role="columnheader">Fabric</span>
@@ -59,6 +60,7 @@ export default function YardageCalculator({ wall, fabrics, onClose, onOpenCutLis
           ))
         )}
       </div>
+      {/* biome-ignore-end lint/a11y/useSemanticElements lint/a11y/useFocusableInteractive: end of the table */}
     </DialogFrame>
   );
 }

@@ -5,7 +5,7 @@ import type { WallLayout } from '../../model';
 import type { AppMode } from '../modes';
 import { INITIAL_VIEW } from '../view';
 import { CenterPanel } from './CenterPanel';
-import { mount, unmountAll } from '../../ui/test-support';
+import { element, mount, unmountAll } from '../../ui/test-support';
 
 let host: HTMLElement;
 afterEach(unmountAll);
@@ -47,7 +47,8 @@ describe('hints above the wall', () => {
   it('Cancel clears the chosen template', async () => {
     const cancel = vi.fn();
     await renderPanel({ mode: 'design', layout: 'straight', fabric: false, block: false, template: true }, cancel);
-    act(() => host.querySelector<HTMLButtonElement>('.hint-placement button')!.click());
+    const button = element<HTMLButtonElement>(host, '.hint-placement button');
+    act(() => button.click());
     expect(cancel).toHaveBeenCalledTimes(1);
   });
 });
@@ -58,6 +59,6 @@ it.each<[Partial<typeof INITIAL_VIEW>, string]>([
   [{ isFullscreen: true }, 'center-panel fullscreen-active'],
 ])('the centre panel with %o is "%s"', async (view, className) => {
   await renderPanel({ mode: 'design', layout: 'straight', fabric: false, block: false, template: false }, () => {}, { ...INITIAL_VIEW, ...view });
-  expect(host.firstElementChild!.className).toBe(className);
+  expect(host.firstElementChild?.className).toBe(className);
   expect(host.querySelector('.zoom-container > .quilt-with-applique > #wall')).not.toBeNull();
 });

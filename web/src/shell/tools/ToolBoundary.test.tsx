@@ -1,30 +1,40 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { act, lazy, Suspense } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
+import { act, lazy, Suspense, type ReactNode } from 'react';
 import { ToolBoundary } from './ToolBoundary';
 import { pickComponent } from './registry';
+import { mount, unmountAll } from '../../ui/test-support';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+let host: HTMLElement;
 
-let root: Root | null = null;
-let host: HTMLDivElement;
-
-async function render(node: React.ReactNode) {
-  host = document.createElement('div');
-  document.body.append(host);
-  root = createRoot(host);
-  await act(async () => root!.render(node));
+async function render(node: ReactNode) {
+  host = await mount(node);
 }
 
 afterEach(() => {
-  act(() => root?.unmount());
-  host.remove();
+  unmountAll();
   vi.restoreAllMocks();
 });
 
-const click = (text: string) =>
-  act(async () => [...host.querySelectorAll('button')].find((b) => b.textContent === text)!.click());
+const click = (text: string) => {
+  const button = [...host.querySelectorAll('button')].find((b) => b.textContent === text);
+  if (!button) throw new Error(`no button reads ${text}`);
+  return act(async () => button.click());
+};
+
+/** A tool that fails to render until `flakyFails` is cleared. */
+let flakyFails = true;
+function Flaky() {
+  if (flakyFails) throw new Error('chunk gone');
+  return <p>tool open</p>;
+}
+
+function Offline(): never {
+  throw new Error('offline');
+}
+
+const Studio = () => null;
+const Colors = () => null;
 
 describe('a tool whose module cannot be loaded', () => {
   it('shows a notice in its place while the rest of the page stays', async () => {
@@ -49,30 +59,23 @@ describe('a tool whose module cannot be loaded', () => {
 
   it('renders the tool again after Try Again', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    let fail = true;
-    function Flaky() {
-      if (fail) throw new Error('chunk gone');
-      return <p>tool open</p>;
-    }
+    flakyFails = true;
     await render(
       <ToolBoundary label="Cut List" variant="dialog">
         <Flaky />
       </ToolBoundary>,
     );
     expect(host.querySelector('[role="alertdialog"]')).not.toBeNull();
-    fail = false;
+    flakyFails = false;
     await click('Try Again');
     expect(host.textContent).toBe('tool open');
   });
 
   it('keeps an inline notice small for tools that live in the header', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    function Broken(): never {
-      throw new Error('offline');
-    }
     await render(
       <ToolBoundary label="Projects" variant="inline">
-        <Broken />
+        <Offline />
       </ToolBoundary>,
     );
     expect(host.querySelector('.tool-load-error-inline')?.textContent).toContain('Projects unavailable.');
@@ -81,8 +84,6 @@ describe('a tool whose module cannot be loaded', () => {
 });
 
 describe('picking the component out of a tool module', () => {
-  const Studio = () => null;
-  const Colors = () => null;
   it.each([
     ['the default export of its own module', { default: Studio }, 'BlockStudio', Studio],
     ['a named export', { BlockStudio: Studio, ColorStudioTab: Colors }, 'ColorStudioTab', Colors],
