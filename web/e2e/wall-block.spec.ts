@@ -1,7 +1,7 @@
 // The placed block view in the application: orientation, stretching, which region takes the
 // pointer, fabric photos through patterns, and the two safety rules for addresses and ids.
 import { expect, test } from '@playwright/test';
-import { cell, centreOf, expectBlocks, expectStoredBlock, fill, openWall, placed, regionAtPoint, setWallBox } from './wall-helpers';
+import { boxOf, cell, centreOf, expectBlocks, expectStoredBlock, fill, openWall, placed, present, regionAtPoint, setWallBox } from './wall-helpers';
 
 test.describe('placed block view', () => {
   test('a block turned 90 degrees and flipped shows the mirror image turned, not the turned image mirrored', async ({ page }) => {
@@ -13,7 +13,7 @@ test.describe('placed block view', () => {
       ],
     } });
     const quadrant = async (col: number) => {
-      const b = (await cell(page, 0, col).boundingBox())!;
+      const b = await boxOf(cell(page, 0, col));
       const seen: string[] = [];
       for (const [name, fx, fy] of [['tl', 0.1, 0.1], ['tr', 0.9, 0.1], ['br', 0.9, 0.9], ['bl', 0.1, 0.9]] as const) {
         if ((await regionAtPoint(page, b.x + fx * b.width, b.y + fy * b.height))?.index === 1) seen.push(name);
@@ -31,7 +31,8 @@ test.describe('placed block view', () => {
     // kept to its aspect the top half would be 41 pixels high; stretched it is half the cell
     const box = await cell(page, 1, 1).locator('[data-region-index="0"]').evaluate((el) => {
       const r = (el as SVGGraphicsElement).getBBox();
-      const m = (el as SVGGraphicsElement).getScreenCTM()!;
+      const m = (el as SVGGraphicsElement).getScreenCTM();
+      if (!m) throw new Error('the region has no screen matrix');
       return { width: r.width * m.a, height: r.height * m.d };
     });
     expect(box).toEqual({ width: 165, height: 82.5 });
@@ -39,7 +40,7 @@ test.describe('placed block view', () => {
 
   test('where regions overlap the later one takes the click; an uncovered part clicks the block', async ({ page }) => {
     await openWall(page, { wall: { blocks: [placed('o', 'overlap', 0, 0)] } });
-    const b = (await cell(page, 0, 0).boundingBox())!;
+    const b = await boxOf(cell(page, 0, 0));
     const region = (i: number) => cell(page, 0, 0).locator(`[data-region-index="${i}"]`);
     const block = cell(page, 0, 0).locator('svg.quilt-block');
     const outlined = '#2196F3';
@@ -70,8 +71,8 @@ test.describe('placed block view', () => {
   test('an assigned fabric fills its region with the photo, turned about the region centre', async ({ page }) => {
     await openWall(page, { wall: { blocks: [placed('h', 'halves', 2, 3, { fabricAssignments: [fill('right', 'fab-1', 45)] })] } });
     const right = cell(page, 2, 3).locator('[data-region-index="1"]');
-    const ref = (await right.getAttribute('fill'))!;
-    const id = /^url\(#([A-Za-z0-9_-]+)\)$/.exec(ref)![1];
+    const ref = present(await right.getAttribute('fill'), 'the fill of the right half');
+    const id = present(/^url\(#([A-Za-z0-9_-]+)\)$/.exec(ref), `a pattern reference in ${ref}`)[1];
     const pattern = page.locator(`pattern#${id}`);
     await expect(pattern).toHaveAttribute('patternTransform', 'rotate(45 150 100)');
     await expect(pattern.locator('image')).toHaveAttribute('href', /^data:image\/png/);
@@ -79,8 +80,8 @@ test.describe('placed block view', () => {
     await expect(right).toHaveAttribute('stroke', '#555');
     // the photo is drawn: the region's centre is no longer the plain grey
     const painted = await page.evaluate(async (c) => {
-      const el = document.elementFromPoint(c.x, c.y)!;
-      return getComputedStyle(el).fill;
+      const el = document.elementFromPoint(c.x, c.y);
+      return el ? getComputedStyle(el).fill : 'nothing at the point';
     }, await centreOf(right));
     expect(painted).toContain('url(');
   });
@@ -148,7 +149,7 @@ test('the wall draws from its own patterns, whatever the block ids hold', async 
       .map((el) => ({ el, m: /^url\(#([^)]*)\)$/.exec(el.getAttribute('fill') ?? '') }))
       .filter((r) => r.m)
       .map(({ el, m }) => {
-        const target = document.getElementById(m![1]);
+        const target = m && document.getElementById(m[1]);
         return !!target && target.closest('svg') === el.closest('svg');
       });
     return { ids, unique: new Set(ids).size === ids.length, refs };

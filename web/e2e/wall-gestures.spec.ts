@@ -1,7 +1,7 @@
 // Placing, filling, swapping and removing blocks on the straight and brick walls of the
 // application, as a user does it with the mouse, a finger and the picker's drag and drop.
 import { expect, test, type Page } from '@playwright/test';
-import { cell, centreOf, choose, dropTemplate, expectBlocks, openWall, placed } from './wall-helpers';
+import { boxOf, cell, centreOf, choose, dropTemplate, expectBlocks, openWall, placed } from './wall-helpers';
 
 const chooseTemplate = (page: Page, id: string) => choose(page, 'template', id);
 const undo = (page: Page) => page.getByRole('button', { name: 'Undo', exact: true }).click();
@@ -38,7 +38,7 @@ for (const layout of ['straight', 'brick'] as const) {
       await expect(cell(page, 3, 0)).toHaveClass(/can-place/);
       await expect(cell(page, 3, 0).locator('.empty-cell')).toHaveText('+');
       await cell(page, 3, 0).click();
-      const occupied = (await cell(page, 0, 1).boundingBox())!;
+      const occupied = await boxOf(cell(page, 0, 1));
       await cell(page, 0, 1).click({ position: { x: occupied.width * 0.5, y: occupied.height * 0.9 } }); // occupied: its block takes the click
       await expectBlocks(page, ['0,1:overlap', '3,0:halves']);
       await expect(cell(page, 0, 1).locator('svg.quilt-block')).toHaveClass('quilt-block selected');

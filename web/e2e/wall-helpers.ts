@@ -72,7 +72,8 @@ function drawnSwatches(): Record<string, string> {
   return Object.fromEntries(colours.map((colour, i) => {
     const c = document.createElement('canvas');
     c.width = c.height = 16;
-    const g = c.getContext('2d')!;
+    const g = c.getContext('2d');
+    if (!g) throw new Error('no 2D canvas to draw the swatches');
     g.fillStyle = colour;
     g.fillRect(0, 0, 16, 16);
     return [`fab-${i}`, c.toDataURL('image/png')];
@@ -158,7 +159,8 @@ export async function choose(page: Page, what: 'template' | 'fabric', id: string
     type Fiber = { memoizedProps?: Record<string, unknown> | null; child?: Fiber | null; sibling?: Fiber | null };
     const stack: Fiber[] = key ? [root[key].stateNode?.current as Fiber] : [];
     while (stack.length) {
-      const f = stack.pop()!;
+      const f = stack.pop();
+      if (!f) break;
       const p = f.memoizedProps;
       if (p && typeof p === 'object') {
         if (kind === 'template' && typeof p.chooseTemplate === 'function') {
@@ -188,7 +190,7 @@ export async function dropTemplate(page: Page, templateId: string, target: Locat
     source.draggable = true;
     source.textContent = id;
     source.style.cssText = 'position:fixed;left:0;bottom:0;width:60px;height:24px;z-index:99999;background:#fff';
-    source.addEventListener('dragstart', (e) => e.dataTransfer!.setData('template-id', id));
+    source.addEventListener('dragstart', (e) => e.dataTransfer?.setData('template-id', id));
     document.body.append(source);
   }, templateId);
   await page.locator('#journey-drag-source').dragTo(target);
@@ -211,8 +213,21 @@ export async function setWallBox(page: Page, width: number, height: number): Pro
   }, [width, height] as const);
 }
 
+/** The element's box on the page; fails the journey when the element is not shown. */
+export async function boxOf(loc: Locator): Promise<{ x: number; y: number; width: number; height: number }> {
+  const b = await loc.boundingBox();
+  if (!b) throw new Error(`${loc} is not shown`);
+  return b;
+}
+
+/** A value the journey cannot go on without; fails with what was missing. */
+export function present<T>(value: T | null | undefined, what: string): T {
+  if (value === null || value === undefined) throw new Error(`${what} is missing`);
+  return value;
+}
+
 export async function centreOf(loc: Locator): Promise<{ x: number; y: number }> {
-  const b = (await loc.boundingBox())!;
+  const b = await boxOf(loc);
   return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
 }
 
@@ -220,6 +235,6 @@ export async function centreOf(loc: Locator): Promise<{ x: number; y: number }> 
 export async function regionAtPoint(page: Page, x: number, y: number): Promise<{ index: number; fill: string } | null> {
   return page.evaluate(([px, py]) => {
     const el = document.elementFromPoint(px, py)?.closest('[data-region-index]');
-    return el ? { index: Number(el.getAttribute('data-region-index')), fill: el.getAttribute('fill')! } : null;
+    return el ? { index: Number(el.getAttribute('data-region-index')), fill: el.getAttribute('fill') ?? '' } : null;
   }, [x, y]);
 }

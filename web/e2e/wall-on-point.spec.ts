@@ -2,7 +2,7 @@
 // templates (which replace a block here), swapping by drag, painting the setting area, and no
 // removal by right-click.
 import { expect, test, type Page } from '@playwright/test';
-import { choose, diamond, dropTemplate, expectBlocks, expectStoredBlock, fill, openWall, placed, storedWall } from './wall-helpers';
+import { choose, diamond, dropTemplate, expectBlocks, expectStoredBlock, fill, openWall, placed, present, storedWall } from './wall-helpers';
 
 const TWO_BLOCKS = { layout: 'on-point' as const, blocks: [placed('a', 'halves', 0, 0), placed('b', 'overlap', 1, 1)] };
 const openTwoBlocks = (page: Page) => openWall(page, { wall: TWO_BLOCKS });
@@ -45,8 +45,8 @@ test.describe('on-point wall', () => {
     await page.locator('.setting-corner').first().click({ position: { x: 3, y: 3 }, force: true });
     await expect.poll(async () => (await storedWall(page))?.settingFabricId).toBe('fab-3');
     // the click set the setting fabric and nothing else
-    expect((await storedWall(page))!.blocks).toEqual(TWO_BLOCKS.blocks);
-    const ref = (await quilt.getAttribute('fill'))!;
+    expect((await storedWall(page))?.blocks).toEqual(TWO_BLOCKS.blocks);
+    const ref = present(await quilt.getAttribute('fill'), 'the setting area fill');
     expect(ref).toMatch(/^url\(#setting-fabric-pattern-[A-Za-z0-9_-]+\)$/);
     const pattern = page.locator(`pattern#${ref.slice(5, -1)}`);
     await expect(pattern).toHaveAttribute('width', '80');

@@ -4,7 +4,19 @@ import { expect, test, type Page } from '@playwright/test';
 import type { Wall } from '../src/model/types';
 import { readIdb } from './fixtures/storage';
 import { findTemplate } from '../src/catalogue';
-import { cell, centreOf, diamond, expectStoredBlock, fill, openWall, placed, regionAtPoint, setWallBox } from './wall-helpers';
+import {
+  boxOf,
+  cell,
+  centreOf,
+  diamond,
+  expectStoredBlock,
+  fill,
+  openWall,
+  placed,
+  present,
+  regionAtPoint,
+  setWallBox,
+} from './wall-helpers';
 
 const sashing = (widthInches: number, fabricId: string | null = null, cornerFabricId: string | null = null): Partial<Wall> =>
   ({ sashing: { enabled: true, widthInches, fabricId, cornerFabricId } });
@@ -17,8 +29,8 @@ async function openSized(page: Page, wall: Partial<Wall>, width = 900, height = 
   await setWallBox(page, width, height);
 }
 
-async function boxOf(page: Page, selector: string) {
-  return (await page.locator(selector).first().boundingBox())!;
+function firstBox(page: Page, selector: string) {
+  return boxOf(page.locator(selector).first());
 }
 
 test.describe('straight and brick wall sizes', () => {
@@ -34,10 +46,10 @@ test.describe('straight and brick wall sizes', () => {
     test(name, async ({ page }) => {
       await openSized(page, wall, ...box);
       await expect(page.locator('.wall-cell').first()).toHaveCSS('width', `${cellPx}px`);
-      const c = await boxOf(page, '.design-wall-canvas .wall-cell');
+      const c = await firstBox(page, '.design-wall-canvas .wall-cell');
       expect([c.width, c.height]).toEqual([cellPx, cellPx]);
       if (sashPx) {
-        const s = await boxOf(page, '.sashing-cell');
+        const s = await firstBox(page, '.sashing-cell');
         expect(s.width).toBe(sashPx);
         expect(await page.locator('.sashing-cell').count()).toBe(7 * 7 - 16);
       }
@@ -55,7 +67,7 @@ test.describe('straight and brick wall sizes', () => {
   test('a 20x20 wall keeps 40-pixel cells and overflows its element', async ({ page }) => {
     await openSized(page, { rows: 20, cols: 20 });
     await expect(page.locator('.wall-cell').first()).toHaveCSS('width', '40px');
-    const c = await boxOf(page, '.design-wall-canvas .wall-cell');
+    const c = await firstBox(page, '.design-wall-canvas .wall-cell');
     expect(c.width).toBe(40);
     // 20 cells of 40 with their gaps and padding need 870 pixels, more than the 700 given in height
     const overflow = await page.locator('.design-wall-canvas').evaluate((el) => el.scrollHeight > el.clientHeight);
@@ -72,7 +84,7 @@ test.describe('straight and brick wall sizes', () => {
   test('brick rows 1 and 3 are shifted right by half a cell plus 1 pixel', async ({ page }) => {
     await openSized(page, { layout: 'brick' });
     await expect(cell(page, 0, 0)).toHaveCSS('width', '165px');
-    const x = async (row: number) => (await cell(page, row, 0).boundingBox())!.x;
+    const x = async (row: number) => (await boxOf(cell(page, row, 0))).x;
     const base = await x(0);
     expect([await x(1) - base, await x(2) - base, await x(3) - base]).toEqual([83.5, 0, 83.5]);
   });
@@ -101,32 +113,32 @@ test.describe('on-point wall geometry', () => {
   test('a 4x4 wall in 800x600 draws 81.7-pixel diamonds in a 657.8-pixel drawing', async ({ page }) => {
     await openSized(page, { layout: 'on-point' }, 800, 600);
     await expect(page.locator('.on-point-svg')).toHaveAttribute('width', /^657\.7/);
-    const svg = await boxOf(page, '.on-point-svg');
+    const svg = await firstBox(page, '.on-point-svg');
     expect(svg.width).toBeCloseTo(657.78, 1);
     expect(svg.height).toBeCloseTo(657.78, 1);
     const rect = diamond(page, 0, 0).locator('rect');
     expect(Number(await rect.getAttribute('width'))).toBeCloseTo(81.71, 2);
-    const d = await rect.boundingBox();
+    const d = await boxOf(rect);
     // the centre of cell (0, 0) lies one diagonal right of and below the quilt corner at (40, 40)
-    expect(d!.x + d!.width / 2 - svg.x).toBeCloseTo(40 + 115.56, 0);
-    expect(d!.y + d!.height / 2 - svg.y).toBeCloseTo(40 + 115.56, 0);
+    expect(d.x + d.width / 2 - svg.x).toBeCloseTo(40 + 115.56, 0);
+    expect(d.y + d.height / 2 - svg.y).toBeCloseTo(40 + 115.56, 0);
   });
 
   test('a 2x2 wall draws a 704-pixel drawing; a placed block fills its diamond', async ({ page }) => {
     await openSized(page, { layout: 'on-point', rows: 2, cols: 2, blocks: [placed('a', 'halves', 1, 1)] }, 800, 600);
     await expect(page.locator('.on-point-svg')).toHaveAttribute('width', /^704/);
-    const svg = await boxOf(page, '.on-point-svg');
+    const svg = await firstBox(page, '.on-point-svg');
     expect(svg.width).toBeCloseTo(704, 1);
-    const block = await diamond(page, 1, 1).locator('.quilt-block').boundingBox();
-    expect(block!.width).toBeCloseTo(208, 0);
-    expect(block!.x + block!.width / 2 - svg.x).toBeCloseTo(40 + 2 * 208, 0);
+    const block = await boxOf(diamond(page, 1, 1).locator('.quilt-block'));
+    expect(block.width).toBeCloseTo(208, 0);
+    expect(block.x + block.width / 2 - svg.x).toBeCloseTo(40 + 2 * 208, 0);
   });
 });
 
 test('a 40x40 wall of 33-region blocks draws whole in the page and takes clicks at its far corner', async ({ page }) => {
   test.slow();
   const side = 40;
-  const regionIds = findTemplate('bear-paw')!.regions.map((r) => r.id);
+  const regionIds = present(findTemplate('bear-paw'), 'the bear paw template').regions.map((r) => r.id);
   const blocks = Array.from({ length: side * side }, (_, i) => {
     const [row, col] = [Math.floor(i / side), i % side];
     // the bottom row filled in every region: enough photos to find, few enough to load quickly
@@ -145,7 +157,7 @@ test('a 40x40 wall of 33-region blocks draws whole in the page and takes clicks 
   const last = cell(page, side - 1, side - 1);
   await last.scrollIntoViewIfNeeded();
   const at = await centreOf(last);
-  const hit = (await regionAtPoint(page, at.x, at.y))!;
+  const hit = present(await regionAtPoint(page, at.x, at.y), 'a region at the far corner');
   expect(hit.fill).toMatch(/^url\(#/);
   await page.mouse.click(at.x, at.y, { button: 'right' });
   await expect(last.locator(`[data-region-index="${hit.index}"]`)).not.toHaveAttribute('fill', /^url\(#/);

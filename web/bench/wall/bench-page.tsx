@@ -1,7 +1,7 @@
 // The wall benchmark's page: a 20 by 20 wall of one 33-region template with a fabric photo in
 // every region. The benchmark script drives it through window.__wallBench and reads the timings:
 // the first render of the wall, and the update after one placeBlock and one assignFabric.
-import { useLayoutEffect, useState, useSyncExternalStore } from 'react';
+import { useLayoutEffect, useRef, useState, useSyncExternalStore } from 'react';
 import { flushSync } from 'react-dom';
 import type { Root } from 'react-dom/client';
 import { findTemplate } from '../../src/catalogue';
@@ -52,8 +52,13 @@ let onCommit: () => void = () => {};
 const committed = () => new Promise<void>((resolve) => (onCommit = resolve));
 const nextFrame = () => new Promise<void>((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 
+// Reports each commit that brings a new wall, however the wall changed.
 function CommitProbe({ wall }: { wall: Wall }) {
-  useLayoutEffect(() => onCommit(), [wall]);
+  const drawn = useRef<Wall | null>(null);
+  useLayoutEffect(() => {
+    if (drawn.current !== wall) onCommit();
+    drawn.current = wall;
+  });
   return null;
 }
 
@@ -107,7 +112,9 @@ async function timed(change: () => void, sync = false): Promise<Timing> {
     }
   };
   const observer = new MutationObserver(note);
-  observer.observe(document.getElementById('root')!, { subtree: true, childList: true, attributes: true, characterData: true });
+  const root = document.getElementById('root');
+  if (!root) throw new Error('the bench page has no #root');
+  observer.observe(root, { subtree: true, childList: true, attributes: true, characterData: true });
   const done = committed();
   const t0 = performance.now();
   change();

@@ -13,7 +13,8 @@ const PRINTS: [string, string, 'stripe' | 'dot' | 'check'][] = [
 function drawPrint(ground: string, ink: string, kind: 'stripe' | 'dot' | 'check'): string {
   const c = document.createElement('canvas');
   c.width = c.height = 48;
-  const g = c.getContext('2d')!;
+  const g = c.getContext('2d');
+  if (!g) throw new Error('no 2D canvas to draw the bench fabrics');
   g.fillStyle = ground;
   g.fillRect(0, 0, 48, 48);
   g.fillStyle = ink;

@@ -4,7 +4,9 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import './bench.css';
 
-const root = createRoot(document.getElementById('root')!);
+const host = document.getElementById('root');
+if (!host) throw new Error('the bench page has no #root');
+const root = createRoot(host);
 if (new URLSearchParams(location.search).has('bench')) {
   void import('./bench-page').then((m) => m.startBench(root));
 } else {

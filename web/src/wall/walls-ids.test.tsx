@@ -67,7 +67,7 @@ describe.each([
       .map((el) => ({ el, m: /^url\(#([^)]*)\)$/.exec(el.getAttribute('fill') ?? '') }))
       .filter((r) => r.m)
       .map(({ el, m }) => {
-        const target = document.getElementById(m![1]);
+        const target = m && document.getElementById(m[1]);
         return !!target && target.closest('svg') === el.closest('svg');
       });
     expect(refs).toEqual([true, true, true, true, true, true]);

@@ -5,7 +5,8 @@ import { FIXED_GEOMETRY } from './fixed-geometry';
 import { checkCorners, checkPathSyntax, coverage, parsePath, parseSubPaths, validateTemplate } from './validate';
 
 function templateOf(id: string): BlockTemplate {
-  const row = BUILTIN_ROWS.find((r) => r.id === id)!;
+  const row = BUILTIN_ROWS.find((r) => r.id === id);
+  if (!row) throw new Error(`no catalogue row ${id}`);
   const regions = FIXED_GEOMETRY[id].map(([rid, name, path]) => ({ id: rid, name, path }));
   return { id, name: row.name, category: row.category, gridSize: row.gridSize, defaultSizeInches: row.defaultSizeInches, viewBox: row.viewBox, regions };
 }
