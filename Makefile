@@ -5,7 +5,7 @@ WEB := web
 HOST_BUILD := build/host
 PORT ?= 5173
 
-.PHONY: setup run test bench web web-check web-unit web-e2e host host-test serve clean
+.PHONY: setup run test bench web web-check web-unit web-e2e host host-test serve clean format
 
 setup:
 	@bash scripts/setup
@@ -16,6 +16,7 @@ web: setup
 web-check: setup
 	cd $(WEB) && node_modules/.bin/tsc -p tsconfig.json --noEmit
 	cd $(WEB) && node scripts/check-imports.mjs
+	cd $(WEB) && node_modules/.bin/biome ci --error-on-warnings --colors=off .
 
 web-unit: setup
 	cd $(WEB) && node_modules/.bin/vitest run
@@ -60,6 +61,11 @@ run: host
 
 bench: web host
 	@bash scripts/bench
+
+# Lays out the web sources and the host sources as the checks of `make test` expect.
+format: setup
+	cd $(WEB) && node_modules/.bin/biome format --write .
+	find host/src host/tests host/tools -name '*.cpp' -o -name '*.hpp' | xargs clang-format-14 -i
 
 clean:
 	rm -rf build $(WEB)/dist $(WEB)/bench/wall/dist $(WEB)/bench/model/dist

@@ -12,10 +12,25 @@ const ui = {
 };
 
 // ---- What the device must hold (follows the storage format, not the page) ----
-const SWATCH = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
+const SWATCH =
+  'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
 const seededWall = {
-  rows: 5, cols: 6, blockSizeInches: 10, layout: 'straight', settingTriangles: [], settingFabricId: null,
-  blocks: [{ id: 'block-1', templateId: 'solid-square', rotation: 90, row: 0, col: 0, fabricAssignments: [{ regionId: 'fill', fabricId: 'fabric-1', rotation: 0, scale: 1 }] }],
+  rows: 5,
+  cols: 6,
+  blockSizeInches: 10,
+  layout: 'straight',
+  settingTriangles: [],
+  settingFabricId: null,
+  blocks: [
+    {
+      id: 'block-1',
+      templateId: 'solid-square',
+      rotation: 90,
+      row: 0,
+      col: 0,
+      fabricAssignments: [{ regionId: 'fill', fabricId: 'fabric-1', rotation: 0, scale: 1 }],
+    },
+  ],
   futureField: { kept: true },
 };
 const seededFabrics = [{ id: 'fabric-1', name: 'Blue Calico', color: 'blue', tags: ['cotton'] }];
@@ -28,10 +43,13 @@ async function storedWall(page: Page) {
 /** Seeds a design for scope "local" while the page runs as a signed-out browser (which touches nothing). */
 async function seedLocalDesign(page: Page) {
   await ui.open(page);
-  await page.evaluate(([w, f]) => {
-    localStorage.setItem('tessaline-wall-local', w);
-    localStorage.setItem('tessaline-fabrics-local', f);
-  }, [JSON.stringify(seededWall), JSON.stringify(seededFabrics)]);
+  await page.evaluate(
+    ([w, f]) => {
+      localStorage.setItem('tessaline-wall-local', w);
+      localStorage.setItem('tessaline-fabrics-local', f);
+    },
+    [JSON.stringify(seededWall), JSON.stringify(seededFabrics)],
+  );
   await writeIdb(page, 'fabric-images', 'current-local', { 'fabric-1': SWATCH });
 }
 
@@ -53,8 +71,11 @@ test('a design changed on a fresh device survives a reload under the scope "loca
   await expect.poll(async () => (await storedWall(page))?.rows).toBe(5);
   const stored = await readLocalStorage(page);
   expect(JSON.parse(stored['tessaline-fabrics-local'])).toEqual([]);
-  expect(Object.keys(stored).filter((k) => k.startsWith('tessaline-wall') || k.startsWith('tessaline-fabrics')).sort())
-    .toEqual(['tessaline-fabrics-local', 'tessaline-wall-local']);
+  expect(
+    Object.keys(stored)
+      .filter((k) => k.startsWith('tessaline-wall') || k.startsWith('tessaline-fabrics'))
+      .sort(),
+  ).toEqual(['tessaline-fabrics-local', 'tessaline-wall-local']);
   // The image map is written after the wall and fabric keys, so it may land a moment later.
   await expect.poll(() => readIdb(page, 'fabric-images', 'current-local')).toEqual({});
   await page.reload();
@@ -66,14 +87,19 @@ test('a stored design with a fabric loads, is changed, saved whole with its imag
   expect(await storedWall(page)).toEqual({ ...seededWall, rows: 6 });
   expect(JSON.parse((await readLocalStorage(page))['tessaline-fabrics-local'])).toEqual(seededFabrics);
   expect(await readIdb(page, 'fabric-images', 'current-local')).toEqual({ 'fabric-1': SWATCH });
-  await expect.poll(() => readIdb(page, 'global-fabrics', 'library')).toEqual({
-    'fabric-1': { meta: { id: 'fabric-1', name: 'Blue Calico', color: 'blue', tags: ['cotton'] }, image: SWATCH },
-  });
+  await expect
+    .poll(() => readIdb(page, 'global-fabrics', 'library'))
+    .toEqual({
+      'fabric-1': { meta: { id: 'fabric-1', name: 'Blue Calico', color: 'blue', tags: ['cotton'] }, image: SWATCH },
+    });
   await page.reload();
   await expect(ui.wallSize(page)).toHaveText('6 × 6');
 });
 
-test('after another page saves the design, this page puts back an image that page dropped', async ({ page, context }) => {
+test('after another page saves the design, this page puts back an image that page dropped', async ({
+  page,
+  context,
+}) => {
   await openSeededInHostAndAddRow(page);
 
   // A second page of the site saves a design without the fabric and its image.

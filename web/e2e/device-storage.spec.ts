@@ -12,8 +12,17 @@ const ui = {
 };
 
 // ---- What the device must hold (follows the storage format, not the page) ----
-const SWATCH = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
-const oldWall = { rows: 3, cols: 7, blockSizeInches: 12, layout: 'brick', settingTriangles: [], settingFabricId: null, blocks: [] };
+const SWATCH =
+  'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
+const oldWall = {
+  rows: 3,
+  cols: 7,
+  blockSizeInches: 12,
+  layout: 'brick',
+  settingTriangles: [],
+  settingFabricId: null,
+  blocks: [],
+};
 const oldFabrics = [{ id: 'fabric-9', name: 'Old Gingham' }];
 const AUTOSAVE_AND_MARGIN_MS = 1500;
 
@@ -39,12 +48,15 @@ async function recordStorageAccess(page: Page) {
   });
 }
 
-const storageLog = (page: Page) => page.evaluate(() => (window as unknown as { __STORAGE_LOG__: string[] }).__STORAGE_LOG__);
+const storageLog = (page: Page) =>
+  page.evaluate(() => (window as unknown as { __STORAGE_LOG__: string[] }).__STORAGE_LOG__);
 
 /** Seeds storage while the page runs as a signed-out browser, then turns the page into the desktop host. */
 async function seedThenOpenInHost(page: Page, entries: Record<string, string>, images: Record<string, unknown>) {
   await ui.open(page);
-  await page.evaluate((e) => { for (const [k, v] of Object.entries(e)) localStorage.setItem(k, v); }, entries);
+  await page.evaluate((e) => {
+    for (const [k, v] of Object.entries(e)) localStorage.setItem(k, v);
+  }, entries);
   for (const [key, map] of Object.entries(images)) await writeIdb(page, 'fabric-images', key, map);
   await installFakeHost(page);
   await page.reload();
@@ -62,7 +74,11 @@ test('a signed-out browser neither reads nor writes the current design', async (
   expect(log).toContain('ls:getItem:probe');
   const touched = log.filter((e) => /tessaline-(wall|fabrics)|fabric-images|current/.test(e));
   expect(touched).toEqual([]);
-  expect(Object.keys(await readLocalStorage(page)).filter((k) => k.startsWith('tessaline-wall') || k.startsWith('tessaline-fabrics'))).toEqual([]);
+  expect(
+    Object.keys(await readLocalStorage(page)).filter(
+      (k) => k.startsWith('tessaline-wall') || k.startsWith('tessaline-fabrics'),
+    ),
+  ).toEqual([]);
 });
 
 test('a design stored under the unscoped keys moves to the scope "local" on its first load', async ({ page }) => {
@@ -81,9 +97,13 @@ test('a design stored under the unscoped keys moves to the scope "local" on its 
   expect(await readIdb(page, 'fabric-images', 'current-local')).toEqual({ 'fabric-9': SWATCH });
 });
 
-test('an unreadable stored wall warns, is kept until the design changes, and its fabrics are kept', async ({ page }) => {
+test('an unreadable stored wall warns, is kept until the design changes, and its fabrics are kept', async ({
+  page,
+}) => {
   const warnings: string[] = [];
-  page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+  page.on('console', (m) => {
+    if (m.type() === 'warning') warnings.push(m.text());
+  });
   await seedThenOpenInHost(
     page,
     { 'tessaline-wall-local': '{"rows": 4, oops', 'tessaline-fabrics-local': JSON.stringify(oldFabrics) },

@@ -14,8 +14,10 @@ async function openFileInBrowser(page: Page, name: string, content: string) {
 }
 
 const validFile = JSON.stringify({
-  version: 1, wall: { ...yardageWall, rows: 3 },
-  fabrics: yardageFabrics.map((f) => ({ ...f, imageDataUrl: '' })), savedAt: 1,
+  version: 1,
+  wall: { ...yardageWall, rows: 3 },
+  fabrics: yardageFabrics.map((f) => ({ ...f, imageDataUrl: '' })),
+  savedAt: 1,
 });
 
 test('browser: a file opened and saved again keeps the design exactly', async ({ page }) => {
@@ -41,8 +43,16 @@ test('browser: a file opened and saved again keeps the design exactly', async ({
 
 for (const [what, content, message] of [
   ['plain text', 'these are my quilt notes', /^Failed to open project file: .*JSON/],
-  ['a file of version 0', JSON.stringify({ version: 0, wall: yardageWall, fabrics: [] }), /^Failed to open project file: Invalid \.tessaline file$/],
-  ['a wall of no size', JSON.stringify({ version: 1, wall: { ...yardageWall, cols: -2 }, fabrics: [] }), /^Failed to open project file: Invalid \.tessaline file$/],
+  [
+    'a file of version 0',
+    JSON.stringify({ version: 0, wall: yardageWall, fabrics: [] }),
+    /^Failed to open project file: Invalid \.tessaline file$/,
+  ],
+  [
+    'a wall of no size',
+    JSON.stringify({ version: 1, wall: { ...yardageWall, cols: -2 }, fabrics: [] }),
+    /^Failed to open project file: Invalid \.tessaline file$/,
+  ],
 ] as const) {
   test(`browser: ${what} is refused with a message and the design stays`, async ({ page }) => {
     await page.goto('/');
@@ -60,7 +70,10 @@ for (const [what, content, message] of [
 
 test('browser: an empty file opens nothing and says nothing; the buttons work again', async ({ page }) => {
   let alerted = false;
-  page.on('dialog', (d) => { alerted = true; void d.dismiss(); });
+  page.on('dialog', (d) => {
+    alerted = true;
+    void d.dismiss();
+  });
   await page.goto('/');
   await page.getByRole('tab', { name: 'Finish' }).click();
   await openFileInBrowser(page, 'empty.tessaline', '');
@@ -75,12 +88,20 @@ test('desktop: a save the host refuses is reported, not passed off as saved', as
     'plugin:fs|write_text_file': { error: 'forbidden path: /etc/quilt-design.tessaline' },
   });
   const messages: string[] = [];
-  page.on('dialog', (d) => { messages.push(d.message()); void d.accept(); });
+  page.on('dialog', (d) => {
+    messages.push(d.message());
+    void d.accept();
+  });
   await page.getByRole('button', { name: 'Save File' }).click();
-  await expect.poll(() => messages).toEqual(['Failed to save project file: forbidden path: /etc/quilt-design.tessaline']);
+  await expect
+    .poll(() => messages)
+    .toEqual(['Failed to save project file: forbidden path: /etc/quilt-design.tessaline']);
   const save = (await hostCalls(page)).find((c) => c.command === 'plugin:dialog|save');
   expect(save?.args).toEqual({
-    options: { defaultPath: 'quilt-design.tessaline', filters: [{ name: 'Tessaline Project', extensions: ['tessaline'] }] },
+    options: {
+      defaultPath: 'quilt-design.tessaline',
+      filters: [{ name: 'Tessaline Project', extensions: ['tessaline'] }],
+    },
   });
   const write = (await hostCalls(page)).find((c) => c.command === 'plugin:fs|write_text_file');
   expect(write?.options).toEqual({ headers: { path: encodeURIComponent('/etc/quilt-design.tessaline') } });
@@ -89,7 +110,10 @@ test('desktop: a save the host refuses is reported, not passed off as saved', as
 
 test('desktop: a cancelled save dialog writes nothing and says nothing', async ({ page }) => {
   let alerted = false;
-  page.on('dialog', (d) => { alerted = true; void d.dismiss(); });
+  page.on('dialog', (d) => {
+    alerted = true;
+    void d.dismiss();
+  });
   await openSeededDesktop(page, yardageWall, { 'plugin:dialog|save': null });
   await page.getByRole('button', { name: 'Save File' }).click();
   await expect.poll(async () => (await hostCalls(page)).some((c) => c.command === 'plugin:dialog|save')).toBe(true);

@@ -22,7 +22,8 @@ test('unfilled regions bring the warning, singular and plural', async ({ page })
   await openSeededDesktop(page, wall);
   await page.getByRole('button', { name: 'Yardage Calculator' }).click();
   await expect(page.locator('.yardage-warning')).toHaveText(
-    '1 block has unassigned regions. Yardage may be incomplete. Assign fabrics to all regions for accurate estimates.');
+    '1 block has unassigned regions. Yardage may be incomplete. Assign fabrics to all regions for accurate estimates.',
+  );
 });
 
 test('the shopping list is copied as plain text with reduced fractions', async ({ page, context }) => {
@@ -36,13 +37,15 @@ test('the shopping list is copied as plain text with reduced fractions', async (
   await dialog.getByRole('button', { name: 'Copy as Text' }).click();
   await expect(dialog.getByRole('button', { name: 'Copied!' })).toBeVisible();
   const text = await page.evaluate(() => navigator.clipboard.readText());
-  expect(text).toBe([
-    'Tessaline Shopping List — 24" x 24"',
-    '─'.repeat(30),
-    'Navy Solid           1/2 yard',
-    'Cream                1/8 yard',
-    '─'.repeat(30),
-    'Total: 5/8 yard',
-  ].join('\n'));
+  expect(text).toBe(
+    [
+      'Tessaline Shopping List — 24" x 24"',
+      '─'.repeat(30),
+      'Navy Solid           1/2 yard',
+      'Cream                1/8 yard',
+      '─'.repeat(30),
+      'Total: 5/8 yard',
+    ].join('\n'),
+  );
   await expect(dialog.getByRole('button', { name: 'Copy as Text' })).toBeVisible({ timeout: 4000 });
 });

@@ -13,10 +13,18 @@ function visibleState(page: Page): Promise<string> {
     const app = document.querySelector<HTMLElement>('.app');
     if (!app) throw new Error('the page has no .app element');
     const buttons = [...app.querySelectorAll('button')].map((b) =>
-      [b.textContent, b.disabled, b.className, b.getAttribute('aria-selected'), b.getAttribute('aria-pressed')].join('|'));
+      [b.textContent, b.disabled, b.className, b.getAttribute('aria-selected'), b.getAttribute('aria-pressed')].join(
+        '|',
+      ),
+    );
     const box = (s: string) => JSON.stringify(document.querySelector(s)?.getBoundingClientRect() ?? null);
-    // biome-ignore lint/performance/useDomNodeTextContent: only rendered text counts as visible state; textContent would include hidden text
-    return JSON.stringify({ text: app.innerText, buttons, panel: box('.left-panel'), wall: box('.quilt-with-applique') });
+    return JSON.stringify({
+      // biome-ignore lint/performance/useDomNodeTextContent: only rendered text counts as visible state; textContent would include hidden text
+      text: app.innerText,
+      buttons,
+      panel: box('.left-panel'),
+      wall: box('.quilt-with-applique'),
+    });
   });
 }
 
@@ -51,16 +59,52 @@ async function hidePanel(page: Page) {
 const drawerShown = (page: Page) => expect(page.locator('.left-panel')).toBeInViewport();
 
 const PASSES: Pass[] = [
-  { name: 'design mode at 1280 px', width: 1280, scope: '.app-header, .toolbar, .left-panel', prepare: (p) => changed(p) },
-  { name: 'design mode, Fabrics tab, at 1280 px', width: 1280, scope: '.left-panel', prepare: (p) => p.getByRole('tab', { name: 'Fabrics' }).click() },
+  {
+    name: 'design mode at 1280 px',
+    width: 1280,
+    scope: '.app-header, .toolbar, .left-panel',
+    prepare: (p) => changed(p),
+  },
+  {
+    name: 'design mode, Fabrics tab, at 1280 px',
+    width: 1280,
+    scope: '.left-panel',
+    prepare: (p) => p.getByRole('tab', { name: 'Fabrics' }).click(),
+  },
   { name: 'finish mode at 1280 px', width: 1280, scope: '.app-header, .toolbar', prepare: (p) => changed(p, 'Finish') },
-  { name: 'finish mode, its panel, at 1280 px', width: 1280, scope: '.left-panel', prepare: (p) => changed(p, 'Finish') },
-  { name: 'appliqué mode at 1280 px', width: 1280, scope: '.toolbar, .left-panel', prepare: (p) => changed(p, 'Appliqué') },
-  { name: 'design mode at 480 px, panel hidden', width: 480, scope: '.app-header, .toolbar, .main-layout > .panel-toggle',
-    prepare: async (p) => { await hidePanel(p); await changed(p); } },
+  {
+    name: 'finish mode, its panel, at 1280 px',
+    width: 1280,
+    scope: '.left-panel',
+    prepare: (p) => changed(p, 'Finish'),
+  },
+  {
+    name: 'appliqué mode at 1280 px',
+    width: 1280,
+    scope: '.toolbar, .left-panel',
+    prepare: (p) => changed(p, 'Appliqué'),
+  },
+  {
+    name: 'design mode at 480 px, panel hidden',
+    width: 480,
+    scope: '.app-header, .toolbar, .main-layout > .panel-toggle',
+    prepare: async (p) => {
+      await hidePanel(p);
+      await changed(p);
+    },
+  },
   { name: 'design mode at 480 px, in the drawer', width: 480, scope: '.left-panel', prepare: drawerShown },
-  { name: 'finish mode at 480 px, in the drawer', width: 480, scope: '.left-panel',
-    prepare: async (p) => { await hidePanel(p); await changed(p, 'Finish'); await p.locator('.panel-toggle').click(); await drawerShown(p); } },
+  {
+    name: 'finish mode at 480 px, in the drawer',
+    width: 480,
+    scope: '.left-panel',
+    prepare: async (p) => {
+      await hidePanel(p);
+      await changed(p, 'Finish');
+      await p.locator('.panel-toggle').click();
+      await drawerShown(p);
+    },
+  },
 ];
 
 // Each enabled button is tried on a fresh page.
@@ -72,9 +116,14 @@ for (const pass of PASSES) {
     const buttons = page.locator(pass.scope).locator('button:visible');
     const count = await buttons.count();
     expect(count).toBeGreaterThan(1);
-    const seen = await buttons.evaluateAll((all) => all.map((b) => ({
-      label: b.textContent ?? '', title: b.getAttribute('title'), disabled: (b as HTMLButtonElement).disabled, current: b.getAttribute('aria-selected') === 'true',
-    })));
+    const seen = await buttons.evaluateAll((all) =>
+      all.map((b) => ({
+        label: b.textContent ?? '',
+        title: b.getAttribute('title'),
+        disabled: (b as HTMLButtonElement).disabled,
+        current: b.getAttribute('aria-selected') === 'true',
+      })),
+    );
 
     for (const [i, b] of seen.entries()) {
       if (b.disabled) {
@@ -90,7 +139,12 @@ for (const pass of PASSES) {
       page.once('download', seenOutside);
       page.once('filechooser', seenOutside);
       await buttons.nth(i).click();
-      await expect.poll(async () => outside || (await visibleState(page)) !== before, { message: `${b.label} changes nothing`, timeout: 3000 }).toBe(true);
+      await expect
+        .poll(async () => outside || (await visibleState(page)) !== before, {
+          message: `${b.label} changes nothing`,
+          timeout: 3000,
+        })
+        .toBe(true);
       page.off('download', seenOutside);
       page.off('filechooser', seenOutside);
     }

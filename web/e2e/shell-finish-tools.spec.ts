@@ -23,7 +23,9 @@ test('desktop: Save File writes the design, Open File brings it back', async ({ 
   await page.getByRole('tab', { name: 'Finish' }).click();
   await page.getByRole('button', { name: 'Save File' }).click();
 
-  await expect.poll(async () => (await hostCalls(page)).some((c) => c.command === 'plugin:fs|write_text_file')).toBe(true);
+  await expect
+    .poll(async () => (await hostCalls(page)).some((c) => c.command === 'plugin:fs|write_text_file'))
+    .toBe(true);
   const write = (await hostCalls(page)).find((c) => c.command === 'plugin:fs|write_text_file');
   if (!write) throw new Error('no write_text_file call was recorded');
   const saved = (write.args as { bytes: string }).bytes;

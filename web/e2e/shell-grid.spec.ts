@@ -58,28 +58,46 @@ test('choosing the layout already set records nothing', async ({ page }) => {
   await expect(page.getByRole('button', { name: 'Undo', exact: true })).toBeEnabled();
 });
 
-test('New on a wall with blocks starts a fresh 4 by 4 wall at once, keeping custom blocks and fabrics', async ({ page }) => {
+test('New on a wall with blocks starts a fresh 4 by 4 wall at once, keeping custom blocks and fabrics', async ({
+  page,
+}) => {
   const mine = {
-    id: 'custom-1', name: 'My Square', category: 'foundation', gridSize: 1, defaultSizeInches: 12, viewBox: '0 0 300 300',
+    id: 'custom-1',
+    name: 'My Square',
+    category: 'foundation',
+    gridSize: 1,
+    defaultSizeInches: 12,
+    viewBox: '0 0 300 300',
     regions: [{ id: 'r1', name: 'Square', path: 'M 0 0 H 300 V 300 H 0 Z' }],
   };
   const design = {
-    rows: 3, cols: 5, blockSizeInches: 8, layout: 'brick', settingTriangles: [], settingFabricId: null, customTemplates: [mine],
+    rows: 3,
+    cols: 5,
+    blockSizeInches: 8,
+    layout: 'brick',
+    settingTriangles: [],
+    settingFabricId: null,
+    customTemplates: [mine],
     blocks: [{ id: 'block-1', templateId: 'custom-1', rotation: 0, row: 0, col: 0, fabricAssignments: [] }],
   };
   const fabrics = [{ id: 'fabric-1', name: 'Navy' }];
   await page.goto('/');
-  await page.evaluate(([w, f]) => {
-    localStorage.setItem('tessaline-wall-local', w);
-    localStorage.setItem('tessaline-fabrics-local', f);
-  }, [JSON.stringify(design), JSON.stringify(fabrics)] as const);
+  await page.evaluate(
+    ([w, f]) => {
+      localStorage.setItem('tessaline-wall-local', w);
+      localStorage.setItem('tessaline-fabrics-local', f);
+    },
+    [JSON.stringify(design), JSON.stringify(fabrics)] as const,
+  );
   await installFakeHost(page);
   await page.reload();
   await expect(size(page)).toHaveText('3 × 5');
   await expect(page.locator('.quilt-block')).toHaveCount(1);
   await press(page, 'Rows +');
   // No question is asked: a dialog would fail the test.
-  page.on('dialog', (d) => { throw new Error(`asked: ${d.message()}`); });
+  page.on('dialog', (d) => {
+    throw new Error(`asked: ${d.message()}`);
+  });
   await press(page, 'New');
   await expect(size(page)).toHaveText('4 × 4');
   await expect(page.getByLabel('Block Size')).toHaveValue('12');

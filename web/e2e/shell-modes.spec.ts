@@ -17,7 +17,10 @@ test('switching modes changes the toolbar and the left panel', async ({ page }) 
   await expect(finish.locator('h4')).toHaveText(['Sashing', 'Border']);
   await expect(finish.locator('h3')).toHaveText(['Tools', 'Create']);
   await expect(finish.locator('.finish-tool-btn')).toHaveCount(17);
-  await expect(finish.getByRole('button', { name: 'Yardage Calculator' })).toHaveAttribute('title', 'Calculate fabric yardage for this design');
+  await expect(finish.getByRole('button', { name: 'Yardage Calculator' })).toHaveAttribute(
+    'title',
+    'Calculate fabric yardage for this design',
+  );
 
   await page.getByRole('tab', { name: 'Appliqué' }).click();
   await expect(page.locator('.mode-tab.active')).toHaveText('Appliqué');

@@ -63,7 +63,8 @@ test('at 480 px the mode tabs share the width equally and the header buttons gro
 test('a printout shows the wall alone, or the wall and an open tool dialog', async ({ page }) => {
   await page.goto('/');
   await page.emulateMedia({ media: 'print' });
-  for (const hidden of ['.app-header', '.toolbar', '.left-panel', '.panel-toggle']) await expect(page.locator(hidden)).toBeHidden();
+  for (const hidden of ['.app-header', '.toolbar', '.left-panel', '.panel-toggle'])
+    await expect(page.locator(hidden)).toBeHidden();
   await expect(page.locator('.design-wall-canvas')).toBeVisible();
   await expect(page.locator('.center-panel')).toHaveCSS('padding', '0px');
 

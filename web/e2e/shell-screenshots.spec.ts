@@ -27,33 +27,82 @@ const FABRICS = [
 
 /** Which fabric a region of the sample blocks wears: background pieces cream, centres coral. */
 function fabricFor(templateId: string, regionId: string): string {
-  if (regionId.startsWith('bg') || regionId.startsWith('corner') || ['tc', 'ml', 'mr', 'bc', 'triangle-b'].includes(regionId)) return 'fabric-2';
+  if (
+    regionId.startsWith('bg') ||
+    regionId.startsWith('corner') ||
+    ['tc', 'ml', 'mr', 'bc', 'triangle-b'].includes(regionId)
+  )
+    return 'fabric-2';
   if (regionId === 'center' || regionId === 'mc') return 'fabric-3';
   if (regionId === 'triangle-a') return 'fabric-5';
   return templateId === 'pinwheel' ? 'fabric-4' : 'fabric-1';
 }
 
 const LAYOUT: [string, number, number, number][] = [
-  ['ohio-star', 0, 0, 0], ['hst-block', 0, 1, 0], ['nine-patch', 0, 2, 0], ['hst-block', 0, 3, 90], ['ohio-star', 0, 4, 0],
-  ['hst-block', 1, 0, 270], ['pinwheel', 1, 1, 0], ['ohio-star', 1, 2, 0], ['pinwheel', 1, 3, 0], ['hst-block', 1, 4, 90],
-  ['nine-patch', 2, 0, 0], ['ohio-star', 2, 1, 0], ['nine-patch', 2, 2, 0], ['ohio-star', 2, 3, 0], ['nine-patch', 2, 4, 0],
-  ['hst-block', 3, 0, 180], ['pinwheel', 3, 1, 0], ['ohio-star', 3, 2, 0], ['pinwheel', 3, 3, 0], ['hst-block', 3, 4, 180],
+  ['ohio-star', 0, 0, 0],
+  ['hst-block', 0, 1, 0],
+  ['nine-patch', 0, 2, 0],
+  ['hst-block', 0, 3, 90],
+  ['ohio-star', 0, 4, 0],
+  ['hst-block', 1, 0, 270],
+  ['pinwheel', 1, 1, 0],
+  ['ohio-star', 1, 2, 0],
+  ['pinwheel', 1, 3, 0],
+  ['hst-block', 1, 4, 90],
+  ['nine-patch', 2, 0, 0],
+  ['ohio-star', 2, 1, 0],
+  ['nine-patch', 2, 2, 0],
+  ['ohio-star', 2, 3, 0],
+  ['nine-patch', 2, 4, 0],
+  ['hst-block', 3, 0, 180],
+  ['pinwheel', 3, 1, 0],
+  ['ohio-star', 3, 2, 0],
+  ['pinwheel', 3, 3, 0],
+  ['hst-block', 3, 4, 180],
 ];
 
 const REGIONS: Record<string, string[]> = {
-  'ohio-star': ['corner-tl', 'corner-tr', 'corner-bl', 'corner-br', 'center', 'star-top-1', 'bg-top', 'star-right-1', 'bg-right', 'star-bottom-1', 'bg-bottom', 'star-left-1', 'bg-left'],
+  'ohio-star': [
+    'corner-tl',
+    'corner-tr',
+    'corner-bl',
+    'corner-br',
+    'center',
+    'star-top-1',
+    'bg-top',
+    'star-right-1',
+    'bg-right',
+    'star-bottom-1',
+    'bg-bottom',
+    'star-left-1',
+    'bg-left',
+  ],
   'nine-patch': ['tl', 'tc', 'tr', 'ml', 'mc', 'mr', 'bl', 'bc', 'br'],
   'hst-block': ['triangle-a', 'triangle-b'],
   pinwheel: ['spin-tl', 'bg-tl', 'spin-tr', 'bg-tr', 'spin-br', 'bg-br', 'spin-bl', 'bg-bl'],
 };
 
 const DESIGN = {
-  rows: 4, cols: 5, blockSizeInches: 12, layout: 'straight', settingTriangles: [], settingFabricId: null,
+  rows: 4,
+  cols: 5,
+  blockSizeInches: 12,
+  layout: 'straight',
+  settingTriangles: [],
+  settingFabricId: null,
   sashing: { enabled: true, widthInches: 1.5, fabricId: 'fabric-2', cornerFabricId: 'fabric-3' },
   border: { enabled: true, widthInches: 3, fabricId: 'fabric-1' },
   blocks: LAYOUT.map(([templateId, row, col, rotation], i) => ({
-    id: `block-${i + 1}`, templateId, rotation, row, col,
-    fabricAssignments: REGIONS[templateId].map((regionId) => ({ regionId, fabricId: fabricFor(templateId, regionId), rotation: 0, scale: 1 })),
+    id: `block-${i + 1}`,
+    templateId,
+    rotation,
+    row,
+    col,
+    fabricAssignments: REGIONS[templateId].map((regionId) => ({
+      regionId,
+      fabricId: fabricFor(templateId, regionId),
+      rotation: 0,
+      scale: 1,
+    })),
   })),
 };
 
@@ -61,10 +110,13 @@ const DESIGN = {
 async function open(page: Page, width: number) {
   await page.setViewportSize({ width, height: 900 });
   await page.goto('/');
-  await page.evaluate(([wall, fabrics]) => {
-    localStorage.setItem('tessaline-wall-local', wall);
-    localStorage.setItem('tessaline-fabrics-local', fabrics);
-  }, [JSON.stringify(DESIGN), JSON.stringify(FABRICS.map(({ image: _image, ...meta }) => meta))] as const);
+  await page.evaluate(
+    ([wall, fabrics]) => {
+      localStorage.setItem('tessaline-wall-local', wall);
+      localStorage.setItem('tessaline-fabrics-local', fabrics);
+    },
+    [JSON.stringify(DESIGN), JSON.stringify(FABRICS.map(({ image: _image, ...meta }) => meta))] as const,
+  );
   await writeIdb(page, 'fabric-images', 'current-local', Object.fromEntries(FABRICS.map((f) => [f.id, f.image])));
   await installFakeHost(page);
   await page.reload();

@@ -29,10 +29,17 @@ for (const layout of ['straight', 'brick'] as const) {
       await openWall(page, { wall: { layout, blocks: [placed('keep', 'overlap', 0, 1)] } });
     });
 
-    test('a click on an empty cell places the chosen block; without one it shows the hint for a while', async ({ page }) => {
+    test('a click on an empty cell places the chosen block; without one it shows the hint for a while', async ({
+      page,
+    }) => {
       await cell(page, 2, 2).click();
-      await expect(cell(page, 2, 2).locator('.cell-tooltip')).toHaveText('Select a block from the left panel, or hold to quick-pick');
-      await expect(cell(page, 2, 2).locator('.empty-cell')).toHaveAttribute('title', 'Select a block from the left panel, or long-press for quick picker');
+      await expect(cell(page, 2, 2).locator('.cell-tooltip')).toHaveText(
+        'Select a block from the left panel, or hold to quick-pick',
+      );
+      await expect(cell(page, 2, 2).locator('.empty-cell')).toHaveAttribute(
+        'title',
+        'Select a block from the left panel, or long-press for quick picker',
+      );
       await expect(cell(page, 2, 2).locator('.cell-tooltip')).toHaveCount(0, { timeout: 4000 });
       await chooseTemplate(page, 'halves');
       await expect(cell(page, 3, 0)).toHaveClass(/can-place/);
@@ -143,7 +150,9 @@ test.describe('gesture timings', () => {
     await page.mouse.down();
   }
 
-  test('the quick picker opens after 500 ms on the pressed cell and heeds outside presses from 100 ms on', async ({ page }) => {
+  test('the quick picker opens after 500 ms on the pressed cell and heeds outside presses from 100 ms on', async ({
+    page,
+  }) => {
     const picker = page.locator('.quick-picker');
     await press(page, 1, 2);
     const next = await centreOf(cell(page, 1, 3));

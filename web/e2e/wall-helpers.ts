@@ -9,7 +9,12 @@ import { readLocalStorage, writeIdb } from './fixtures/storage';
 /** Small templates with known geometry, carried as the design's own templates. */
 export const TEMPLATES: BlockTemplate[] = [
   {
-    id: 'halves', name: 'Halves', category: 'foundation', gridSize: 2, defaultSizeInches: 8, viewBox: '0 0 200 200',
+    id: 'halves',
+    name: 'Halves',
+    category: 'foundation',
+    gridSize: 2,
+    defaultSizeInches: 8,
+    viewBox: '0 0 200 200',
     regions: [
       { id: 'left', name: 'Left', path: 'M 0 0 H 100 V 200 H 0 Z' },
       { id: 'right', name: 'Right', path: 'M 100 0 H 200 V 200 H 100 Z' },
@@ -17,21 +22,36 @@ export const TEMPLATES: BlockTemplate[] = [
   },
   {
     // "over" lies on "under"; the bottom band is covered by no region.
-    id: 'overlap', name: 'Overlap', category: 'foundation', gridSize: 2, defaultSizeInches: 8, viewBox: '0 0 200 200',
+    id: 'overlap',
+    name: 'Overlap',
+    category: 'foundation',
+    gridSize: 2,
+    defaultSizeInches: 8,
+    viewBox: '0 0 200 200',
     regions: [
       { id: 'under', name: 'Under', path: 'M 0 0 H 200 V 150 H 0 Z' },
       { id: 'over', name: 'Over', path: 'M 50 50 H 150 V 100 H 50 Z' },
     ],
   },
   {
-    id: 'corner-mark', name: 'Corner Mark', category: 'foundation', gridSize: 2, defaultSizeInches: 8, viewBox: '0 0 200 200',
+    id: 'corner-mark',
+    name: 'Corner Mark',
+    category: 'foundation',
+    gridSize: 2,
+    defaultSizeInches: 8,
+    viewBox: '0 0 200 200',
     regions: [
       { id: 'rest', name: 'Rest', path: 'M 0 0 H 200 V 200 H 0 Z' },
       { id: 'mark', name: 'Mark', path: 'M 0 0 H 60 V 60 H 0 Z' },
     ],
   },
   {
-    id: 'wide', name: 'Wide', category: 'foundation', gridSize: 2, defaultSizeInches: 6, viewBox: '0 0 200 100',
+    id: 'wide',
+    name: 'Wide',
+    category: 'foundation',
+    gridSize: 2,
+    defaultSizeInches: 6,
+    viewBox: '0 0 200 100',
     regions: [
       { id: 'top', name: 'Top', path: 'M 0 0 H 200 V 50 H 0 Z' },
       { id: 'bottom', name: 'Bottom', path: 'M 0 50 H 200 V 100 H 0 Z' },
@@ -42,7 +62,13 @@ export const TEMPLATES: BlockTemplate[] = [
 /** Six fabrics, "fab-0" to "fab-5", each with a small photo drawn in the page. */
 const FABRIC_IDS = ['fab-0', 'fab-1', 'fab-2', 'fab-3', 'fab-4', 'fab-5'] as const;
 
-export function placed(id: string, templateId: string, row: number, col: number, over: Partial<PlacedBlock> = {}): PlacedBlock {
+export function placed(
+  id: string,
+  templateId: string,
+  row: number,
+  col: number,
+  over: Partial<PlacedBlock> = {},
+): PlacedBlock {
   return { id, templateId, fabricAssignments: [], rotation: 0, row, col, ...over };
 }
 
@@ -59,8 +85,15 @@ export interface Seed {
 
 function seededWall(patch: Partial<Wall> = {}): Wall {
   return {
-    rows: 4, cols: 4, blockSizeInches: 12, layout: 'straight', settingTriangles: [], settingFabricId: null, blocks: [],
-    customTemplates: TEMPLATES, ...patch,
+    rows: 4,
+    cols: 4,
+    blockSizeInches: 12,
+    layout: 'straight',
+    settingTriangles: [],
+    settingFabricId: null,
+    blocks: [],
+    customTemplates: TEMPLATES,
+    ...patch,
   };
 }
 
@@ -69,15 +102,17 @@ const SEED_PAGE = '/seed-page-of-the-wall-journeys';
 /** A plain swatch per fabric, drawn on a canvas in the page, as data addresses by fabric id. */
 function drawnSwatches(): Record<string, string> {
   const colours = ['#c0392b', '#1f618d', '#1e8449', '#b9770e', '#6c3483', '#273746'];
-  return Object.fromEntries(colours.map((colour, i) => {
-    const c = document.createElement('canvas');
-    c.width = c.height = 16;
-    const g = c.getContext('2d');
-    if (!g) throw new Error('no 2D canvas to draw the swatches');
-    g.fillStyle = colour;
-    g.fillRect(0, 0, 16, 16);
-    return [`fab-${i}`, c.toDataURL('image/png')];
-  }));
+  return Object.fromEntries(
+    colours.map((colour, i) => {
+      const c = document.createElement('canvas');
+      c.width = c.height = 16;
+      const g = c.getContext('2d');
+      if (!g) throw new Error('no 2D canvas to draw the swatches');
+      g.fillStyle = colour;
+      g.fillRect(0, 0, 16, 16);
+      return [`fab-${i}`, c.toDataURL('image/png')];
+    }),
+  );
 }
 
 /**
@@ -88,13 +123,18 @@ function drawnSwatches(): Record<string, string> {
 export async function openWall(page: Page, seed: Seed = {}): Promise<Wall> {
   const wall = seededWall(seed.wall);
   await installFakeHost(page);
-  await page.route(`**${SEED_PAGE}`, (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>seed</title>' }));
+  await page.route(`**${SEED_PAGE}`, (route) =>
+    route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>seed</title>' }),
+  );
   await page.goto(SEED_PAGE);
   const images = { ...(await page.evaluate(drawnSwatches)), ...seed.images };
-  await page.evaluate(([w, f]) => {
-    localStorage.setItem('tessaline-wall-local', w);
-    localStorage.setItem('tessaline-fabrics-local', f);
-  }, [JSON.stringify(wall), JSON.stringify(FABRIC_IDS.map((id, i) => ({ id, name: `Print ${i + 1}` })))] as const);
+  await page.evaluate(
+    ([w, f]) => {
+      localStorage.setItem('tessaline-wall-local', w);
+      localStorage.setItem('tessaline-fabrics-local', f);
+    },
+    [JSON.stringify(wall), JSON.stringify(FABRIC_IDS.map((id, i) => ({ id, name: `Print ${i + 1}` })))] as const,
+  );
   await writeIdb(page, 'fabric-images', 'current-local', images);
   await page.goto('/');
   await expectDesignShown(page, wall, seed.timeout ?? 5_000);
@@ -135,14 +175,16 @@ export async function expectBlocks(page: Page, expected: string[]): Promise<void
 
 /** "row,col" of every cell or diamond of the wall that draws a block. */
 function shownBlockCells(page: Page): Promise<string[]> {
-  return page.locator('.design-wall-canvas [data-row]:has(.quilt-block)').evaluateAll((els) =>
-    els.map((el) => `${el.getAttribute('data-row')},${el.getAttribute('data-col')}`).sort(),
-  );
+  return page
+    .locator('.design-wall-canvas [data-row]:has(.quilt-block)')
+    .evaluateAll((els) => els.map((el) => `${el.getAttribute('data-row')},${el.getAttribute('data-col')}`).sort());
 }
 
 /** A stored block, once the autosave has stored it in the expected state. */
 export async function expectStoredBlock(page: Page, id: string, expected: Partial<PlacedBlock>): Promise<void> {
-  await expect.poll(async () => (await storedWall(page))?.blocks.find((b) => b.id === id), { intervals: POLL }).toMatchObject(expected);
+  await expect
+    .poll(async () => (await storedWall(page))?.blocks.find((b) => b.id === id), { intervals: POLL })
+    .toMatchObject(expected);
 }
 
 /**
@@ -153,31 +195,34 @@ export async function expectStoredBlock(page: Page, id: string, expected: Partia
  * the panels once they land.
  */
 export async function choose(page: Page, what: 'template' | 'fabric', id: string | null): Promise<void> {
-  const found = await page.evaluate(([kind, choice]) => {
-    const root = document.getElementById('root') as unknown as Record<string, { stateNode?: { current?: unknown } }>;
-    const key = Object.keys(root).find((k) => k.startsWith('__reactContainer$'));
-    type Fiber = { memoizedProps?: Record<string, unknown> | null; child?: Fiber | null; sibling?: Fiber | null };
-    const stack: Fiber[] = key ? [root[key].stateNode?.current as Fiber] : [];
-    while (stack.length) {
-      const f = stack.pop();
-      if (!f) break;
-      const p = f.memoizedProps;
-      if (p && typeof p === 'object') {
-        if (kind === 'template' && typeof p.chooseTemplate === 'function') {
-          (p.chooseTemplate as (id: string | null) => void)(choice);
-          return true;
+  const found = await page.evaluate(
+    ([kind, choice]) => {
+      const root = document.getElementById('root') as unknown as Record<string, { stateNode?: { current?: unknown } }>;
+      const key = Object.keys(root).find((k) => k.startsWith('__reactContainer$'));
+      type Fiber = { memoizedProps?: Record<string, unknown> | null; child?: Fiber | null; sibling?: Fiber | null };
+      const stack: Fiber[] = key ? [root[key].stateNode?.current as Fiber] : [];
+      while (stack.length) {
+        const f = stack.pop();
+        if (!f) break;
+        const p = f.memoizedProps;
+        if (p && typeof p === 'object') {
+          if (kind === 'template' && typeof p.chooseTemplate === 'function') {
+            (p.chooseTemplate as (id: string | null) => void)(choice);
+            return true;
+          }
+          const store = p.store as { setSelectedFabricId?: (id: string | null) => void } | undefined;
+          if (kind === 'fabric' && typeof store?.setSelectedFabricId === 'function') {
+            store.setSelectedFabricId(choice);
+            return true;
+          }
         }
-        const store = p.store as { setSelectedFabricId?: (id: string | null) => void } | undefined;
-        if (kind === 'fabric' && typeof store?.setSelectedFabricId === 'function') {
-          store.setSelectedFabricId(choice);
-          return true;
-        }
+        if (f.sibling) stack.push(f.sibling);
+        if (f.child) stack.push(f.child);
       }
-      if (f.sibling) stack.push(f.sibling);
-      if (f.child) stack.push(f.child);
-    }
-    return false;
-  }, [what, id] as const);
+      return false;
+    },
+    [what, id] as const,
+  );
   expect(found, `the shell hands no way to choose a ${what}`).toBe(true);
 }
 
@@ -207,10 +252,13 @@ export function diamond(page: Page, row: number, col: number): Locator {
 
 /** Gives the wall an element of this size, as a page around it would. */
 export async function setWallBox(page: Page, width: number, height: number): Promise<void> {
-  await page.locator('.quilt-with-applique').evaluate((el, [w, h]) => {
-    (el as HTMLElement).style.width = `${w}px`;
-    (el as HTMLElement).style.height = `${h}px`;
-  }, [width, height] as const);
+  await page.locator('.quilt-with-applique').evaluate(
+    (el, [w, h]) => {
+      (el as HTMLElement).style.width = `${w}px`;
+      (el as HTMLElement).style.height = `${h}px`;
+    },
+    [width, height] as const,
+  );
 }
 
 /** The element's box on the page; fails the journey when the element is not shown. */
@@ -233,8 +281,11 @@ export async function centreOf(loc: Locator): Promise<{ x: number; y: number }> 
 
 /** The region (data index and fill) seen at a page point. */
 export async function regionAtPoint(page: Page, x: number, y: number): Promise<{ index: number; fill: string } | null> {
-  return page.evaluate(([px, py]) => {
-    const el = document.elementFromPoint(px, py)?.closest('[data-region-index]');
-    return el ? { index: Number(el.getAttribute('data-region-index')), fill: el.getAttribute('fill') ?? '' } : null;
-  }, [x, y]);
+  return page.evaluate(
+    ([px, py]) => {
+      const el = document.elementFromPoint(px, py)?.closest('[data-region-index]');
+      return el ? { index: Number(el.getAttribute('data-region-index')), fill: el.getAttribute('fill') ?? '' } : null;
+    },
+    [x, y],
+  );
 }

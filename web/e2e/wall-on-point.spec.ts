@@ -2,13 +2,23 @@
 // templates (which replace a block here), swapping by drag, painting the setting area, and no
 // removal by right-click.
 import { expect, test, type Page } from '@playwright/test';
-import { choose, diamond, dropTemplate, expectBlocks, expectStoredBlock, fill, openWall, placed, present, storedWall } from './wall-helpers';
+import {
+  choose,
+  diamond,
+  dropTemplate,
+  expectBlocks,
+  expectStoredBlock,
+  fill,
+  openWall,
+  placed,
+  present,
+  storedWall,
+} from './wall-helpers';
 
 const TWO_BLOCKS = { layout: 'on-point' as const, blocks: [placed('a', 'halves', 0, 0), placed('b', 'overlap', 1, 1)] };
 const openTwoBlocks = (page: Page) => openWall(page, { wall: TWO_BLOCKS });
 
 test.describe('on-point wall', () => {
-
   test('a click on an empty diamond places the chosen block, and does nothing without one', async ({ page }) => {
     await openTwoBlocks(page);
     await diamond(page, 2, 3).locator('rect').click();
@@ -28,9 +38,13 @@ test.describe('on-point wall', () => {
 
   test('a placed block dragged onto another diamond swaps with it or moves there', async ({ page }) => {
     await openTwoBlocks(page);
-    await diamond(page, 0, 0).locator('.on-point-block').dragTo(diamond(page, 1, 1).locator('.quilt-block'));
+    await diamond(page, 0, 0)
+      .locator('.on-point-block')
+      .dragTo(diamond(page, 1, 1).locator('.quilt-block'));
     await expectBlocks(page, ['0,0:overlap', '1,1:halves']);
-    await diamond(page, 1, 1).locator('.on-point-block').dragTo(diamond(page, 3, 0).locator('rect'));
+    await diamond(page, 1, 1)
+      .locator('.on-point-block')
+      .dragTo(diamond(page, 3, 0).locator('rect'));
     await expectBlocks(page, ['0,0:overlap', '3,0:halves']);
     await expect(diamond(page, 3, 2).locator('rect')).toHaveAttribute('fill', '#f5f0eb');
   });
@@ -42,7 +56,10 @@ test.describe('on-point wall', () => {
     await quilt.click({ position: { x: 20, y: 20 } }); // no fabric chosen: nothing happens
     await expect(quilt).toHaveAttribute('fill', '#f5f0eb');
     await choose(page, 'fabric', 'fab-3');
-    await page.locator('.setting-corner').first().click({ position: { x: 3, y: 3 }, force: true });
+    await page
+      .locator('.setting-corner')
+      .first()
+      .click({ position: { x: 3, y: 3 }, force: true });
     await expect.poll(async () => (await storedWall(page))?.settingFabricId).toBe('fab-3');
     // the click set the setting fabric and nothing else
     expect((await storedWall(page))?.blocks).toEqual(TWO_BLOCKS.blocks);
@@ -57,7 +74,10 @@ test.describe('on-point wall', () => {
     await openWall(page, { wall: { layout: 'on-point', settingFabricId: 'fab-3', blocks: [] } });
     await expect(page.locator('.setting-area')).toHaveAttribute('fill', /^url\(#/);
     for (const url of ['javascript:alert(1)', 'http://example.com/a.png', 'https://x.test/a.png\n']) {
-      await openWall(page, { wall: { layout: 'on-point', settingFabricId: 'fab-3', blocks: [] }, images: { 'fab-3': url } });
+      await openWall(page, {
+        wall: { layout: 'on-point', settingFabricId: 'fab-3', blocks: [] },
+        images: { 'fab-3': url },
+      });
       await expect(page.locator('.setting-area')).toHaveAttribute('fill', '#f5f0eb');
       await expect(page.locator('.setting-corner').first()).toHaveAttribute('fill', '#f5f0eb');
       expect(await page.locator('.design-wall-canvas pattern').count()).toBe(0);
@@ -65,7 +85,12 @@ test.describe('on-point wall', () => {
   });
 
   test('a right-click never removes a block here; on a filled region it clears that region', async ({ page }) => {
-    await openWall(page, { wall: { layout: 'on-point', blocks: [placed('a', 'halves', 0, 0, { fabricAssignments: [fill('left', 'fab-0')] })] } });
+    await openWall(page, {
+      wall: {
+        layout: 'on-point',
+        blocks: [placed('a', 'halves', 0, 0, { fabricAssignments: [fill('left', 'fab-0')] })],
+      },
+    });
     const left = diamond(page, 0, 0).locator('[data-region-index="0"]');
     const right = diamond(page, 0, 0).locator('[data-region-index="1"]');
     await expect(left).toHaveAttribute('fill', /^url\(#/);

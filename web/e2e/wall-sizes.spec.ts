@@ -18,10 +18,19 @@ import {
   setWallBox,
 } from './wall-helpers';
 
-const sashing = (widthInches: number, fabricId: string | null = null, cornerFabricId: string | null = null): Partial<Wall> =>
-  ({ sashing: { enabled: true, widthInches, fabricId, cornerFabricId } });
-const border = (widthInches: number, inner?: number): Partial<Wall> =>
-  ({ border: { enabled: true, widthInches, fabricId: null, ...(inner ? { innerBorder: { widthInches: inner, fabricId: null } } : {}) } });
+const sashing = (
+  widthInches: number,
+  fabricId: string | null = null,
+  cornerFabricId: string | null = null,
+): Partial<Wall> => ({ sashing: { enabled: true, widthInches, fabricId, cornerFabricId } });
+const border = (widthInches: number, inner?: number): Partial<Wall> => ({
+  border: {
+    enabled: true,
+    widthInches,
+    fabricId: null,
+    ...(inner ? { innerBorder: { widthInches: inner, fabricId: null } } : {}),
+  },
+});
 
 /** The design seeded, then the wall given an element of this size. */
 async function openSized(page: Page, wall: Partial<Wall>, width = 900, height = 700) {
@@ -42,7 +51,15 @@ test.describe('straight and brick wall sizes', () => {
     ['3-inch border, 1.5-inch inner border', border(3, 1.5), [900, 700], 143, 0, 36, 18],
     ['half-inch sashing on 6-inch blocks', { ...sashing(0.5), blockSizeInches: 6 }, [900, 700], 161, 7, 0, 0],
     ['2x2 in 1600x1000', { rows: 2, cols: 2 }, [1600, 1000], 200, 0, 0, 0],
-  ] as const satisfies readonly (readonly [string, Partial<Wall>, readonly [number, number], number, number, number, number])[]) {
+  ] as const satisfies readonly (readonly [
+    string,
+    Partial<Wall>,
+    readonly [number, number],
+    number,
+    number,
+    number,
+    number,
+  ])[]) {
     test(name, async ({ page }) => {
       await openSized(page, wall, ...box);
       await expect(page.locator('.wall-cell').first()).toHaveCSS('width', `${cellPx}px`);
@@ -86,7 +103,7 @@ test.describe('straight and brick wall sizes', () => {
     await expect(cell(page, 0, 0)).toHaveCSS('width', '165px');
     const x = async (row: number) => (await boxOf(cell(page, row, 0))).x;
     const base = await x(0);
-    expect([await x(1) - base, await x(2) - base, await x(3) - base]).toEqual([83.5, 0, 83.5]);
+    expect([(await x(1)) - base, (await x(2)) - base, (await x(3)) - base]).toEqual([83.5, 0, 83.5]);
   });
 
   // Pieces of a 2 x 2 sashed grid in document order: (0,1), (1,0), the intersection (1,1), (1,2), (2,1).
@@ -100,10 +117,13 @@ test.describe('straight and brick wall sizes', () => {
     test(`sashing ${name}: its pieces and intersections`, async ({ page }) => {
       await openWall(page, { wall: { rows: 2, cols: 2, ...sashing(2, sashingFabric, cornerFabric) } });
       const urls = (await readIdb(page, 'fabric-images', 'current-local')) as Record<string, string>;
-      const look = (id: string | null) => (id ? ['rgba(0, 0, 0, 0)', `url("${urls[id]}")`] : ['rgb(212, 200, 184)', 'none']);
-      const seen = await page.locator('.sashing-cell').evaluateAll((els) =>
-        els.map((el) => [getComputedStyle(el).backgroundColor, getComputedStyle(el).backgroundImage]),
-      );
+      const look = (id: string | null) =>
+        id ? ['rgba(0, 0, 0, 0)', `url("${urls[id]}")`] : ['rgb(212, 200, 184)', 'none'];
+      const seen = await page
+        .locator('.sashing-cell')
+        .evaluateAll((els) =>
+          els.map((el) => [getComputedStyle(el).backgroundColor, getComputedStyle(el).backgroundImage]),
+        );
       expect(seen).toEqual([look(expected), look(expected), look(corner), look(expected), look(expected)]);
     });
   }
@@ -135,7 +155,9 @@ test.describe('on-point wall geometry', () => {
   });
 });
 
-test('a 40x40 wall of 33-region blocks draws whole in the page and takes clicks at its far corner', async ({ page }) => {
+test('a 40x40 wall of 33-region blocks draws whole in the page and takes clicks at its far corner', async ({
+  page,
+}) => {
   test.slow();
   const side = 40;
   const regionIds = present(findTemplate('bear-paw'), 'the bear paw template').regions.map((r) => r.id);
@@ -151,7 +173,9 @@ test('a 40x40 wall of 33-region blocks draws whole in the page and takes clicks 
   expect(regionIds.length).toBe(33);
   expect(await page.locator('.design-wall-canvas [data-region-index]').count()).toBe(side * side * regionIds.length);
   await expect(cell(page, 0, 0)).toHaveCSS('width', '40px');
-  const overflow = await page.locator('.design-wall-canvas').evaluate((el) => el.scrollHeight > el.clientHeight && el.scrollWidth > el.clientWidth);
+  const overflow = await page
+    .locator('.design-wall-canvas')
+    .evaluate((el) => el.scrollHeight > el.clientHeight && el.scrollWidth > el.clientWidth);
   expect(overflow).toBe(true);
   // the last cell, scrolled into view: a right-click clears the region under the pointer
   const last = cell(page, side - 1, side - 1);
@@ -162,6 +186,8 @@ test('a 40x40 wall of 33-region blocks draws whole in the page and takes clicks 
   await page.mouse.click(at.x, at.y, { button: 'right' });
   await expect(last.locator(`[data-region-index="${hit.index}"]`)).not.toHaveAttribute('fill', /^url\(#/);
   await expectStoredBlock(page, `b-${side - 1}-${side - 1}`, {
-    fabricAssignments: regionIds.flatMap((regionId, k) => (k === hit.index ? [] : [fill(regionId, `fab-${(2 * side - 2 + k) % 6}`)])),
+    fabricAssignments: regionIds.flatMap((regionId, k) =>
+      k === hit.index ? [] : [fill(regionId, `fab-${(2 * side - 2 + k) % 6}`)],
+    ),
   });
 });

@@ -36,7 +36,8 @@ const TOOL_GLOB = /^\.\.\/\.\.\/[a-z]+\/[A-Z][A-Za-z0-9]*\/index\.\{ts,tsx\}$/;
  */
 const TEST_HELPER = /(^|\/)(test-support\.tsx?|[a-z-]+-fake\.ts)$/;
 
-const IMPORT_RE = /(?:import|export)\s+(?:type\s+)?(?:[^'"]*?\sfrom\s+)?['"]([^'"]+)['"]|import\(\s*['"]([^'"]+)['"]\s*\)/g;
+const IMPORT_RE =
+  /(?:import|export)\s+(?:type\s+)?(?:[^'"]*?\sfrom\s+)?['"]([^'"]+)['"]|import\(\s*['"]([^'"]+)['"]\s*\)/g;
 const GLOB_RE = /import\.meta\.glob(?:<[^>]*>)?\(\s*(\[[^\]]*\]|['"][^'"]*['"])/g;
 const QUOTED_RE = /['"]([^'"]+)['"]/g;
 /** Host command names ("plugin:fs|read_text_file") belong to the host room's wrappers. */
@@ -75,7 +76,8 @@ function edgeProblems(from, to, spec) {
   if (room !== null) {
     const allowed = ALLOWED[room];
     if (!allowed) out.push(`${from}: unknown room "${room}"`);
-    else if (!allowed.includes(targetRoom)) out.push(`${from}: room "${room}" may not import "${targetRoom}" (${spec})`);
+    else if (!allowed.includes(targetRoom))
+      out.push(`${from}: room "${room}" may not import "${targetRoom}" (${spec})`);
   }
   const face = to === `${targetRoom}/index.ts` || to === `${targetRoom}/index.tsx`;
   const helper = isTest(from) && TEST_HELPER.test(to);
@@ -93,7 +95,8 @@ function globProblems(from, text) {
       continue;
     }
     for (const q of m[1].matchAll(QUOTED_RE)) {
-      if (!TOOL_GLOB.test(q[1])) out.push(`${from}: the registry loads only tool folders (../../<room>/<Tool>/index.{ts,tsx}), not ${q[1]}`);
+      if (!TOOL_GLOB.test(q[1]))
+        out.push(`${from}: the registry loads only tool folders (../../<room>/<Tool>/index.{ts,tsx}), not ${q[1]}`);
     }
   }
   return out;
@@ -147,11 +150,13 @@ export function check(root = SRC) {
     const inHost = from.startsWith('host/');
     const edges = [];
     if (!inHost && /__HOST_BRIDGE__/.test(text)) errors.push(`${from}: only src/host may read __HOST_BRIDGE__`);
-    if (!inHost && COMMAND_RE.test(text)) errors.push(`${from}: host command names belong in src/host (call its wrappers)`);
+    if (!inHost && COMMAND_RE.test(text))
+      errors.push(`${from}: host command names belong in src/host (call its wrappers)`);
     errors.push(...globProblems(from, text));
     for (const m of text.matchAll(IMPORT_RE)) {
       const spec = m[1] ?? m[2];
-      if (/^firebase(\/|$)/.test(spec) && !from.startsWith('cloud/')) errors.push(`${from}: only src/cloud may import ${spec}`);
+      if (/^firebase(\/|$)/.test(spec) && !from.startsWith('cloud/'))
+        errors.push(`${from}: only src/cloud may import ${spec}`);
       if (!spec.startsWith('.')) continue;
       const target = resolveImport(file, spec);
       if (!target?.startsWith(root + sep)) continue;

@@ -12,8 +12,13 @@ import { runnerImport } from 'vite';
 
 const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const CHROMIUM_ARGS = [
-  '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync',
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
 ];
 const COLUMNS = 8;
 
@@ -48,7 +53,10 @@ function cardHtml({ number, row, template }, palette) {
   const label = `<div class="name">${number}. ${escapeHtml(row.name)}</div><div class="id">${escapeHtml(row.id)}</div>`;
   if (!template) return `<div class="card missing"><div class="art">not drawn</div>${label}</div>`;
   const paths = template.regions
-    .map((r, i) => `<path d="${escapeHtml(r.path)}" fill="${palette[i % palette.length]}"><title>${escapeHtml(r.id)}</title></path>`)
+    .map(
+      (r, i) =>
+        `<path d="${escapeHtml(r.path)}" fill="${palette[i % palette.length]}"><title>${escapeHtml(r.id)}</title></path>`,
+    )
     .join('');
   return `<div class="card"><div class="art"><svg viewBox="${escapeHtml(template.viewBox)}" preserveAspectRatio="xMidYMid meet">${paths}</svg></div>${label}</div>`;
 }
@@ -73,7 +81,10 @@ async function main() {
   const chosen = ids.length ? cards.filter((c) => ids.includes(c.row.id)) : cards;
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
   try {
-    const page = await browser.newPage({ viewport: { width: COLUMNS * 188 + 24, height: 600 }, deviceScaleFactor: scale });
+    const page = await browser.newPage({
+      viewport: { width: COLUMNS * 188 + 24, height: 600 },
+      deviceScaleFactor: scale,
+    });
     await page.setContent(pageHtml(chosen, palette));
     mkdirSync(dirname(out), { recursive: true });
     await page.screenshot({ path: out, fullPage: true });

@@ -48,8 +48,17 @@ function designOf(fabrics: Fabric[], rows: number): Wall {
   for (let row = 0; row < rows; row++) {
     for (let col = 0; col < COLS; col++) {
       wall.blocks.push({
-        id: `block-${row * COLS + col + 1}`, templateId: SIXTEEN.id, rotation: 0, row, col,
-        fabricAssignments: SIXTEEN.regions.map((r, i) => ({ regionId: r.id, fabricId: fabrics[(row + col + i) % fabrics.length].id, rotation: 0, scale: 1 })),
+        id: `block-${row * COLS + col + 1}`,
+        templateId: SIXTEEN.id,
+        rotation: 0,
+        row,
+        col,
+        fabricAssignments: SIXTEEN.regions.map((r, i) => ({
+          regionId: r.id,
+          fabricId: fabrics[(row + col + i) % fabrics.length].id,
+          rotation: 0,
+          scale: 1,
+        })),
       });
     }
   }
@@ -100,12 +109,22 @@ new PerformanceObserver((list) => {
 const bench = {
   async prepare(): Promise<{ imageBytes: number }> {
     await clearDevice();
-    fabrics = Array.from({ length: IMAGES }, (_, i) => ({ id: `fabric-${1000 + i}`, name: `Fabric ${i}`, imageUrl: fabricPhoto(i), color: 'blue' }));
+    fabrics = Array.from({ length: IMAGES }, (_, i) => ({
+      id: `fabric-${1000 + i}`,
+      name: `Fabric ${i}`,
+      imageUrl: fabricPhoto(i),
+      color: 'blue',
+    }));
     return { imageBytes: fabrics.reduce((n, f) => n + f.imageUrl.length, 0) };
   },
   /** The scenarios: the first save of the design, a wall change, and one more fabric. */
-  async run(scenario: 'first' | 'wall-change' | 'new-fabric'): Promise<{ ms: number; longTasks: number; longestSeen: number }> {
-    const list = scenario === 'new-fabric' ? [...fabrics, { ...fabrics[0], id: 'fabric-new', imageUrl: fabricPhoto(99) }] : fabrics;
+  async run(
+    scenario: 'first' | 'wall-change' | 'new-fabric',
+  ): Promise<{ ms: number; longTasks: number; longestSeen: number }> {
+    const list =
+      scenario === 'new-fabric'
+        ? [...fabrics, { ...fabrics[0], id: 'fabric-new', imageUrl: fabricPhoto(99) }]
+        : fabrics;
     const wall = designOf(list, scenario === 'wall-change' ? 9 : 8);
     longTasks.length = 0;
     const t0 = performance.now();

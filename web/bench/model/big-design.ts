@@ -17,7 +17,11 @@ export const TEMPLATE: BlockTemplate = {
 };
 
 export function bigDesign(): { wall: Wall; fabrics: Fabric[] } {
-  const fabrics: Fabric[] = Array.from({ length: FABRICS }, (_, i) => ({ id: `fabric-${i}`, name: `Fabric ${i}`, imageUrl: '' }));
+  const fabrics: Fabric[] = Array.from({ length: FABRICS }, (_, i) => ({
+    id: `fabric-${i}`,
+    name: `Fabric ${i}`,
+    imageUrl: '',
+  }));
   const blocks: PlacedBlock[] = [];
   for (let row = 0; row < SIDE; row++) {
     for (let col = 0; col < SIDE; col++) {
@@ -27,15 +31,49 @@ export function bigDesign(): { wall: Wall; fabrics: Fabric[] } {
         rotation: 0,
         row,
         col,
-        fabricAssignments: TEMPLATE.regions.map((r, i) => ({ regionId: r.id, fabricId: fabrics[(row + col + i) % FABRICS].id, rotation: 0, scale: 1 })),
+        fabricAssignments: TEMPLATE.regions.map((r, i) => ({
+          regionId: r.id,
+          fabricId: fabrics[(row + col + i) % FABRICS].id,
+          rotation: 0,
+          scale: 1,
+        })),
       });
     }
   }
   return {
-    wall: { ...createEmptyWall(SIDE, SIDE), blocks, customTemplates: [TEMPLATE], applique: [
-      { id: 'ap-1', shapeId: 'heart', svgPath: 'M 0 0 L 1 1', name: 'Heart', fabricId: null, x: 10, y: 10, width: 5, height: 5, rotation: 0, zIndex: 1 },
-      { id: 'ap-2', shapeId: 'star', svgPath: 'M 0 0 L 1 1', name: 'Star', fabricId: null, x: 20, y: 20, width: 5, height: 5, rotation: 0, zIndex: 2 },
-    ] },
+    wall: {
+      ...createEmptyWall(SIDE, SIDE),
+      blocks,
+      customTemplates: [TEMPLATE],
+      applique: [
+        {
+          id: 'ap-1',
+          shapeId: 'heart',
+          svgPath: 'M 0 0 L 1 1',
+          name: 'Heart',
+          fabricId: null,
+          x: 10,
+          y: 10,
+          width: 5,
+          height: 5,
+          rotation: 0,
+          zIndex: 1,
+        },
+        {
+          id: 'ap-2',
+          shapeId: 'star',
+          svgPath: 'M 0 0 L 1 1',
+          name: 'Star',
+          fabricId: null,
+          x: 20,
+          y: 20,
+          width: 5,
+          height: 5,
+          rotation: 0,
+          zIndex: 2,
+        },
+      ],
+    },
     fabrics,
   };
 }

@@ -22,7 +22,11 @@ const CALLS: Record<Exclude<OperationName, 'undo' | 'redo'>, (s: WallStore) => u
   removeFabric: (s) => s.removeFabric('fabric-3'),
   updateFabric: (s) => s.updateFabric('fabric-3', { name: 'Renamed', color: 'red' }),
   placeBlock: (s) => s.placeBlock('bench-49', 20, 20),
-  placeBlockRange: (s) => s.placeBlockRange('bench-49', [{ row: 1, col: 1 }, { row: 41, col: 41 }]),
+  placeBlockRange: (s) =>
+    s.placeBlockRange('bench-49', [
+      { row: 1, col: 1 },
+      { row: 41, col: 41 },
+    ]),
   removeBlock: (s) => s.removeBlock(20, 20),
   assignFabric: (s) => s.assignFabric(mid, 'r10', 'fabric-7'),
   clearRegionFabric: (s) => s.clearRegionFabric(mid, 'r10'),
@@ -44,7 +48,11 @@ const CALLS: Record<Exclude<OperationName, 'undo' | 'redo'>, (s: WallStore) => u
   setBorder: (s) => s.setBorder({ enabled: true, widthInches: 3, fabricId: 'fabric-1' }),
   setSashing: (s) => s.setSashing({ enabled: true, widthInches: 2, fabricId: 'fabric-1', cornerFabricId: null }),
   fillAllBlocks: (s) => s.fillAllBlocks('bench-49'),
-  scrappyFill: (s) => s.scrappyFill('r3', design.fabrics.map((f) => f.id)),
+  scrappyFill: (s) =>
+    s.scrappyFill(
+      'r3',
+      design.fabrics.map((f) => f.id),
+    ),
   flipBlock: (s) => s.flipBlock(mid, 'h'),
   flipAllBlocks: (s) => s.flipAllBlocks('v', 'alternate-checker'),
   alternateBlocks: (s) => s.alternateBlocks('bench-49', 'other'),
@@ -100,13 +108,32 @@ it('every store operation on a 40 x 40 wall of 49-region blocks', () => {
     if (name === 'undo' || name === 'redo') continue;
     rows.push([name, time(handle, reload, CALLS[name])]);
   }
-  for (const [label, wall] of [['40 x 40', design.wall], ['4 x 4', createEmptyWall()]] as const) {
+  for (const [label, wall] of [
+    ['40 x 40', design.wall],
+    ['4 x 4', createEmptyWall()],
+  ] as const) {
     const prepare = withHistory(wall);
-    rows.push([`undo (${label})`, time(handle, (s) => prepare(s, handle), (s) => s.undo())]);
-    rows.push([`redo (${label})`, time(handle, (s) => prepare(s, handle), (s) => s.redo())]);
+    rows.push([
+      `undo (${label})`,
+      time(
+        handle,
+        (s) => prepare(s, handle),
+        (s) => s.undo(),
+      ),
+    ]);
+    rows.push([
+      `redo (${label})`,
+      time(
+        handle,
+        (s) => prepare(s, handle),
+        (s) => s.redo(),
+      ),
+    ]);
   }
   const report = rows.map(([n, ms]) => `${n.padEnd(20)} ${(ms * 1000).toFixed(1).padStart(8)} µs`).join('\n');
-  console.log(`median of ${RUNS} runs per operation (40 x 40 wall, 49 regions per block, ${design.fabrics.length} fabrics)\n${report}`);
+  console.log(
+    `median of ${RUNS} runs per operation (40 x 40 wall, 49 regions per block, ${design.fabrics.length} fabrics)\n${report}`,
+  );
   const slow = rows.filter(([, ms]) => ms >= BUDGET_MS);
   expect(slow, `operations at or over ${BUDGET_MS} ms median`).toEqual([]);
 });

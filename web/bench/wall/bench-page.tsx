@@ -5,7 +5,15 @@ import { useLayoutEffect, useRef, useState, useSyncExternalStore } from 'react';
 import { flushSync } from 'react-dom';
 import type { Root } from 'react-dom/client';
 import { findTemplate } from '../../src/catalogue';
-import { createWallStore, createEmptyWall, type BlockTemplate, type Fabric, type PlacedBlock, type Wall, type WallStoreHandle } from '../../src/model';
+import {
+  createWallStore,
+  createEmptyWall,
+  type BlockTemplate,
+  type Fabric,
+  type PlacedBlock,
+  type Wall,
+  type WallStoreHandle,
+} from '../../src/model';
 import { DesignWall } from '../../src/wall';
 import { benchFabrics } from './fabrics';
 
@@ -41,7 +49,12 @@ function benchWall(template: BlockTemplate, fabrics: Fabric[], standIn: boolean)
         rotation: 0,
         row: r,
         col: c,
-        fabricAssignments: template.regions.map((reg, k) => ({ regionId: reg.id, fabricId: fabrics[(r + c + k) % fabrics.length].id, rotation: 0, scale: 1 })),
+        fabricAssignments: template.regions.map((reg, k) => ({
+          regionId: reg.id,
+          fabricId: fabrics[(r + c + k) % fabrics.length].id,
+          rotation: 0,
+          scale: 1,
+        })),
       });
     }
   }

@@ -8,7 +8,16 @@ export interface DemoParams {
   height: number;
 }
 
-const DEMO_TEMPLATES = ['ohio-star', 'nine-patch', 'log-cabin', 'bear-paw', 'churn-dash', 'hst-block', 'flying-geese', 'pinwheel'];
+const DEMO_TEMPLATES = [
+  'ohio-star',
+  'nine-patch',
+  'log-cabin',
+  'bear-paw',
+  'churn-dash',
+  'hst-block',
+  'flying-geese',
+  'pinwheel',
+];
 
 /** Blocks of several templates, turned and flipped in turn, each region given a fabric. */
 export function demoBlocks(wall: Wall, fabrics: Fabric[], regionIds: (templateId: string) => string[]): PlacedBlock[] {
@@ -26,7 +35,12 @@ export function demoBlocks(wall: Wall, fabrics: Fabric[], regionIds: (templateId
         flipH: i % 3 === 2,
         row: r,
         col: c,
-        fabricAssignments: regions.map((regionId, k) => ({ regionId, fabricId: fabrics[(k + i) % fabrics.length].id, rotation: 0, scale: 1 })),
+        fabricAssignments: regions.map((regionId, k) => ({
+          regionId,
+          fabricId: fabrics[(k + i) % fabrics.length].id,
+          rotation: 0,
+          scale: 1,
+        })),
       });
     }
   }
@@ -41,8 +55,18 @@ function num(p: URLSearchParams, key: string, fallback: number): number {
 export function readParams(search: string): DemoParams {
   const p = new URLSearchParams(search);
   const layout = (p.get('layout') ?? 'straight') as WallLayout;
-  const wall: Wall = { ...createEmptyWall(num(p, 'rows', 4), num(p, 'cols', 4)), layout, blockSizeInches: num(p, 'blockSize', 12) };
-  if (p.has('sashing')) wall.sashing = { enabled: true, widthInches: num(p, 'sashing', 2), fabricId: p.get('sashingFabric'), cornerFabricId: p.get('cornerFabric') };
+  const wall: Wall = {
+    ...createEmptyWall(num(p, 'rows', 4), num(p, 'cols', 4)),
+    layout,
+    blockSizeInches: num(p, 'blockSize', 12),
+  };
+  if (p.has('sashing'))
+    wall.sashing = {
+      enabled: true,
+      widthInches: num(p, 'sashing', 2),
+      fabricId: p.get('sashingFabric'),
+      cornerFabricId: p.get('cornerFabric'),
+    };
   if (p.has('border')) {
     wall.border = { enabled: true, widthInches: num(p, 'border', 3), fabricId: p.get('borderFabric') };
     if (p.has('inner')) wall.border.innerBorder = { widthInches: num(p, 'inner', 1.5), fabricId: p.get('innerFabric') };

@@ -33,5 +33,9 @@ function drawPrint(ground: string, ink: string, kind: 'stripe' | 'dot' | 'check'
 
 /** Six fabrics with ids "fab-0" to "fab-5". */
 export function benchFabrics(): Fabric[] {
-  return PRINTS.map(([ink, ground, kind], i) => ({ id: `fab-${i}`, name: `Print ${i + 1}`, imageUrl: drawPrint(ground, ink, kind) }));
+  return PRINTS.map(([ink, ground, kind], i) => ({
+    id: `fab-${i}`,
+    name: `Print ${i + 1}`,
+    imageUrl: drawPrint(ground, ink, kind),
+  }));
 }

@@ -18,11 +18,25 @@ const UPDATES = 25;
 const BUDGET_MS = 16;
 
 function startServer() {
-  const child = spawn('node_modules/.bin/vite', ['preview', '-c', 'bench/wall/vite.config.ts', '--host', '127.0.0.1', '--port', String(PORT), '--strictPort', '--bypass-lock'], {
-    cwd: WEB,
-    detached: true,
-    stdio: 'ignore',
-  });
+  const child = spawn(
+    'node_modules/.bin/vite',
+    [
+      'preview',
+      '-c',
+      'bench/wall/vite.config.ts',
+      '--host',
+      '127.0.0.1',
+      '--port',
+      String(PORT),
+      '--strictPort',
+      '--bypass-lock',
+    ],
+    {
+      cwd: WEB,
+      detached: true,
+      stdio: 'ignore',
+    },
+  );
   return child;
 }
 
@@ -100,7 +114,11 @@ async function measure(browser) {
     }
     await page.close();
   }
-  const rows = [summarise('first render', firsts), summarise('placeBlock', updates.place), summarise('assignFabric', updates.assign)];
+  const rows = [
+    summarise('first render', firsts),
+    summarise('placeBlock', updates.place),
+    summarise('assignFabric', updates.assign),
+  ];
   rows[1].rendering = updates.placeRendering;
   rows[2].rendering = updates.assignRendering;
   return { info, rows };
@@ -112,20 +130,36 @@ try {
   await waitForServer();
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
   });
   const { info, rows } = await measure(browser);
   await browser.close();
   const version = browser.version();
-  console.log(`wall: 20 x 20 "${info.template}"${info.standIn ? ' (stand-in: "bear-paw" not drawn yet)' : ''}, ${info.regions} regions a block, ${info.paths} region paths, ${info.patterns} fabric patterns; Chromium ${version}`);
-  console.log('| case | commit (median) | commit + style/layout (median / worst) | next frame (median) | cells whose DOM changed |');
+  console.log(
+    `wall: 20 x 20 "${info.template}"${info.standIn ? ' (stand-in: "bear-paw" not drawn yet)' : ''}, ${info.regions} regions a block, ${info.paths} region paths, ${info.patterns} fabric patterns; Chromium ${version}`,
+  );
+  console.log(
+    '| case | commit (median) | commit + style/layout (median / worst) | next frame (median) | cells whose DOM changed |',
+  );
   console.log('|---|---|---|---|---|');
   for (const r of rows) {
-    console.log(`| ${r.name} | ${ms(r.commit)} | ${ms(r.layout)} / ${ms(r.layoutWorst)} | ${ms(r.frame)} | ${r.name === 'first render' ? 'all' : r.cellsTouched} |`);
+    console.log(
+      `| ${r.name} | ${ms(r.commit)} | ${ms(r.layout)} / ${ms(r.layoutWorst)} | ${ms(r.frame)} | ${r.name === 'first render' ? 'all' : r.cellsTouched} |`,
+    );
   }
   for (const r of rows.slice(1)) {
     const { total, paint, layerize } = r.rendering;
-    console.log(`${r.name}: browser rendering per update (main thread, traced mean) ${ms(total)}, of which paint ${ms(paint)} and layerize ${ms(layerize)}`);
+    console.log(
+      `${r.name}: browser rendering per update (main thread, traced mean) ${ms(total)}, of which paint ${ms(paint)} and layerize ${ms(layerize)}`,
+    );
   }
   for (const r of rows.slice(1)) {
     const ok = r.layout < BUDGET_MS && r.cellsTouched <= 1;

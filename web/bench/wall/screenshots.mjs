@@ -13,16 +13,31 @@ const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const OUT = resolve(process.argv[2] ?? resolve(WEB, 'test-results', 'wall-screenshots'));
 const PORT = Number(process.env.WALL_SHOTS_PORT ?? 4474);
 const SHOTS = {
-  'straight-sashing-borders': 'rows=4&cols=5&w=1100&h=820&sashing=2&sashingFabric=fab-5&cornerFabric=fab-0&border=3&borderFabric=fab-1&inner=1.5&innerFabric=fab-3',
+  'straight-sashing-borders':
+    'rows=4&cols=5&w=1100&h=820&sashing=2&sashingFabric=fab-5&cornerFabric=fab-0&border=3&borderFabric=fab-1&inner=1.5&innerFabric=fab-3',
   brick: 'layout=brick&rows=4&cols=5&w=1100&h=820',
   'on-point': 'layout=on-point&rows=3&cols=4&w=1000&h=760&setting=fab-4',
 };
 
-const server = spawn('node_modules/.bin/vite', ['preview', '-c', 'bench/wall/vite.config.ts', '--host', '127.0.0.1', '--port', String(PORT), '--strictPort', '--bypass-lock'], {
-  cwd: WEB,
-  detached: true,
-  stdio: 'ignore',
-});
+const server = spawn(
+  'node_modules/.bin/vite',
+  [
+    'preview',
+    '-c',
+    'bench/wall/vite.config.ts',
+    '--host',
+    '127.0.0.1',
+    '--port',
+    String(PORT),
+    '--strictPort',
+    '--bypass-lock',
+  ],
+  {
+    cwd: WEB,
+    detached: true,
+    stdio: 'ignore',
+  },
+);
 try {
   mkdirSync(OUT, { recursive: true });
   for (let i = 0; i < 50; i++) {
@@ -32,7 +47,10 @@ try {
       await new Promise((r) => setTimeout(r, 200));
     }
   }
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu', '--no-first-run'] });
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run'],
+  });
   const page = await browser.newPage({ viewport: { width: 1180, height: 980 } });
   for (const [name, query] of Object.entries(SHOTS)) {
     await page.goto(`http://127.0.0.1:${PORT}/index.html?${query}`);

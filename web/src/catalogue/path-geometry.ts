@@ -39,7 +39,8 @@ export function checkPathSyntax(path: string, allowCurves: boolean | string = fa
     if (cmd !== cmd.toUpperCase()) problems.add(`relative command "${cmd}"`);
     const upper = cmd.toUpperCase();
     if (!(upper in ARITY)) problems.add(`unknown command "${cmd}"`);
-    else if (CURVES.includes(upper) && !allowed.includes(upper)) problems.add(`curve command "${upper}" is not allowed here`);
+    else if (CURVES.includes(upper) && !allowed.includes(upper))
+      problems.add(`curve command "${upper}" is not allowed here`);
     if (upper === 'M' && inSubPath) problems.add('a sub-path starts with "M" before the previous one ends with "Z"');
     if (upper !== 'M' && !inSubPath) problems.add(`a sub-path must begin with "M", not "${cmd}"`);
     inSubPath = upper !== 'Z';
@@ -80,7 +81,13 @@ export function parseSubPaths(path: string): SubPath[] {
   for (const m of path.matchAll(/([MLHVCQAZmlhvcqaz])([^MLHVCQAZmlhvcqaz]*)/g)) {
     const cmd = m[1].toUpperCase();
     const rel = m[1] !== cmd;
-    const nums = m[2].trim() === '' ? [] : m[2].trim().split(/[\s,]+/).map(Number);
+    const nums =
+      m[2].trim() === ''
+        ? []
+        : m[2]
+            .trim()
+            .split(/[\s,]+/)
+            .map(Number);
     const abs = (x: number, y: number): Point => (rel ? [pos[0] + x, pos[1] + y] : [x, y]);
     if (cmd === 'Z') {
       close();
@@ -105,10 +112,18 @@ export function parseSubPaths(path: string): SubPath[] {
         add(p, true, [p]);
       } else if (cmd === 'C') {
         const [c1, c2, p] = [abs(n[0], n[1]), abs(n[2], n[3]), abs(n[4], n[5])];
-        add(p, false, sampleCurve((t) => cubic(pos, c1, c2, p, t)));
+        add(
+          p,
+          false,
+          sampleCurve((t) => cubic(pos, c1, c2, p, t)),
+        );
       } else if (cmd === 'Q') {
         const [c, p] = [abs(n[0], n[1]), abs(n[2], n[3])];
-        add(p, false, sampleCurve((t) => quad(pos, c, p, t)));
+        add(
+          p,
+          false,
+          sampleCurve((t) => quad(pos, c, p, t)),
+        );
       } else if (cmd === 'A') {
         const p = abs(n[5], n[6]);
         add(p, false, flattenArc(pos, p, n[0], n[1], n[2], n[3] !== 0, n[4] !== 0));
@@ -142,7 +157,15 @@ function quad(a: Point, b: Point, c: Point, t: number): Point {
 }
 
 /** An SVG elliptical arc as points, by its centre form (radii grow when too small, as browsers do). */
-function flattenArc(p0: Point, p1: Point, rxIn: number, ryIn: number, deg: number, large: boolean, sweep: boolean): Point[] {
+function flattenArc(
+  p0: Point,
+  p1: Point,
+  rxIn: number,
+  ryIn: number,
+  deg: number,
+  large: boolean,
+  sweep: boolean,
+): Point[] {
   let rx = Math.abs(rxIn);
   let ry = Math.abs(ryIn);
   if (rx === 0 || ry === 0 || (p0[0] === p1[0] && p0[1] === p1[1])) return [p1];

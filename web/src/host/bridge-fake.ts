@@ -24,7 +24,9 @@ export interface FakeBridge extends HostBridge {
   names(): (HostCommandName | undefined)[];
 }
 
-const NAME_OF = new Map(Object.entries(HOST_COMMANDS).map(([name, command]) => [command as string, name as HostCommandName]));
+const NAME_OF = new Map(
+  Object.entries(HOST_COMMANDS).map(([name, command]) => [command as string, name as HostCommandName]),
+);
 
 export function createFakeBridge(): FakeBridge {
   const calls: RecordedCall[] = [];

@@ -4,7 +4,9 @@ import { bytesToText, invoke, isDesktopHost, setHostBridge } from './bridge';
 const g = globalThis as unknown as { window?: { __HOST_BRIDGE__?: unknown } };
 
 describe('host bridge gateway', () => {
-  afterEach(() => { delete g.window; });
+  afterEach(() => {
+    delete g.window;
+  });
 
   it('tells the desktop host by the bridge object alone', () => {
     expect(isDesktopHost()).toBe(false);

@@ -67,7 +67,12 @@ export function createAutoSaver(deps: AutoSaverDeps = {}): AutoSaver {
 }
 
 /** Feeds the autosave from a component; the design store calls it with its published state. */
-export function useAutoSave(wall: Wall, fabrics: Fabric[], scope: StorageScope | null | undefined, options: AutoSaveOptions = {}): void {
+export function useAutoSave(
+  wall: Wall,
+  fabrics: Fabric[],
+  scope: StorageScope | null | undefined,
+  options: AutoSaveOptions = {},
+): void {
   const [saver] = useState(() => createAutoSaver());
   const { enabled = true, pruneImages = true } = options;
   useEffect(() => {

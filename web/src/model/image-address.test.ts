@@ -59,21 +59,29 @@ describe('image addresses', () => {
     expect(fetchable(address)).toBe(fetched);
   });
 
-  it.each([null, undefined, 42, { href: 'https://x.test/a.png' }])('refuses %j, which is no address at all', (value) => {
-    expect(drawableImageAddress(value)).toBeNull();
-    expect(fileImageAddress(value)).toBe('');
-  });
+  it.each([null, undefined, 42, { href: 'https://x.test/a.png' }])(
+    'refuses %j, which is no address at all',
+    (value) => {
+      expect(drawableImageAddress(value)).toBeNull();
+      expect(fileImageAddress(value)).toBe('');
+    },
+  );
 
   it.each([
     ['https://x.test/a"b\\c).png', 'url("https://x.test/a\\"b\\\\c).png")'],
     ["https://x.test/a')b(.png", 'url("https://x.test/a\')b(.png")'],
-    ['https://x.test/"); background: url("https://evil.test/', 'url("https://x.test/\\"); background: url(\\"https://evil.test/")'],
+    [
+      'https://x.test/"); background: url("https://evil.test/',
+      'url("https://x.test/\\"); background: url(\\"https://evil.test/")',
+    ],
   ])('quotes and escapes %j inside url()', (address, css) => {
     expect(cssImageUrl(address)).toBe(css);
   });
 
   it('resolves a relative address against the page, and says why it refuses one', () => {
-    expect(fetchableImageAddress('f/a.png', 'https://app.example/quilt/').href).toBe('https://app.example/quilt/f/a.png');
+    expect(fetchableImageAddress('f/a.png', 'https://app.example/quilt/').href).toBe(
+      'https://app.example/quilt/f/a.png',
+    );
     expect(fetchable('f/a.png', 'http://app.example/')).toBe(false);
     expect(() => fetchableImageAddress('file:///etc/passwd')).toThrow('image addresses with file: are not fetched');
   });

@@ -41,6 +41,7 @@ export function fileImageAddress(address: unknown): string {
 export function fetchableImageAddress(address: string, base?: string): URL {
   const url = new URL(address, base);
   if (url.protocol === 'https:' || url.protocol === 'blob:') return url;
-  if (url.protocol === 'http:' && (LOOPBACK_HOSTS.has(url.hostname) || /^127\.\d+\.\d+\.\d+$/.test(url.hostname))) return url;
+  if (url.protocol === 'http:' && (LOOPBACK_HOSTS.has(url.hostname) || /^127\.\d+\.\d+\.\d+$/.test(url.hostname)))
+    return url;
   throw new Error(`image addresses with ${url.protocol} are not fetched`);
 }

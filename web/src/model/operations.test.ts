@@ -16,20 +16,50 @@ function run(name: OperationName, state: DesignState, ...args: unknown[]): Desig
 }
 
 const at = (id: string, row: number, col: number, extra = {}) => block(id, row, col, extra);
-const assignment = (regionId: string, fabricId: string, rotation = 0, scale = 1): FabricAssignment => ({ regionId, fabricId, rotation, scale });
+const assignment = (regionId: string, fabricId: string, rotation = 0, scale = 1): FabricAssignment => ({
+  regionId,
+  fabricId,
+  rotation,
+  scale,
+});
 const cells = (s: DesignState) => s.wall.blocks.map((b) => `${b.row},${b.col}`);
-const piece = (id: string, zIndex: number): AppliquePiece => ({ id, shapeId: 'heart', svgPath: 'M0 0', name: id, fabricId: null, x: 0, y: 0, width: 10, height: 10, rotation: 0, zIndex });
+const piece = (id: string, zIndex: number): AppliquePiece => ({
+  id,
+  shapeId: 'heart',
+  svgPath: 'M0 0',
+  name: id,
+  fabricId: null,
+  x: 0,
+  y: 0,
+  width: 10,
+  height: 10,
+  rotation: 0,
+  zIndex,
+});
 
 describe('operation table', () => {
   it('lists the 39 operations once each with the undo policy of each', () => {
     const policies = Object.fromEntries(OPERATION_NAMES.map((n) => [n, OPERATIONS[n].undo]));
     expect(OPERATION_NAMES).toHaveLength(39);
-    expect(Object.entries(policies).filter(([, p]) => p === 'none').map(([n]) => n)).toEqual([
-      'addFabric', 'importFabric', 'removeFabric', 'updateFabric', 'addSewnBlock', 'addCustomTemplate', 'updateApplique', 'reorderApplique',
+    expect(
+      Object.entries(policies)
+        .filter(([, p]) => p === 'none')
+        .map(([n]) => n),
+    ).toEqual([
+      'addFabric',
+      'importFabric',
+      'removeFabric',
+      'updateFabric',
+      'addSewnBlock',
+      'addCustomTemplate',
+      'updateApplique',
+      'reorderApplique',
     ]);
-    expect(Object.entries(policies).filter(([, p]) => p === 'clear' || p === 'record-if-changed').map(([n]) => n)).toEqual([
-      'stampBlockToAll', 'newProject', 'loadProjectState', 'scrappyFill',
-    ]);
+    expect(
+      Object.entries(policies)
+        .filter(([, p]) => p === 'clear' || p === 'record-if-changed')
+        .map(([n]) => n),
+    ).toEqual(['stampBlockToAll', 'newProject', 'loadProjectState', 'scrappyFill']);
   });
 });
 
@@ -38,12 +68,24 @@ describe('placing and removing blocks', () => {
     const s = designState(wallWith([at('a', 0, 0, { fabricAssignments: [assignment('r', 'f')] }), at('b', 1, 1)]));
     const next = run('placeBlock', s, 'star', 0, 0);
     expect(next.wall.blocks.map((b) => b.id)).toEqual(['b', 'block-1']);
-    expect(next.wall.blocks[1]).toEqual({ id: 'block-1', templateId: 'star', fabricAssignments: [], rotation: 0, row: 0, col: 0 });
+    expect(next.wall.blocks[1]).toEqual({
+      id: 'block-1',
+      templateId: 'star',
+      fabricAssignments: [],
+      rotation: 0,
+      row: 0,
+      col: 0,
+    });
   });
 
   it('placeBlockRange adds one block per empty cell in list order, skipping repeats and occupied cells', () => {
     const s = designState(wallWith([at('a', 0, 1)]));
-    const next = run('placeBlockRange', s, 't', [{ row: 0, col: 0 }, { row: 0, col: 1 }, { row: 0, col: 0 }, { row: 2, col: 2 }]);
+    const next = run('placeBlockRange', s, 't', [
+      { row: 0, col: 0 },
+      { row: 0, col: 1 },
+      { row: 0, col: 0 },
+      { row: 2, col: 2 },
+    ]);
     expect(cells(next)).toEqual(['0,1', '0,0', '2,2']);
   });
 
@@ -51,7 +93,12 @@ describe('placing and removing blocks', () => {
     const s = designState(wallWith([at('a', 0, 1, { rotation: 90 })], 2, 2));
     expect(cells(run('fillAllBlocks', s, 't'))).toEqual(['0,1', '0,0', '1,0', '1,1']);
     const alt = run('alternateBlocks', s, 'A', 'B');
-    expect(alt.wall.blocks.map((b) => `${b.row},${b.col}:${b.templateId}:${b.rotation}`)).toEqual(['0,1:B:0', '0,0:A:0', '1,0:B:0', '1,1:A:0']);
+    expect(alt.wall.blocks.map((b) => `${b.row},${b.col}:${b.templateId}:${b.rotation}`)).toEqual([
+      '0,1:B:0',
+      '0,0:A:0',
+      '1,0:B:0',
+      '1,1:A:0',
+    ]);
     expect(alt.wall.blocks[0].id).toBe('block-2');
   });
 
@@ -70,8 +117,10 @@ describe('placing and removing blocks', () => {
 });
 
 describe('fabrics on blocks', () => {
-  it('assignFabric keeps a replaced assignment\'s rotation and scale and moves it last', () => {
-    const s = designState(wallWith([at('a', 0, 0, { fabricAssignments: [assignment('r1', 'f1', 90, 2), assignment('r2', 'f2')] })]));
+  it("assignFabric keeps a replaced assignment's rotation and scale and moves it last", () => {
+    const s = designState(
+      wallWith([at('a', 0, 0, { fabricAssignments: [assignment('r1', 'f1', 90, 2), assignment('r2', 'f2')] })]),
+    );
     const next = run('assignFabric', s, 'a', 'r1', 'f9');
     expect(next.wall.blocks[0].fabricAssignments).toEqual([assignment('r2', 'f2'), assignment('r1', 'f9', 90, 2)]);
   });
@@ -79,8 +128,13 @@ describe('fabrics on blocks', () => {
   it('an unknown block id changes nothing in the wall', () => {
     const s = designState(wallWith([at('a', 0, 0)]));
     for (const [name, args] of [
-      ['assignFabric', ['x', 'r', 'f']], ['clearRegionFabric', ['x', 'r']], ['clearBlockFabrics', ['x']],
-      ['resetBlock', ['x']], ['rotateBlock', ['x']], ['flipBlock', ['x', 'h']], ['duplicateBlock', ['x', 1, 1]],
+      ['assignFabric', ['x', 'r', 'f']],
+      ['clearRegionFabric', ['x', 'r']],
+      ['clearBlockFabrics', ['x']],
+      ['resetBlock', ['x']],
+      ['rotateBlock', ['x']],
+      ['flipBlock', ['x', 'h']],
+      ['duplicateBlock', ['x', 1, 1]],
     ] as [OperationName, unknown[]][]) {
       expect(run(name, s, ...args).wall, name).toBe(s.wall);
     }
@@ -88,7 +142,13 @@ describe('fabrics on blocks', () => {
 
   it('stampBlockToAll copies the assignment list to other blocks of the template only', () => {
     const list = [assignment('r', 'f')];
-    const s = designState(wallWith([at('a', 0, 0, { fabricAssignments: list }), at('b', 0, 1, { rotation: 90 }), at('c', 1, 0, { templateId: 'other' })]));
+    const s = designState(
+      wallWith([
+        at('a', 0, 0, { fabricAssignments: list }),
+        at('b', 0, 1, { rotation: 90 }),
+        at('c', 1, 0, { templateId: 'other' }),
+      ]),
+    );
     const next = run('stampBlockToAll', s, 'a');
     expect(next.wall.blocks.map((b) => b.fabricAssignments.length)).toEqual([1, 1, 0]);
     expect(next.wall.blocks[1].rotation).toBe(90);
@@ -98,7 +158,12 @@ describe('fabrics on blocks', () => {
     const s = designState(wallWith([at('a', 0, 0), at('b', 0, 1, { templateId: 'other' })]));
     const draws = [0.1, 0.9];
     const op = OPERATIONS.scrappyFill.run;
-    const next = op(s, ctx(s.wall, () => present(draws.shift(), 'another random draw')), 'r', ['f1', 'f2']);
+    const next = op(
+      s,
+      ctx(s.wall, () => present(draws.shift(), 'another random draw')),
+      'r',
+      ['f1', 'f2'],
+    );
     expect(next.wall.blocks.map((b) => b.fabricAssignments[0].fabricId)).toEqual(['f1', 'f2']);
     expect(run('scrappyFill', s, 'r', [])).toBe(s);
   });
@@ -106,9 +171,16 @@ describe('fabrics on blocks', () => {
 
 describe('turning and flipping', () => {
   it('rotateBlock turns by 90 and wraps; resetBlock clears turns and flips but keeps fabrics', () => {
-    const s = designState(wallWith([at('a', 0, 0, { rotation: 270, flipH: true, fabricAssignments: [assignment('r', 'f')] })]));
+    const s = designState(
+      wallWith([at('a', 0, 0, { rotation: 270, flipH: true, fabricAssignments: [assignment('r', 'f')] })]),
+    );
     expect(run('rotateBlock', s, 'a').wall.blocks[0].rotation).toBe(0);
-    expect(run('resetBlock', s, 'a').wall.blocks[0]).toMatchObject({ rotation: 0, flipH: false, flipV: false, fabricAssignments: [assignment('r', 'f')] });
+    expect(run('resetBlock', s, 'a').wall.blocks[0]).toMatchObject({
+      rotation: 0,
+      flipH: false,
+      flipV: false,
+      fabricAssignments: [assignment('r', 'f')],
+    });
   });
 
   it.each([
@@ -151,7 +223,12 @@ describe('wall size', () => {
     expect(next.wall.blocks.every((b) => (b.row + b.col) % 2 === 0)).toBe(true);
     expect(next.wall.blocks).toHaveLength(18);
     expect(next.wall.blocks.some((b) => b.id === 'a' || b.id === 'b')).toBe(false);
-    expect(present(next.wall.blocks.find((b) => b.row === 3 && b.col === 3), 'a block at 3, 3').fabricAssignments).toEqual([assignment('r', 'f')]);
+    expect(
+      present(
+        next.wall.blocks.find((b) => b.row === 3 && b.col === 3),
+        'a block at 3, 3',
+      ).fabricAssignments,
+    ).toEqual([assignment('r', 'f')]);
     const empty = designState(wallWith([]));
     expect(run('scaleWall', empty, 2, 9).wall).toEqual({ ...empty.wall, rows: 2, cols: 9 });
   });
@@ -160,13 +237,22 @@ describe('wall size', () => {
     const s = designState(wallWith([at('a', 0, 0), at('b', 2, 4, { rotation: 270 })], 3, 5));
     const next = run('rotateQuilt', s);
     expect([next.wall.rows, next.wall.cols]).toEqual([5, 3]);
-    expect(next.wall.blocks.map((b) => [b.row, b.col, b.rotation])).toEqual([[0, 2, 90], [4, 0, 0]]);
+    expect(next.wall.blocks.map((b) => [b.row, b.col, b.rotation])).toEqual([
+      [0, 2, 90],
+      [4, 0, 0],
+    ]);
   });
 });
 
 describe('fabrics and templates', () => {
   it('removeFabric clears the selection only when it was that fabric and leaves references', () => {
-    const s = { ...designState(wallWith([at('a', 0, 0, { fabricAssignments: [assignment('r', 'f1')] })]), [fabric('f1'), fabric('f2')]), selectedFabricId: 'f1' };
+    const s = {
+      ...designState(wallWith([at('a', 0, 0, { fabricAssignments: [assignment('r', 'f1')] })]), [
+        fabric('f1'),
+        fabric('f2'),
+      ]),
+      selectedFabricId: 'f1',
+    };
     const next = run('removeFabric', s, 'f1');
     expect([next.fabrics.map((f) => f.id), next.selectedFabricId, next.wall]).toEqual([['f2'], null, s.wall]);
     expect(run('removeFabric', { ...s, selectedFabricId: 'f2' }, 'f1').selectedFabricId).toBe('f2');
@@ -182,17 +268,32 @@ describe('fabrics and templates', () => {
   it('importFabric and addCustomTemplate ignore an id already present', () => {
     const s = designState(wallWith([]), [fabric('f1')]);
     expect(run('importFabric', s, fabric('f1', { name: 'other' }))).toBe(s);
-    const tpl = { id: 'c', name: 'C', category: '4-patch', gridSize: 2, defaultSizeInches: 12, viewBox: '0 0 300 300', regions: [] };
+    const tpl = {
+      id: 'c',
+      name: 'C',
+      category: '4-patch',
+      gridSize: 2,
+      defaultSizeInches: 12,
+      viewBox: '0 0 300 300',
+      regions: [],
+    };
     const once = run('addCustomTemplate', s, tpl);
     expect(run('addCustomTemplate', once, { ...tpl, name: 'D' }).wall.customTemplates).toEqual([tpl]);
   });
 
   it('addSewnBlock adds a one-region photo template and a fabric of the same name', () => {
     const next = run('addSewnBlock', designState(wallWith([])), 'My block', 'data:image/png;base64,x');
-    expect(next.wall.customTemplates).toEqual([{
-      id: 'sewn-5', name: 'My block', category: 'foundation', gridSize: 1, defaultSizeInches: 12, viewBox: '0 0 200 200',
-      regions: [{ id: 'photo', name: 'Sewn Block Photo', path: 'M 0 0 H 200 V 200 H 0 Z' }],
-    }]);
+    expect(next.wall.customTemplates).toEqual([
+      {
+        id: 'sewn-5',
+        name: 'My block',
+        category: 'foundation',
+        gridSize: 1,
+        defaultSizeInches: 12,
+        viewBox: '0 0 200 200',
+        regions: [{ id: 'photo', name: 'Sewn Block Photo', path: 'M 0 0 H 200 V 200 H 0 Z' }],
+      },
+    ]);
     expect(next.fabrics).toEqual([{ id: 'fabric-5', name: 'My block', imageUrl: 'data:image/png;base64,x' }]);
     expect(next.wall.blocks).toEqual([]);
   });

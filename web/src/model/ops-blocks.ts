@@ -74,12 +74,21 @@ export function removeBlock(s: DesignState, _ctx: OpContext, row: number, col: n
   return withWall(s, { ...s.wall, blocks: s.wall.blocks.filter((b) => b.row !== row || b.col !== col) });
 }
 
-export function assignFabric(s: DesignState, _ctx: OpContext, blockId: string, regionId: string, fabricId: string): DesignState {
+export function assignFabric(
+  s: DesignState,
+  _ctx: OpContext,
+  blockId: string,
+  regionId: string,
+  fabricId: string,
+): DesignState {
   return updateBlock(s, blockId, (b) => assignRegion(b, regionId, fabricId));
 }
 
 export function clearRegionFabric(s: DesignState, _ctx: OpContext, blockId: string, regionId: string): DesignState {
-  return updateBlock(s, blockId, (b) => ({ ...b, fabricAssignments: b.fabricAssignments.filter((a) => a.regionId !== regionId) }));
+  return updateBlock(s, blockId, (b) => ({
+    ...b,
+    fabricAssignments: b.fabricAssignments.filter((a) => a.regionId !== regionId),
+  }));
 }
 
 export function clearBlockFabrics(s: DesignState, _ctx: OpContext, blockId: string): DesignState {
@@ -94,7 +103,14 @@ export function rotateBlock(s: DesignState, _ctx: OpContext, blockId: string): D
   return updateBlock(s, blockId, (b) => ({ ...b, rotation: turn(b.rotation, 90) }));
 }
 
-export function swapBlocks(s: DesignState, _ctx: OpContext, row1: number, col1: number, row2: number, col2: number): DesignState {
+export function swapBlocks(
+  s: DesignState,
+  _ctx: OpContext,
+  row1: number,
+  col1: number,
+  row2: number,
+  col2: number,
+): DesignState {
   if (row1 === row2 && col1 === col2) return s;
   const a = blockAt(s.wall, row1, col1);
   const b = blockAt(s.wall, row2, col2);
@@ -133,7 +149,9 @@ export function stampBlockToAll(s: DesignState, ctx: OpContext, blockId: string)
   const source = blockById(ctx.published, blockId);
   if (!source || source.fabricAssignments.length === 0) return s;
   const list = source.fabricAssignments;
-  return mapBlocks(s, (b) => (b.id !== blockId && b.templateId === source.templateId ? { ...b, fabricAssignments: list.slice() } : b));
+  return mapBlocks(s, (b) =>
+    b.id !== blockId && b.templateId === source.templateId ? { ...b, fabricAssignments: list.slice() } : b,
+  );
 }
 
 /** Every block draws its own fabric for the region; an empty list leaves the state untouched. */
@@ -153,11 +171,16 @@ export function flipBlock(s: DesignState, _ctx: OpContext, blockId: string, axis
 /** The blocks a pattern picks; "all" only where the operation allows it, unknown patterns none. */
 function patternSelects(pattern: string, allowAll: boolean): (b: PlacedBlock) => boolean {
   switch (pattern) {
-    case 'all': return () => allowAll;
-    case 'alternate-row': return (b) => b.row % 2 !== 0;
-    case 'alternate-col': return (b) => b.col % 2 !== 0;
-    case 'alternate-checker': return (b) => (b.row + b.col) % 2 !== 0;
-    default: return () => false;
+    case 'all':
+      return () => allowAll;
+    case 'alternate-row':
+      return (b) => b.row % 2 !== 0;
+    case 'alternate-col':
+      return (b) => b.col % 2 !== 0;
+    case 'alternate-checker':
+      return (b) => (b.row + b.col) % 2 !== 0;
+    default:
+      return () => false;
   }
 }
 

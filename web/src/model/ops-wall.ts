@@ -34,7 +34,8 @@ export function toggleLayout(s: DesignState, _ctx: OpContext, layout?: WallLayou
   return set(s, 'layout', layout ?? (s.wall.layout === 'straight' ? 'on-point' : 'straight'));
 }
 
-export const setSettingFabric = (s: DesignState, _ctx: OpContext, fabricId: string | null) => set(s, 'settingFabricId', fabricId);
+export const setSettingFabric = (s: DesignState, _ctx: OpContext, fabricId: string | null) =>
+  set(s, 'settingFabricId', fabricId);
 export const setBlockSize = (s: DesignState, _ctx: OpContext, inches: number) => set(s, 'blockSizeInches', inches);
 export const setBorder = (s: DesignState, _ctx: OpContext, border: Border) => set(s, 'border', border);
 export const setSashing = (s: DesignState, _ctx: OpContext, sashing: Sashing) => set(s, 'sashing', sashing);
@@ -74,7 +75,10 @@ function sewnTemplate(id: string, name: string): BlockTemplate {
 /** Adds a one-region template for a photographed block and the photo as a fabric; places nothing. */
 export function addSewnBlock(s: DesignState, ctx: OpContext, name: string, imageUrl: string): DesignState {
   const templates = s.wall.customTemplates ?? [];
-  const id = ctx.ids.timedId('sewn-', lazyIdSet(() => templates.map((t) => t.id)));
+  const id = ctx.ids.timedId(
+    'sewn-',
+    lazyIdSet(() => templates.map((t) => t.id)),
+  );
   const next = set(s, 'customTemplates', [...templates, sewnTemplate(id, name)]);
   return addFabric(next, ctx, name, imageUrl);
 }
@@ -89,16 +93,29 @@ export function addApplique(s: DesignState, _ctx: OpContext, piece: AppliquePiec
   return set(s, 'applique', [...(s.wall.applique ?? []), piece]);
 }
 
-export function updateApplique(s: DesignState, _ctx: OpContext, id: string, patch: Partial<AppliquePiece>): DesignState {
+export function updateApplique(
+  s: DesignState,
+  _ctx: OpContext,
+  id: string,
+  patch: Partial<AppliquePiece>,
+): DesignState {
   const pieces = s.wall.applique;
   if (!pieces?.some((p) => p.id === id)) return s;
-  return set(s, 'applique', pieces.map((p) => (p.id === id ? { ...p, ...patch, id: p.id } : p)));
+  return set(
+    s,
+    'applique',
+    pieces.map((p) => (p.id === id ? { ...p, ...patch, id: p.id } : p)),
+  );
 }
 
 export function removeApplique(s: DesignState, _ctx: OpContext, id: string): DesignState {
   const pieces = s.wall.applique;
   if (!pieces?.some((p) => p.id === id)) return s;
-  return set(s, 'applique', pieces.filter((p) => p.id !== id));
+  return set(
+    s,
+    'applique',
+    pieces.filter((p) => p.id !== id),
+  );
 }
 
 /** Swaps stacking order with the list neighbour: "up" the next piece, "down" the previous one. */

@@ -3,11 +3,46 @@ import { restoreFabrics, restoreProjectState, restoreWall } from './restore';
 import { block, wallWith } from './test-support';
 
 const good = () =>
-  wallWith([block('b1', 0, 0, { rotation: 90, flipH: true, fabricAssignments: [{ regionId: 'r', fabricId: 'f', rotation: 45, scale: 1 }] })], 3, 3, {
-    sashing: { enabled: true, widthInches: 2, fabricId: null, cornerFabricId: null },
-    customTemplates: [{ id: 'c', name: 'C', category: '4-patch', gridSize: 2, defaultSizeInches: 12, viewBox: '0 0 300 300', regions: [] }],
-    applique: [{ id: 'p', shapeId: 's', svgPath: 'LETTER:A', name: 'A', fabricId: null, x: 1, y: 1, width: 5, height: 5, rotation: 0, zIndex: 1 }],
-  });
+  wallWith(
+    [
+      block('b1', 0, 0, {
+        rotation: 90,
+        flipH: true,
+        fabricAssignments: [{ regionId: 'r', fabricId: 'f', rotation: 45, scale: 1 }],
+      }),
+    ],
+    3,
+    3,
+    {
+      sashing: { enabled: true, widthInches: 2, fabricId: null, cornerFabricId: null },
+      customTemplates: [
+        {
+          id: 'c',
+          name: 'C',
+          category: '4-patch',
+          gridSize: 2,
+          defaultSizeInches: 12,
+          viewBox: '0 0 300 300',
+          regions: [],
+        },
+      ],
+      applique: [
+        {
+          id: 'p',
+          shapeId: 's',
+          svgPath: 'LETTER:A',
+          name: 'A',
+          fabricId: null,
+          x: 1,
+          y: 1,
+          width: 5,
+          height: 5,
+          rotation: 0,
+          zIndex: 1,
+        },
+      ],
+    },
+  );
 
 describe('restoreWall', () => {
   it('hands back a wall that passes as it came, unknown fields and all', () => {
@@ -25,15 +60,39 @@ describe('restoreWall', () => {
     ['rows as text', { ...good(), rows: '4' }, 'wall.rows'],
     ['no block list', { ...good(), blocks: undefined }, 'wall.blocks must be a list'],
     ['blocks as a record', { ...good(), blocks: {} }, 'wall.blocks must be a list'],
-    ['a block without id', { ...good(), blocks: [{ templateId: 't', row: 0, col: 0, rotation: 0, fabricAssignments: [] }] }, 'wall.blocks[0].id'],
-    ['a block without template', { ...good(), blocks: [{ ...block('b', 0, 0), templateId: 3 }] }, 'wall.blocks[0].templateId'],
+    [
+      'a block without id',
+      { ...good(), blocks: [{ templateId: 't', row: 0, col: 0, rotation: 0, fabricAssignments: [] }] },
+      'wall.blocks[0].id',
+    ],
+    [
+      'a block without template',
+      { ...good(), blocks: [{ ...block('b', 0, 0), templateId: 3 }] },
+      'wall.blocks[0].templateId',
+    ],
     ['a negative row', { ...good(), blocks: [block('b', -1, 0)] }, 'wall.blocks[0].row'],
-    ['a rotation of 45', { ...good(), blocks: [block('b', 0, 0, { rotation: 45 })] }, 'wall.blocks[0].rotation must be 0, 90, 180 or 270'],
-    ['assignments not a list', { ...good(), blocks: [{ ...block('b', 0, 0), fabricAssignments: null }] }, 'fabricAssignments must be a list'],
-    ['an assignment without fabric', { ...good(), blocks: [block('b', 0, 0, { fabricAssignments: [{ regionId: 'r' } as never] })] }, 'fabricAssignments[0].fabricId'],
+    [
+      'a rotation of 45',
+      { ...good(), blocks: [block('b', 0, 0, { rotation: 45 })] },
+      'wall.blocks[0].rotation must be 0, 90, 180 or 270',
+    ],
+    [
+      'assignments not a list',
+      { ...good(), blocks: [{ ...block('b', 0, 0), fabricAssignments: null }] },
+      'fabricAssignments must be a list',
+    ],
+    [
+      'an assignment without fabric',
+      { ...good(), blocks: [block('b', 0, 0, { fabricAssignments: [{ regionId: 'r' } as never] })] },
+      'fabricAssignments[0].fabricId',
+    ],
     ['an unknown layout', { ...good(), layout: 'diagonal' }, 'wall.layout'],
     ['applique not a list', { ...good(), applique: {} }, 'wall.applique must be a list'],
-    ['a custom template without regions', { ...good(), customTemplates: [{ id: 'c' }] }, 'wall.customTemplates[0].regions'],
+    [
+      'a custom template without regions',
+      { ...good(), customTemplates: [{ id: 'c' }] },
+      'wall.customTemplates[0].regions',
+    ],
     ['a null setting fabric of the wrong type', { ...good(), settingFabricId: 7 }, 'wall.settingFabricId'],
   ])('refuses %s with a reason', (_name, raw, reason) => {
     const result = restoreWall(raw);
@@ -46,7 +105,10 @@ describe('restoreFabrics and restoreProjectState', () => {
   it('takes fabric records and stored fabric records, giving the latter an empty image', () => {
     const full = [{ id: 'f', name: 'F', imageUrl: 'data:x', tags: ['a'], cropRect: { x: 1 } }];
     expect(restoreFabrics(full)).toEqual({ ok: true, value: full });
-    expect(restoreFabrics([{ id: 'm', name: 'M', color: 'red' }])).toEqual({ ok: true, value: [{ id: 'm', name: 'M', color: 'red', imageUrl: '' }] });
+    expect(restoreFabrics([{ id: 'm', name: 'M', color: 'red' }])).toEqual({
+      ok: true,
+      value: [{ id: 'm', name: 'M', color: 'red', imageUrl: '' }],
+    });
   });
 
   it.each([
@@ -61,7 +123,13 @@ describe('restoreFabrics and restoreProjectState', () => {
   it('gives the pair when both pass and the first reason otherwise', () => {
     const wall = good();
     expect(restoreProjectState({ wall, fabrics: [] })).toEqual({ ok: true, value: { wall, fabrics: [] } });
-    expect(restoreProjectState({ wall: { ...wall, rows: -1 }, fabrics: 'x' })).toMatchObject({ ok: false, reason: expect.stringContaining('wall.rows') });
-    expect(restoreProjectState({ wall, fabrics: 'x' })).toMatchObject({ ok: false, reason: expect.stringContaining('fabrics') });
+    expect(restoreProjectState({ wall: { ...wall, rows: -1 }, fabrics: 'x' })).toMatchObject({
+      ok: false,
+      reason: expect.stringContaining('wall.rows'),
+    });
+    expect(restoreProjectState({ wall, fabrics: 'x' })).toMatchObject({
+      ok: false,
+      reason: expect.stringContaining('fabrics'),
+    });
   });
 });

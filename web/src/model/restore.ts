@@ -93,8 +93,12 @@ function wallProblem(raw: unknown): string | null {
   const wall = raw as Obj;
   return (
     listProblem('wall.blocks', wall.blocks, blockProblem) ??
-    (wall.customTemplates === undefined ? null : listProblem('wall.customTemplates', wall.customTemplates, (t, w) => firstProblem(w, t, TEMPLATE))) ??
-    (wall.applique === undefined ? null : listProblem('wall.applique', wall.applique, (p, w) => firstProblem(w, p, PIECE)))
+    (wall.customTemplates === undefined
+      ? null
+      : listProblem('wall.customTemplates', wall.customTemplates, (t, w) => firstProblem(w, t, TEMPLATE))) ??
+    (wall.applique === undefined
+      ? null
+      : listProblem('wall.applique', wall.applique, (p, w) => firstProblem(w, p, PIECE)))
   );
 }
 

@@ -42,7 +42,10 @@ afterEach(() => {
 
 describe('scope load', () => {
   it('a signed-out browser gets the default design at once and reads nothing from the device', async () => {
-    const kv = createFakeKeyValueStorage({ 'tessaline-wall-local': JSON.stringify(designA.wall), 'tessaline-fabrics-local': '[]' });
+    const kv = createFakeKeyValueStorage({
+      'tessaline-wall-local': JSON.stringify(designA.wall),
+      'tessaline-fabrics-local': '[]',
+    });
     const db = createFakeIndexedStore();
     setDevice({ kv, db });
     const handle = createWallStore();
@@ -55,7 +58,13 @@ describe('scope load', () => {
   });
 
   it('the desktop host signed out loads the "local" design', async () => {
-    setDevice({ kv: createFakeKeyValueStorage({ 'tessaline-wall-local': JSON.stringify(designA.wall), 'tessaline-fabrics-local': '[]' }), db: createFakeIndexedStore() });
+    setDevice({
+      kv: createFakeKeyValueStorage({
+        'tessaline-wall-local': JSON.stringify(designA.wall),
+        'tessaline-fabrics-local': '[]',
+      }),
+      db: createFakeIndexedStore(),
+    });
     setDesktopHostCheck(() => true);
     const handle = createWallStore();
     handle.setScope(undefined);
@@ -70,7 +79,12 @@ describe('scope load', () => {
     s.handle.flush();
     expect(s.handle.getSnapshot().save.enabled).toBe(false);
     await s.answer('u1', { kind: 'loaded', state: designA });
-    expect(s.handle.getSnapshot().save).toMatchObject({ enabled: true, scope: 'u1', wall: designA.wall, fabrics: designA.fabrics });
+    expect(s.handle.getSnapshot().save).toMatchObject({
+      enabled: true,
+      scope: 'u1',
+      wall: designA.wall,
+      fabrics: designA.fabrics,
+    });
   });
 
   it('sets aside a load that completes after the scope changed again', async () => {
@@ -83,7 +97,7 @@ describe('scope load', () => {
     expect(s.handle.getSnapshot().save.scope).toBe('u2');
   });
 
-  it('another scope\'s design comes with empty history and no selection', async () => {
+  it("another scope's design comes with empty history and no selection", async () => {
     const s = deferredStore();
     s.handle.setScope('u1');
     await s.answer('u1', { kind: 'loaded', state: designA });
@@ -99,7 +113,13 @@ describe('scope load', () => {
     s.handle.setScope('u2');
     await s.answer('u2', { kind: 'loaded', state: designB });
     const api = s.api();
-    expect([api.canUndo, api.canRedo, api.selectedBlockId, api.selectedFabricId, api.selectedRegionId]).toEqual([false, false, null, null, null]);
+    expect([api.canUndo, api.canRedo, api.selectedBlockId, api.selectedFabricId, api.selectedRegionId]).toEqual([
+      false,
+      false,
+      null,
+      null,
+      null,
+    ]);
     api.undo();
     s.handle.flush();
     expect(s.api().wall).toBe(designB.wall);
@@ -107,10 +127,13 @@ describe('scope load', () => {
 
   it('the same scope twice does not load again', async () => {
     let loads = 0;
-    const handle = createWallStore({ isDesktopHost: () => true, loadDesign: async () => {
-      loads++;
-      return { kind: 'empty' };
-    } });
+    const handle = createWallStore({
+      isDesktopHost: () => true,
+      loadDesign: async () => {
+        loads++;
+        return { kind: 'empty' };
+      },
+    });
     handle.setScope('u1');
     handle.setScope('u1');
     expect(loads).toBe(1);
@@ -148,6 +171,10 @@ describe('a failed load', () => {
     const handle = createWallStore({ isDesktopHost: () => true, loadDesign: () => Promise.reject(new Error('boom')) });
     handle.setScope('u1');
     await new Promise((r) => setTimeout(r, 0));
-    expect(handle.getSnapshot()).toMatchObject({ loaded: true, api: { wall: createEmptyWall(), fabrics: [] }, save: { enabled: false } });
+    expect(handle.getSnapshot()).toMatchObject({
+      loaded: true,
+      api: { wall: createEmptyWall(), fabrics: [] },
+      save: { enabled: false },
+    });
   });
 });

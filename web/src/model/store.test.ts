@@ -6,14 +6,55 @@ import { createEmptyWall } from './wall';
 type Api = ReturnType<typeof makeStore>['api'];
 
 const STORE_KEY_ORDER = [
-  'wall', 'fabrics', 'selectedFabricId', 'setSelectedFabricId', 'selectedBlockId', 'setSelectedBlockId',
-  'selectedRegionId', 'setSelectedRegionId', 'addFabric', 'importFabric', 'removeFabric', 'updateFabric',
-  'placeBlock', 'placeBlockRange', 'removeBlock', 'assignFabric', 'clearRegionFabric', 'clearBlockFabrics',
-  'resetBlock', 'rotateBlock', 'swapBlocks', 'resizeWall', 'scaleWall', 'duplicateBlock', 'stampBlockToAll',
-  'toggleLayout', 'setSettingFabric', 'setBlockSize', 'newProject', 'loadProjectState', 'rotateQuilt',
-  'addSewnBlock', 'setBorder', 'setSashing', 'fillAllBlocks', 'scrappyFill', 'flipBlock', 'flipAllBlocks',
-  'alternateBlocks', 'rotateAlternate', 'addCustomTemplate', 'addApplique', 'updateApplique', 'removeApplique',
-  'reorderApplique', 'undo', 'canUndo', 'redo', 'canRedo',
+  'wall',
+  'fabrics',
+  'selectedFabricId',
+  'setSelectedFabricId',
+  'selectedBlockId',
+  'setSelectedBlockId',
+  'selectedRegionId',
+  'setSelectedRegionId',
+  'addFabric',
+  'importFabric',
+  'removeFabric',
+  'updateFabric',
+  'placeBlock',
+  'placeBlockRange',
+  'removeBlock',
+  'assignFabric',
+  'clearRegionFabric',
+  'clearBlockFabrics',
+  'resetBlock',
+  'rotateBlock',
+  'swapBlocks',
+  'resizeWall',
+  'scaleWall',
+  'duplicateBlock',
+  'stampBlockToAll',
+  'toggleLayout',
+  'setSettingFabric',
+  'setBlockSize',
+  'newProject',
+  'loadProjectState',
+  'rotateQuilt',
+  'addSewnBlock',
+  'setBorder',
+  'setSashing',
+  'fillAllBlocks',
+  'scrappyFill',
+  'flipBlock',
+  'flipAllBlocks',
+  'alternateBlocks',
+  'rotateAlternate',
+  'addCustomTemplate',
+  'addApplique',
+  'updateApplique',
+  'removeApplique',
+  'reorderApplique',
+  'undo',
+  'canUndo',
+  'redo',
+  'canRedo',
 ];
 
 describe('design store record', () => {
@@ -104,7 +145,9 @@ describe('batches', () => {
     expect(s.api.wall).toBe(before);
     await Promise.resolve();
     expect(published).toBe(1);
-    expect(s.api.wall.blocks[0].fabricAssignments).toEqual([{ regionId: 'fill', fabricId: 'f1', rotation: 0, scale: 1 }]);
+    expect(s.api.wall.blocks[0].fabricAssignments).toEqual([
+      { regionId: 'fill', fabricId: 'f1', rotation: 0, scale: 1 },
+    ]);
   });
 
   it('records one undo entry per batch, so earlier designs stay reachable', () => {
@@ -140,7 +183,11 @@ describe('batches', () => {
   });
 
   it('duplicateBlock and stampBlockToAll read their source from the published wall', () => {
-    const s = makeStore({ wall: wallWith([block('b1', 0, 0, { fabricAssignments: [{ regionId: 'r', fabricId: 'f', rotation: 0, scale: 1 }] })]) });
+    const s = makeStore({
+      wall: wallWith([
+        block('b1', 0, 0, { fabricAssignments: [{ regionId: 'r', fabricId: 'f', rotation: 0, scale: 1 }] }),
+      ]),
+    });
     s.act((a) => {
       a.clearBlockFabrics('b1');
       a.duplicateBlock('b1', 1, 1);
@@ -151,7 +198,15 @@ describe('batches', () => {
 
 describe('new and loaded designs', () => {
   it('newProject keeps fabrics and custom templates, drops the rest and clears history', () => {
-    const tpl = { id: 'c1', name: 'C', category: 'foundation' as const, gridSize: 1, defaultSizeInches: 12, viewBox: '0 0 300 300', regions: [] };
+    const tpl = {
+      id: 'c1',
+      name: 'C',
+      category: 'foundation' as const,
+      gridSize: 1,
+      defaultSizeInches: 12,
+      viewBox: '0 0 300 300',
+      regions: [],
+    };
     const wall = wallWith([block('b1', 0, 0)], 5, 5, {
       customTemplates: [tpl],
       applique: [],

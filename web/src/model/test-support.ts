@@ -22,7 +22,10 @@ export function makeStore(initial: { wall?: Wall; fabrics?: Fabric[] } = {}, opt
     ids: createIdSource(() => 1000),
     random: () => 0,
     isDesktopHost: () => true,
-    loadDesign: async () => ({ kind: 'loaded', state: { wall: initial.wall ?? createEmptyWall(), fabrics: initial.fabrics ?? [] } }),
+    loadDesign: async () => ({
+      kind: 'loaded',
+      state: { wall: initial.wall ?? createEmptyWall(), fabrics: initial.fabrics ?? [] },
+    }),
     initial,
     ...options,
   });

@@ -4,8 +4,18 @@
 export type WallLayout = 'straight' | 'brick' | 'on-point';
 export type BlockCategory = '4-patch' | '9-patch' | '16-patch' | 'strip' | 'foundation';
 export type FabricColorGroup =
-  | 'red' | 'orange' | 'yellow' | 'green' | 'blue' | 'purple' | 'pink'
-  | 'brown' | 'black' | 'white' | 'gray' | 'multi';
+  | 'red'
+  | 'orange'
+  | 'yellow'
+  | 'green'
+  | 'blue'
+  | 'purple'
+  | 'pink'
+  | 'brown'
+  | 'black'
+  | 'white'
+  | 'gray'
+  | 'multi';
 
 /** The text that separates stored designs on one device: a user id, "local", or none. */
 export type StorageScope = string;

@@ -66,19 +66,27 @@ export function ShoppingList({ wall, fabrics, onClose }: ShoppingListProps) {
                 <div className="shopping-list-name">{r.fabric.name}</div>
                 {r.fabric.color && <div className="shopping-list-color">{capitalise(String(r.fabric.color))}</div>}
               </div>
-              <div className="shopping-list-amount">{formatEighthsReduced(r.yards)} {unit(r.yards)}</div>
+              <div className="shopping-list-amount">
+                {formatEighthsReduced(r.yards)} {unit(r.yards)}
+              </div>
             </div>
           ))}
           <div className="shopping-list-total">
             <span>Total</span>
-            <span className="shopping-list-total-amount">{formatEighthsReduced(total)} {unit(total)}</span>
+            <span className="shopping-list-total-amount">
+              {formatEighthsReduced(total)} {unit(total)}
+            </span>
           </div>
         </div>
       )}
       <p className="shopping-list-note">Based on 44"-wide fabric. Includes 15% for seams and waste.</p>
       <div className="shopping-list-actions">
-        <button type="button" className="shopping-list-btn" onClick={() => window.print()}>Print</button>
-        <button type="button" className="shopping-list-btn" onClick={copy}>{copied ? 'Copied!' : 'Copy as Text'}</button>
+        <button type="button" className="shopping-list-btn" onClick={() => window.print()}>
+          Print
+        </button>
+        <button type="button" className="shopping-list-btn" onClick={copy}>
+          {copied ? 'Copied!' : 'Copy as Text'}
+        </button>
       </div>
     </DialogFrame>
   );

@@ -4,22 +4,40 @@ import { countIncompleteBlocks, quiltSizeText, shoppingListText } from './fabric
 import type { FabricYardage } from './yardage';
 
 const quad: BlockTemplate = {
-  id: 'quad-test', name: 'Quad', category: '4-patch', gridSize: 2, defaultSizeInches: 12, viewBox: '0 0 100 100',
+  id: 'quad-test',
+  name: 'Quad',
+  category: '4-patch',
+  gridSize: 2,
+  defaultSizeInches: 12,
+  viewBox: '0 0 100 100',
   regions: ['a', 'b', 'c', 'd'].map((id) => ({ id, name: id, path: 'M 0 0 H 100 V 100 H 0 Z' })),
 };
 
 const block = (col: number, templateId: string, regions: string[]): PlacedBlock => ({
-  id: `block-${col}`, templateId, row: 0, col, rotation: 0,
+  id: `block-${col}`,
+  templateId,
+  row: 0,
+  col,
+  rotation: 0,
   fabricAssignments: regions.map((regionId) => ({ regionId, fabricId: 'f', rotation: 0, scale: 1 })),
 });
 
 const wall = (blocks: PlacedBlock[], rows = 4, cols = 4): Wall => ({
-  rows, cols, blockSizeInches: 12, blocks, layout: 'straight', settingTriangles: [], settingFabricId: null,
+  rows,
+  cols,
+  blockSizeInches: 12,
+  blocks,
+  layout: 'straight',
+  settingTriangles: [],
+  settingFabricId: null,
   customTemplates: [quad],
 });
 
 const row = (name: string, yards: number): FabricYardage => ({
-  fabric: { id: name, name, imageUrl: '' } as Fabric, yards, regionCount: 1, squareInches: 0,
+  fabric: { id: name, name, imageUrl: '' } as Fabric,
+  yards,
+  regionCount: 1,
+  squareInches: 0,
 });
 
 describe('incomplete blocks', () => {

@@ -31,12 +31,19 @@ describe('saving a project file in the desktop host', () => {
     await writeProjectFile('Star quilt', wall, fabrics);
     expect(host.names()).toEqual(['saveDialog', 'writeTextFile']);
     expect(host.calls[0].args).toEqual({
-      options: { defaultPath: 'Star quilt.tessaline', filters: [{ name: 'Tessaline Project', extensions: ['tessaline'] }] },
+      options: {
+        defaultPath: 'Star quilt.tessaline',
+        filters: [{ name: 'Tessaline Project', extensions: ['tessaline'] }],
+      },
     });
     const write = host.calls[1];
     expect(write.options).toEqual({ headers: { path: encodeURIComponent(PATH) } });
     const written = JSON.parse(new TextDecoder().decode(write.args as Uint8Array));
-    expect(written).toMatchObject({ version: 1, wall, fabrics: [{ id: 'f1', name: 'Navy', imageDataUrl: 'data:image/png;base64,AAAA' }] });
+    expect(written).toMatchObject({
+      version: 1,
+      wall,
+      fabrics: [{ id: 'f1', name: 'Navy', imageDataUrl: 'data:image/png;base64,AAAA' }],
+    });
     expect(alert).not.toHaveBeenCalled();
   });
 
@@ -47,7 +54,7 @@ describe('saving a project file in the desktop host', () => {
     expect(alert).not.toHaveBeenCalled();
   });
 
-  it('tells the user the host\'s reason when the path is refused, and still rejects', async () => {
+  it("tells the user the host's reason when the path is refused, and still rejects", async () => {
     host.answer('saveDialog', '/etc/quilt.tessaline');
     host.fail('writeTextFile', 'forbidden path: /etc/quilt.tessaline');
     await expect(writeProjectFile('quilt', wall, fabrics)).rejects.toBe('forbidden path: /etc/quilt.tessaline');
@@ -70,7 +77,9 @@ describe('opening a project file in the desktop host', () => {
     host.answer('readTextFile', reply);
     expect(await readProjectFile()).toEqual({ wall, fabrics });
     expect(host.names()).toEqual(['openDialog', 'readTextFile']);
-    expect(host.calls[0].args).toEqual({ options: { filters: [{ name: 'Tessaline Project', extensions: ['tessaline'] }], multiple: false } });
+    expect(host.calls[0].args).toEqual({
+      options: { filters: [{ name: 'Tessaline Project', extensions: ['tessaline'] }], multiple: false },
+    });
     expect(host.calls[1].args).toEqual({ path: PATH });
   });
 
@@ -81,7 +90,7 @@ describe('opening a project file in the desktop host', () => {
     expect(alert).not.toHaveBeenCalled();
   });
 
-  it('tells the user the host\'s reason when the file cannot be read', async () => {
+  it("tells the user the host's reason when the file cannot be read", async () => {
     host.answer('openDialog', PATH);
     host.fail('readTextFile', 'permission denied');
     expect(await readProjectFile()).toBeNull();

@@ -3,25 +3,62 @@ import type { Fabric, Wall } from '../model';
 import { INVALID_FILE, parseProjectFile, projectFileName, serializeProjectFile } from './project-file';
 
 const fullWall: Wall = {
-  rows: 3, cols: 2, blockSizeInches: 10, layout: 'straight', settingTriangles: [], settingFabricId: 'f2',
-  blocks: [{
-    id: 'block-7', templateId: 'custom-1', row: 1, col: 0, rotation: 90, flipH: true,
-    fabricAssignments: [{ regionId: 'a', fabricId: 'f1', rotation: 45, scale: 1 }],
-  }],
+  rows: 3,
+  cols: 2,
+  blockSizeInches: 10,
+  layout: 'straight',
+  settingTriangles: [],
+  settingFabricId: 'f2',
+  blocks: [
+    {
+      id: 'block-7',
+      templateId: 'custom-1',
+      row: 1,
+      col: 0,
+      rotation: 90,
+      flipH: true,
+      fabricAssignments: [{ regionId: 'a', fabricId: 'f1', rotation: 45, scale: 1 }],
+    },
+  ],
   sashing: { enabled: true, widthInches: 1.5, fabricId: 'f1', cornerFabricId: 'f2' },
   border: { enabled: true, widthInches: 3, fabricId: 'f2', innerBorder: { widthInches: 1.5, fabricId: 'f1' } },
-  customTemplates: [{
-    id: 'custom-1', name: 'Mine', category: 'foundation', gridSize: 1, defaultSizeInches: 12, viewBox: '0 0 300 300',
-    regions: [{ id: 'a', name: 'A', path: 'M 0 0 H 300 V 300 H 0 Z', defaultColor: '#7eb8d0' }],
-  }],
-  applique: [{
-    id: 'ap-1', shapeId: 'heart', svgPath: 'LETTER:Q', name: 'Q', fabricId: 'f1',
-    x: 10, y: 20, width: 30, height: 30, rotation: 0, zIndex: 1,
-  }],
+  customTemplates: [
+    {
+      id: 'custom-1',
+      name: 'Mine',
+      category: 'foundation',
+      gridSize: 1,
+      defaultSizeInches: 12,
+      viewBox: '0 0 300 300',
+      regions: [{ id: 'a', name: 'A', path: 'M 0 0 H 300 V 300 H 0 Z', defaultColor: '#7eb8d0' }],
+    },
+  ],
+  applique: [
+    {
+      id: 'ap-1',
+      shapeId: 'heart',
+      svgPath: 'LETTER:Q',
+      name: 'Q',
+      fabricId: 'f1',
+      x: 10,
+      y: 20,
+      width: 30,
+      height: 30,
+      rotation: 0,
+      zIndex: 1,
+    },
+  ],
 };
 
 const fabrics: Fabric[] = [
-  { id: 'f1', name: 'Navy', imageUrl: 'data:image/png;base64,AAAA', color: 'blue', tags: ['solid'], cropRect: { x: 1 } },
+  {
+    id: 'f1',
+    name: 'Navy',
+    imageUrl: 'data:image/png;base64,AAAA',
+    color: 'blue',
+    tags: ['solid'],
+    cropRect: { x: 1 },
+  },
   { id: 'f2', name: 'Cream', imageUrl: 'https://example.test/cream.jpg' },
 ];
 
@@ -83,7 +120,11 @@ describe('project file', () => {
     ['file:///etc/passwd', ''],
     ['', ''],
   ])('keeps the image address %s only when safe', (address, kept) => {
-    const text = JSON.stringify({ version: 1, wall: fullWall, fabrics: [{ id: 'x', name: 'X', imageDataUrl: address }] });
+    const text = JSON.stringify({
+      version: 1,
+      wall: fullWall,
+      fabrics: [{ id: 'x', name: 'X', imageDataUrl: address }],
+    });
     expect(parseProjectFile(text)?.fabrics[0].imageUrl).toBe(kept);
   });
 

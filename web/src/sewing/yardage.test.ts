@@ -1,27 +1,52 @@
 import { describe, expect, it } from 'vitest';
 import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../model';
 import {
-  computeYardage, formatEighths, formatEighthsReduced, formatYardsRoundedUp, totalYards, yardsForArea,
+  computeYardage,
+  formatEighths,
+  formatEighthsReduced,
+  formatYardsRoundedUp,
+  totalYards,
+  yardsForArea,
 } from './yardage';
 
 function template(id: string, regionCount: number): BlockTemplate {
   return {
-    id, name: id, category: 'foundation', gridSize: 1, defaultSizeInches: 12, viewBox: '0 0 100 100',
-    regions: Array.from({ length: regionCount }, (_, i) => ({ id: `r${i}`, name: `R${i}`, path: 'M 0 0 H 100 V 100 H 0 Z' })),
+    id,
+    name: id,
+    category: 'foundation',
+    gridSize: 1,
+    defaultSizeInches: 12,
+    viewBox: '0 0 100 100',
+    regions: Array.from({ length: regionCount }, (_, i) => ({
+      id: `r${i}`,
+      name: `R${i}`,
+      path: 'M 0 0 H 100 V 100 H 0 Z',
+    })),
   };
 }
 
 function block(row: number, col: number, templateId: string, fabricIds: string[]): PlacedBlock {
   return {
-    id: `block-${row}-${col}`, templateId, row, col, rotation: 0,
+    id: `block-${row}-${col}`,
+    templateId,
+    row,
+    col,
+    rotation: 0,
     fabricAssignments: fabricIds.map((fabricId, i) => ({ regionId: `r${i}`, fabricId, rotation: 0, scale: 1 })),
   };
 }
 
 function wall(partial: Partial<Wall>): Wall {
   return {
-    rows: 2, cols: 2, blockSizeInches: 12, blocks: [], layout: 'straight', settingTriangles: [],
-    settingFabricId: null, customTemplates: [template('quad', 4), template('pair', 2)], ...partial,
+    rows: 2,
+    cols: 2,
+    blockSizeInches: 12,
+    blocks: [],
+    layout: 'straight',
+    settingTriangles: [],
+    settingFabricId: null,
+    customTemplates: [template('quad', 4), template('pair', 2)],
+    ...partial,
   };
 }
 
@@ -57,7 +82,13 @@ describe('computeYardage', () => {
   it('splits sashing strips and cornerstones by the corner fabric', () => {
     const base = { enabled: true, widthInches: 2, fabricId: 'B' };
     const cases: [string | null, [string, number][]][] = [
-      ['C', [['B', 96], ['C', 4]]],
+      [
+        'C',
+        [
+          ['B', 96],
+          ['C', 4],
+        ],
+      ],
       ['B', [['B', 100]]],
       [null, [['B', 100]]],
     ];
@@ -79,8 +110,9 @@ describe('computeYardage', () => {
   it('gives no row for sashing areas that are zero on a one-row or one-column wall', () => {
     const sashing = { enabled: true, widthInches: 2, fabricId: 'B', cornerFabricId: 'C' };
     // One row: only the strips between columns; no cornerstones at all.
-    expect(computeYardage(wall({ rows: 1, cols: 3, sashing }), [A, B, C]).map((r) => [r.fabric.id, r.squareInches]))
-      .toEqual([['B', 48]]);
+    expect(
+      computeYardage(wall({ rows: 1, cols: 3, sashing }), [A, B, C]).map((r) => [r.fabric.id, r.squareInches]),
+    ).toEqual([['B', 48]]);
     expect(computeYardage(wall({ rows: 1, cols: 1, sashing }), [A, B, C])).toEqual([]);
   });
 

@@ -59,7 +59,10 @@ export function App() {
     // Failures of the project file are already reported to the user by the hook.
     if (action === 'saveFile') projectFile.exportProject('quilt-design', wall, fabrics).catch(() => {});
     if (action === 'openFile') {
-      projectFile.importProject().then((design) => design && store.loadProjectState(design.wall, design.fabrics), () => {});
+      projectFile.importProject().then(
+        (design) => design && store.loadProjectState(design.wall, design.fabrics),
+        () => {},
+      );
     }
   };
 
@@ -88,9 +91,15 @@ export function App() {
         onOpenMosaic={opener('photoMosaic')}
         fabricTools={null}
         fabricLibrary={null}
-        scrappyControls={fabrics.length > 1 && (
-          <ScrappyControls scrappyMode={ui.scrappyMode} markedCount={ui.scrappyFabricIds.length} onToggle={act.toggleScrappy} />
-        )}
+        scrappyControls={
+          fabrics.length > 1 && (
+            <ScrappyControls
+              scrappyMode={ui.scrappyMode}
+              markedCount={ui.scrappyFabricIds.length}
+              onToggle={act.toggleScrappy}
+            />
+          )
+        }
         offerSignIn={desktop && !account.user}
         onSignIn={openAccount}
       />
@@ -115,10 +124,19 @@ export function App() {
         canCollaborate={!desktop && account.user !== null}
         projectManager={
           <Suspense fallback={null}>
-            <Tool name="ProjectManager" label="Projects" variant="inline" props={{
-              wall, fabrics, onLoadProject: store.loadProjectState, onNewProject: store.newProject,
-              user: account.user, onSignInPrompt: () => dialogs.open('account'),
-            }} />
+            <Tool
+              name="ProjectManager"
+              label="Projects"
+              variant="inline"
+              props={{
+                wall,
+                fabrics,
+                onLoadProject: store.loadProjectState,
+                onNewProject: store.newProject,
+                user: account.user,
+                onSignInPrompt: () => dialogs.open('account'),
+              }}
+            />
           </Suspense>
         }
         onOpenStudio={openStudio && (() => openStudio('design'))}

@@ -38,73 +38,158 @@ export function ToolLayer({ store, dialogs, studioTab, chooseTemplate, onDesignM
     <>
       <Suspense fallback={null}>
         {flags.blockDesigner && (
-          <Tool name="BlockDesigner" label="Block Designer" onClose={closer('blockDesigner')} props={{
-            onSave: (t) => { store.addCustomTemplate(t); close('blockDesigner'); },
-            onClose: closer('blockDesigner'),
-          }} />
+          <Tool
+            name="BlockDesigner"
+            label="Block Designer"
+            onClose={closer('blockDesigner')}
+            props={{
+              onSave: (t) => {
+                store.addCustomTemplate(t);
+                close('blockDesigner');
+              },
+              onClose: closer('blockDesigner'),
+            }}
+          />
         )}
         {flags.cutList && (
-          <Tool name="CuttingInstructions" label="Cut List" onClose={closer('cutList')} props={{ wall, fabrics, onClose: closer('cutList') }} />
+          <Tool
+            name="CuttingInstructions"
+            label="Cut List"
+            onClose={closer('cutList')}
+            props={{ wall, fabrics, onClose: closer('cutList') }}
+          />
         )}
         {/* starter templates */}
         {flags.patternTracer && (
-          <Tool name="PatternTracer" label="Pattern Tracer" onClose={closer('patternTracer')} props={{
-            onSave: (t, photo, regionImages) => { saveBlock(t, photo, regionImages); close('patternTracer'); },
-            onClose: closer('patternTracer'),
-          }} />
+          <Tool
+            name="PatternTracer"
+            label="Pattern Tracer"
+            onClose={closer('patternTracer')}
+            props={{
+              onSave: (t, photo, regionImages) => {
+                saveBlock(t, photo, regionImages);
+                close('patternTracer');
+              },
+              onClose: closer('patternTracer'),
+            }}
+          />
         )}
         {flags.colorWorkshop && hasTool('ColorStudioTab') && (
-          <DialogFrame title="Color Workshop" className="yardage-modal color-workshop-modal" onClose={closer('colorWorkshop')}>
-            <Tool name="ColorStudioTab" label="Color Workshop" variant="inline" props={{
-              templates,
-              onSave: (t) => { store.addCustomTemplate(t); chooseTemplate(t.id); close('colorWorkshop'); },
-            }} />
+          <DialogFrame
+            title="Color Workshop"
+            className="yardage-modal color-workshop-modal"
+            onClose={closer('colorWorkshop')}
+          >
+            <Tool
+              name="ColorStudioTab"
+              label="Color Workshop"
+              variant="inline"
+              props={{
+                templates,
+                onSave: (t) => {
+                  store.addCustomTemplate(t);
+                  chooseTemplate(t.id);
+                  close('colorWorkshop');
+                },
+              }}
+            />
           </DialogFrame>
         )}
         {flags.blockStudio && (
-          <Tool name="BlockStudio" label="Block Studio" onClose={closer('blockStudio')} props={{
-            onSave: (t, photo, regionImages) => { saveBlock(t, photo, regionImages); close('blockStudio'); },
-            onClose: closer('blockStudio'),
-            initialTab: studioTab,
-            customTemplates: wall.customTemplates ?? [],
-            fabrics,
-            selectedFabricId: store.selectedFabricId,
-            onSelectFabric: store.setSelectedFabricId,
-          }} />
+          <Tool
+            name="BlockStudio"
+            label="Block Studio"
+            onClose={closer('blockStudio')}
+            props={{
+              onSave: (t, photo, regionImages) => {
+                saveBlock(t, photo, regionImages);
+                close('blockStudio');
+              },
+              onClose: closer('blockStudio'),
+              initialTab: studioTab,
+              customTemplates: wall.customTemplates ?? [],
+              fabrics,
+              selectedFabricId: store.selectedFabricId,
+              onSelectFabric: store.setSelectedFabricId,
+            }}
+          />
         )}
         {flags.yardage && (
-          <Tool name="YardageCalculator" label="Yardage Calculator" onClose={closer('yardage')} props={{
-            wall, fabrics, onClose: closer('yardage'), onOpenCutList: () => open('cutList'), cutListAvailable: canOpen('cutList'),
-          }} />
+          <Tool
+            name="YardageCalculator"
+            label="Yardage Calculator"
+            onClose={closer('yardage')}
+            props={{
+              wall,
+              fabrics,
+              onClose: closer('yardage'),
+              onOpenCutList: () => open('cutList'),
+              cutListAvailable: canOpen('cutList'),
+            }}
+          />
         )}
         {flags.photoMosaic && (
           <Suspense fallback={null}>
-            <Tool name="PhotoMosaic" label="Photo Mosaic" onClose={closer('photoMosaic')} props={{
-              wall, existingFabrics: fabrics, onClose: closer('photoMosaic'),
-              onApply: (patch, newFabrics) => { applyMosaic(store, patch, newFabrics); close('photoMosaic'); },
-            }} />
+            <Tool
+              name="PhotoMosaic"
+              label="Photo Mosaic"
+              onClose={closer('photoMosaic')}
+              props={{
+                wall,
+                existingFabrics: fabrics,
+                onClose: closer('photoMosaic'),
+                onApply: (patch, newFabrics) => {
+                  applyMosaic(store, patch, newFabrics);
+                  close('photoMosaic');
+                },
+              }}
+            />
           </Suspense>
         )}
         {flags.quiltMath && (
-          <Tool name="QuiltMathWizard" label="Quilt Math Wizard" onClose={closer('quiltMath')} props={{
-            wall, onClose: closer('quiltMath'), onApply: (result) => applyQuiltMath(store, result),
-          }} />
+          <Tool
+            name="QuiltMathWizard"
+            label="Quilt Math Wizard"
+            onClose={closer('quiltMath')}
+            props={{
+              wall,
+              onClose: closer('quiltMath'),
+              onApply: (result) => applyQuiltMath(store, result),
+            }}
+          />
         )}
         {flags.assembly && (
-          <Tool name="AssemblyGuide" label="Assembly Guide" onClose={closer('assembly')} props={{ wall, fabrics, onClose: closer('assembly') }} />
+          <Tool
+            name="AssemblyGuide"
+            label="Assembly Guide"
+            onClose={closer('assembly')}
+            props={{ wall, fabrics, onClose: closer('assembly') }}
+          />
         )}
         {flags.paperPiecing && hasTool('PaperPiecingTab') && (
           <Suspense fallback={null}>
             <PaperPiecingFrame onClose={closer('paperPiecing')}>
-              <Tool name="PaperPiecingTab" label="Paper Piecing" variant="inline" props={{
-                templates, fabrics, fabricAssignments: regionFabricMap(store),
-              }} />
+              <Tool
+                name="PaperPiecingTab"
+                label="Paper Piecing"
+                variant="inline"
+                props={{
+                  templates,
+                  fabrics,
+                  fabricAssignments: regionFabricMap(store),
+                }}
+              />
             </PaperPiecingFrame>
           </Suspense>
         )}
         {/* Places kept for dialogs not in this build yet: coach panel, snapshots, snapshot comparison. */}
         {flags.account && (
-          <Tool name="AccountPanel" label="Account" onClose={closer('account')} props={{ user: null, onClose: closer('account') }} />
+          <Tool
+            name="AccountPanel"
+            label="Account"
+            onClose={closer('account')}
+            props={{ user: null, onClose: closer('account') }}
+          />
         )}
       </Suspense>
       {/* community */}
@@ -127,7 +212,11 @@ export function regionFabricMap(store: Pick<WallStore, 'wall'>): RegionFabricMap
 }
 
 // Paper piecing keeps the look of the tab it frames: a smaller heading and button, and no dialog role.
-const PAPER_PIECING_HEADER = { className: 'paper-piecing-header', heading: <h3>Foundation Paper Piecing</h3>, closeClassName: 'btn btn-sm' };
+const PAPER_PIECING_HEADER = {
+  className: 'paper-piecing-header',
+  heading: <h3>Foundation Paper Piecing</h3>,
+  closeClassName: 'btn btn-sm',
+};
 
 function PaperPiecingFrame({ onClose, children }: { onClose: () => void; children: ReactNode }) {
   return (

@@ -7,22 +7,43 @@ import { WallView } from './WallView';
 import { mount, unmountAll } from '../ui/test-support';
 import { present } from '../model/test-support';
 
-const seen = vi.hoisted(() => ({ props: null as null | { wall: 'design' | 'on-point'; props: Record<string, unknown> } }));
+const seen = vi.hoisted(() => ({
+  props: null as null | { wall: 'design' | 'on-point'; props: Record<string, unknown> },
+}));
 vi.mock('../wall', () => ({
-  DesignWall: (props: Record<string, unknown>) => { seen.props = { wall: 'design', props }; return null; },
-  OnPointWall: (props: Record<string, unknown>) => { seen.props = { wall: 'on-point', props }; return null; },
+  DesignWall: (props: Record<string, unknown>) => {
+    seen.props = { wall: 'design', props };
+    return null;
+  },
+  OnPointWall: (props: Record<string, unknown>) => {
+    seen.props = { wall: 'on-point', props };
+    return null;
+  },
 }));
 
 afterEach(unmountAll);
 
 const handlers: WallHandlers = {
-  handleRegionClick: vi.fn(), handleBlockClick: vi.fn(), removeAt: vi.fn(), duplicateToNextEmpty: vi.fn(), removeSelectedBlock: vi.fn(),
+  handleRegionClick: vi.fn(),
+  handleBlockClick: vi.fn(),
+  removeAt: vi.fn(),
+  duplicateToNextEmpty: vi.fn(),
+  removeSelectedBlock: vi.fn(),
 };
 
 async function wallProps(layout: WallLayout, mode: AppMode) {
   const store = {
-    wall: { ...createEmptyWall(2, 2), layout }, fabrics: [], selectedBlockId: null, selectedRegionId: null, selectedFabricId: 'fabric-1',
-    clearRegionFabric: vi.fn(), clearBlockFabrics: vi.fn(), placeBlock: vi.fn(), placeBlockRange: vi.fn(), swapBlocks: vi.fn(), setSettingFabric: vi.fn(),
+    wall: { ...createEmptyWall(2, 2), layout },
+    fabrics: [],
+    selectedBlockId: null,
+    selectedRegionId: null,
+    selectedFabricId: 'fabric-1',
+    clearRegionFabric: vi.fn(),
+    clearBlockFabrics: vi.fn(),
+    placeBlock: vi.fn(),
+    placeBlockRange: vi.fn(),
+    swapBlocks: vi.fn(),
+    setSettingFabric: vi.fn(),
   } as unknown as WallStore;
   await mount(<WallView store={store} mode={mode} selectedTemplateId="ohio-star" handlers={handlers} />);
   return { ...present(seen.props, 'a wall drawn'), store };
@@ -44,7 +65,10 @@ describe('the wall for the layout and mode', () => {
     expect(props.selectedTemplateId).toBe(template);
   });
 
-  it.each<[WallLayout, AppMode]>([['straight', 'applique'], ['on-point', 'applique']])('%s in %s mode ignores clicks and offers no clearing', async (layout, mode) => {
+  it.each<[WallLayout, AppMode]>([
+    ['straight', 'applique'],
+    ['on-point', 'applique'],
+  ])('%s in %s mode ignores clicks and offers no clearing', async (layout, mode) => {
     const { props } = await wallProps(layout, mode);
     (props.onClickRegion as (b: string, r: string) => void)('block-1', 'a');
     (props.onClickBlock as (b: string) => void)('block-1');
@@ -57,8 +81,10 @@ describe('the wall for the layout and mode', () => {
   it('hands each wall only the operations it takes', async () => {
     const straight = await wallProps('straight', 'design');
     expect(straight.props).toMatchObject({
-      onClickRegion: handlers.handleRegionClick, onRemoveBlock: handlers.removeAt,
-      onPlaceBlockRange: straight.store.placeBlockRange, onClearRegion: straight.store.clearRegionFabric,
+      onClickRegion: handlers.handleRegionClick,
+      onRemoveBlock: handlers.removeAt,
+      onPlaceBlockRange: straight.store.placeBlockRange,
+      onClearRegion: straight.store.clearRegionFabric,
     });
     expect(straight.props).not.toHaveProperty('onSetSettingFabric');
     const onPoint = await wallProps('on-point', 'design');

@@ -31,7 +31,9 @@ export function WallView({ store, mode, selectedTemplateId, handlers }: WallView
     onSwapBlocks: store.swapBlocks,
   };
   if (store.wall.layout === 'on-point') {
-    return <OnPointWall {...shared} selectedFabricId={store.selectedFabricId} onSetSettingFabric={store.setSettingFabric} />;
+    return (
+      <OnPointWall {...shared} selectedFabricId={store.selectedFabricId} onSetSettingFabric={store.setSettingFabric} />
+    );
   }
   return (
     <DesignWall

@@ -5,8 +5,16 @@ import { CREATE_TOOLS, FINISH_TOOLS } from './layout/finish-tools';
 describe('sashing switch', () => {
   it.each([
     ['none yet', undefined, { enabled: true, widthInches: 2, fabricId: null, cornerFabricId: null }],
-    ['on', { enabled: true, widthInches: 1.5, fabricId: 'f1', cornerFabricId: 'f2' }, { enabled: false, widthInches: 1.5, fabricId: 'f1', cornerFabricId: 'f2' }],
-    ['off with its width and fabrics', { enabled: false, widthInches: 1.5, fabricId: 'f1', cornerFabricId: 'f2' }, { enabled: true, widthInches: 1.5, fabricId: 'f1', cornerFabricId: 'f2' }],
+    [
+      'on',
+      { enabled: true, widthInches: 1.5, fabricId: 'f1', cornerFabricId: 'f2' },
+      { enabled: false, widthInches: 1.5, fabricId: 'f1', cornerFabricId: 'f2' },
+    ],
+    [
+      'off with its width and fabrics',
+      { enabled: false, widthInches: 1.5, fabricId: 'f1', cornerFabricId: 'f2' },
+      { enabled: true, widthInches: 1.5, fabricId: 'f1', cornerFabricId: 'f2' },
+    ],
   ])('from %s', (_, current, expected) => {
     expect(toggledSashing(current)).toEqual(expected);
   });
@@ -16,8 +24,16 @@ describe('border switch', () => {
   const inner = { widthInches: 1.5, fabricId: 'f3' };
   it.each([
     ['none yet', undefined, { enabled: true, widthInches: 3, fabricId: null }],
-    ['on, keeping its inner border', { enabled: true, widthInches: 4, fabricId: 'f1', innerBorder: inner }, { enabled: false, widthInches: 4, fabricId: 'f1', innerBorder: inner }],
-    ['off, dropping its inner border', { enabled: false, widthInches: 4, fabricId: 'f1', innerBorder: inner }, { enabled: true, widthInches: 4, fabricId: 'f1' }],
+    [
+      'on, keeping its inner border',
+      { enabled: true, widthInches: 4, fabricId: 'f1', innerBorder: inner },
+      { enabled: false, widthInches: 4, fabricId: 'f1', innerBorder: inner },
+    ],
+    [
+      'off, dropping its inner border',
+      { enabled: false, widthInches: 4, fabricId: 'f1', innerBorder: inner },
+      { enabled: true, widthInches: 4, fabricId: 'f1' },
+    ],
   ])('from %s', (_, current, expected) => {
     expect(toggledBorder(current)).toEqual(expected);
   });
@@ -26,9 +42,16 @@ describe('border switch', () => {
 describe('Finish actions that would do nothing', () => {
   const all = [...FINISH_TOOLS, ...CREATE_TOOLS].map((t) => t.action);
   it.each([
-    ['with every dialog built, only the exports wait for their service', () => true, ['exportPNG', 'exportPDF', 'print']],
-    ['with only the yardage calculator built, everything else that opens a dialog is out too',
-      (d: string) => d === 'yardage', all.filter((a) => !['yardage', 'saveFile', 'openFile'].includes(a))],
+    [
+      'with every dialog built, only the exports wait for their service',
+      () => true,
+      ['exportPNG', 'exportPDF', 'print'],
+    ],
+    [
+      'with only the yardage calculator built, everything else that opens a dialog is out too',
+      (d: string) => d === 'yardage',
+      all.filter((a) => !['yardage', 'saveFile', 'openFile'].includes(a)),
+    ],
   ])('%s', (_, canOpen, expected) => {
     expect([...unavailableFinishActions(canOpen)].sort()).toEqual([...expected].sort());
   });

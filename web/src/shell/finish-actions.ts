@@ -6,9 +6,18 @@ import type { FinishAction } from './layout/finish-tools';
 
 /** The dialog each dialog-opening Finish action opens. */
 export const FINISH_DIALOGS: Readonly<Partial<Record<FinishAction, DialogName>>> = {
-  yardage: 'yardage', cutList: 'cutList', shoppingList: 'shoppingList', assembly: 'assembly',
-  paperPiecing: 'paperPiecing', snapshots: 'snapshots', shareLink: 'shareLink', designBlock: 'blockDesigner',
-  templates: 'starterTemplates', tracePattern: 'patternTracer', colorWorkshop: 'colorWorkshop', colorPalette: 'colorPalette',
+  yardage: 'yardage',
+  cutList: 'cutList',
+  shoppingList: 'shoppingList',
+  assembly: 'assembly',
+  paperPiecing: 'paperPiecing',
+  snapshots: 'snapshots',
+  shareLink: 'shareLink',
+  designBlock: 'blockDesigner',
+  templates: 'starterTemplates',
+  tracePattern: 'patternTracer',
+  colorWorkshop: 'colorWorkshop',
+  colorPalette: 'colorPalette',
 };
 
 /** Actions run by services that are not part of this build yet (the PNG, PDF and print exports). */
@@ -16,7 +25,9 @@ const UNBUILT_SERVICES: readonly FinishAction[] = ['exportPNG', 'exportPDF', 'pr
 
 /** The Finish actions that would open or run nothing in this build. */
 export function unavailableFinishActions(canOpen: (dialog: DialogName) => boolean): ReadonlySet<FinishAction> {
-  const dialogsMissing = Object.entries(FINISH_DIALOGS).filter(([, dialog]) => !canOpen(dialog)).map(([action]) => action as FinishAction);
+  const dialogsMissing = Object.entries(FINISH_DIALOGS)
+    .filter(([, dialog]) => !canOpen(dialog))
+    .map(([action]) => action as FinishAction);
   return new Set([...UNBUILT_SERVICES, ...dialogsMissing]);
 }
 

@@ -75,7 +75,9 @@ export function interfaceReducer(state: InterfaceState, action: InterfaceAction)
       return { ...state, selectedTemplateId: action.id };
     case 'toggleScrappy':
       // The marks survive leaving the Fabrics tab; only leaving scrappy mode drops them.
-      return state.scrappyMode ? { ...state, scrappyMode: false, scrappyFabricIds: [] } : { ...state, scrappyMode: true };
+      return state.scrappyMode
+        ? { ...state, scrappyMode: false, scrappyFabricIds: [] }
+        : { ...state, scrappyMode: true };
     case 'setWallBox':
       return { ...state, wallBox: action.box };
     case 'toggleCoach':

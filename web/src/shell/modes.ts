@@ -6,7 +6,11 @@ export type SidebarTab = 'blocks' | 'fabrics';
 
 export const MODE_TABS: readonly TabStripItem<AppMode>[] = [
   { id: 'design', label: 'Design', title: 'Design your quilt — pick blocks, assign fabrics, arrange the layout' },
-  { id: 'finish', label: 'Finish', title: 'Add finishing touches — borders, sashing, export, and cutting instructions' },
+  {
+    id: 'finish',
+    label: 'Finish',
+    title: 'Add finishing touches — borders, sashing, export, and cutting instructions',
+  },
   { id: 'applique', label: 'Appliqué', title: 'Layer appliqué shapes on top of your finished quilt design' },
 ];
 

@@ -2,7 +2,11 @@ import { describe, expect, it } from 'vitest';
 import { shortcutFor } from './shortcuts';
 
 const press = (key: string, mods: { ctrl?: boolean; meta?: boolean; shift?: boolean } = {}, tagName = 'DIV') => ({
-  key, ctrlKey: !!mods.ctrl, metaKey: !!mods.meta, shiftKey: !!mods.shift, target: { tagName } as unknown as EventTarget,
+  key,
+  ctrlKey: !!mods.ctrl,
+  metaKey: !!mods.meta,
+  shiftKey: !!mods.shift,
+  target: { tagName } as unknown as EventTarget,
 });
 
 describe('keyboard shortcuts', () => {

@@ -27,7 +27,10 @@ export function applyQuiltMath(store: WallStore, result: QuiltMathResult): void 
 
 export function applyMosaic(store: WallStore, patch: MosaicWallPatch, newFabrics: readonly Fabric[]): void {
   const { rows, cols, blockSizeInches, blocks, layout } = patch;
-  store.loadProjectState({ ...store.wall, rows, cols, blockSizeInches, blocks, layout }, [...store.fabrics, ...newFabrics]);
+  store.loadProjectState({ ...store.wall, rows, cols, blockSizeInches, blocks, layout }, [
+    ...store.fabrics,
+    ...newFabrics,
+  ]);
 }
 
 /**

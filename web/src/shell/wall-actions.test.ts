@@ -1,19 +1,41 @@
 import { describe, expect, it } from 'vitest';
 import type { BlockTemplate, PlacedBlock, Wall } from '../model';
-import { firstEmptyCell, regionForBlockClick, scrappyTakesClick, stepGrid, toggleMark, withoutCustomTemplate } from './wall-actions';
+import {
+  firstEmptyCell,
+  regionForBlockClick,
+  scrappyTakesClick,
+  stepGrid,
+  toggleMark,
+  withoutCustomTemplate,
+} from './wall-actions';
 
 const template: BlockTemplate = {
-  id: 'four', name: 'Four', category: '4-patch', gridSize: 2, defaultSizeInches: 12, viewBox: '0 0 100 100',
+  id: 'four',
+  name: 'Four',
+  category: '4-patch',
+  gridSize: 2,
+  defaultSizeInches: 12,
+  viewBox: '0 0 100 100',
   regions: ['a', 'b', 'c'].map((id) => ({ id, name: id, path: 'M 0 0 H 1 V 1 Z' })),
 };
 
 const block = (row: number, col: number, assigned: string[] = []): PlacedBlock => ({
-  id: `block-${row}-${col}`, templateId: 'four', rotation: 0, row, col,
+  id: `block-${row}-${col}`,
+  templateId: 'four',
+  rotation: 0,
+  row,
+  col,
   fabricAssignments: assigned.map((regionId) => ({ regionId, fabricId: 'f', rotation: 0, scale: 1 })),
 });
 
 const wall = (rows: number, cols: number, blocks: PlacedBlock[] = []): Wall => ({
-  rows, cols, blockSizeInches: 12, blocks, layout: 'straight', settingTriangles: [], settingFabricId: null,
+  rows,
+  cols,
+  blockSizeInches: 12,
+  blocks,
+  layout: 'straight',
+  settingTriangles: [],
+  settingFabricId: null,
 });
 
 describe('scrappy region clicks', () => {

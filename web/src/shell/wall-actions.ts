@@ -31,7 +31,11 @@ export function firstEmptyCell(wall: Pick<Wall, 'rows' | 'cols' | 'blocks'>): Ce
 }
 
 /** The grid after one step of a Rows or Cols button: never below one, no upper limit. */
-export function stepGrid(wall: Pick<Wall, 'rows' | 'cols'>, axis: 'rows' | 'cols', delta: 1 | -1): { rows: number; cols: number } {
+export function stepGrid(
+  wall: Pick<Wall, 'rows' | 'cols'>,
+  axis: 'rows' | 'cols',
+  delta: 1 | -1,
+): { rows: number; cols: number } {
   const next = { rows: wall.rows, cols: wall.cols };
   next[axis] = Math.max(1, next[axis] + delta);
   return next;

@@ -12,7 +12,11 @@ export interface WallHandlers {
   removeSelectedBlock: () => void;
 }
 
-export function wallHandlers(store: WallStore, scrappyMode: boolean, scrappyFabricIds: readonly string[]): WallHandlers {
+export function wallHandlers(
+  store: WallStore,
+  scrappyMode: boolean,
+  scrappyFabricIds: readonly string[],
+): WallHandlers {
   const clearBlockSelection = () => {
     store.setSelectedBlockId(null);
     store.setSelectedRegionId(null);

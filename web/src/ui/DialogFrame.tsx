@@ -58,7 +58,14 @@ export function DialogFrame({
         {header && (
           <div className={header.className ?? 'yardage-header'}>
             {header.heading ?? <h2>{title}</h2>}
-            <button type="button" className={header.closeClassName ?? 'gpicker-close'} onClick={onClose} aria-label="Close">×</button>
+            <button
+              type="button"
+              className={header.closeClassName ?? 'gpicker-close'}
+              onClick={onClose}
+              aria-label="Close"
+            >
+              ×
+            </button>
           </div>
         )}
         {bodyClassName === null ? children : <div className={bodyClassName}>{children}</div>}

@@ -11,7 +11,15 @@ import { useWallGestures, type WallGestures } from './use-wall-gestures';
 import { WallCell } from './WallCell';
 import { blocksByCell, cellKey, inRect, sameCell } from './wall-gestures';
 import {
-  brickIndent, CELL_GAP, frameFabrics, sashedPiece, sashedTracks, sashingPieceFabric, wallSizes, type FrameFabrics, type WallSizes,
+  brickIndent,
+  CELL_GAP,
+  frameFabrics,
+  sashedPiece,
+  sashedTracks,
+  sashingPieceFabric,
+  wallSizes,
+  type FrameFabrics,
+  type WallSizes,
 } from './wall-geometry';
 import type { BlockCallbacks, WallViewProps } from './wall-props';
 import './wall.css';
@@ -64,7 +72,15 @@ function cellRenderer({ props, sizes, gestures, blockCallbacks }: GridProps) {
   };
 }
 
-const SashingPiece = memo(function SashingPiece({ background, width, height }: { background: string; width: number; height: number }) {
+const SashingPiece = memo(function SashingPiece({
+  background,
+  width,
+  height,
+}: {
+  background: string;
+  width: number;
+  height: number;
+}) {
   return <div className="sashing-cell" style={{ background, minWidth: width, minHeight: height }} />;
 });
 
@@ -79,17 +95,30 @@ function sashedGrid(g: GridProps, frame: FrameFabrics, cell: (row: number, col: 
       else {
         const fabric = sashingPieceFabric(piece.kind, frame);
         pieces.push(
-          <SashingPiece key={`s${i},${j}`} background={fabricBackground(fabric?.imageUrl, SASHING_PLAIN)} width={j % 2 ? s : c} height={i % 2 ? s : c} />,
+          <SashingPiece
+            key={`s${i},${j}`}
+            background={fabricBackground(fabric?.imageUrl, SASHING_PLAIN)}
+            width={j % 2 ? s : c}
+            height={i % 2 ? s : c}
+          />,
         );
       }
     }
   }
   const style: CSSProperties = {
     display: 'grid',
-    gridTemplateColumns: sashedTracks(wall.cols, c, s).map((t) => `${t}px`).join(' '),
-    gridTemplateRows: sashedTracks(wall.rows, c, s).map((t) => `${t}px`).join(' '),
+    gridTemplateColumns: sashedTracks(wall.cols, c, s)
+      .map((t) => `${t}px`)
+      .join(' '),
+    gridTemplateRows: sashedTracks(wall.rows, c, s)
+      .map((t) => `${t}px`)
+      .join(' '),
   };
-  return <div className="wall-grid" style={style}>{pieces}</div>;
+  return (
+    <div className="wall-grid" style={style}>
+      {pieces}
+    </div>
+  );
 }
 
 function plainGrid(g: GridProps, cell: (row: number, col: number) => ReactNode): ReactNode {
@@ -102,7 +131,11 @@ function plainGrid(g: GridProps, cell: (row: number, col: number) => ReactNode):
   };
   const cells: ReactNode[] = [];
   for (let r = 0; r < rows; r++) for (let c = 0; c < cols; c++) cells.push(cell(r, c));
-  return <div className="wall-grid" style={style}>{cells}</div>;
+  return (
+    <div className="wall-grid" style={style}>
+      {cells}
+    </div>
+  );
 }
 
 function brickGrid(g: GridProps, cell: (row: number, col: number) => ReactNode): ReactNode {
@@ -113,7 +146,11 @@ function brickGrid(g: GridProps, cell: (row: number, col: number) => ReactNode):
     const cells: ReactNode[] = [];
     for (let c = 0; c < cols; c++) cells.push(cell(r, c));
     brickRows.push(
-      <div key={r} className="brick-row" style={{ display: 'flex', gap: CELL_GAP, marginLeft: brickIndent(r, g.sizes.cell) }}>
+      <div
+        key={r}
+        className="brick-row"
+        style={{ display: 'flex', gap: CELL_GAP, marginLeft: brickIndent(r, g.sizes.cell) }}
+      >
         {cells}
       </div>,
     );
@@ -129,10 +166,31 @@ function brickGrid(g: GridProps, cell: (row: number, col: number) => ReactNode):
 function framed(grid: ReactNode, sizes: WallSizes, frame: FrameFabrics): ReactNode {
   let out = grid;
   if (sizes.innerBorder > 0) {
-    out = <div className="wall-inner-border" style={{ padding: sizes.innerBorder, background: fabricBackground(frame.innerBorder?.imageUrl, INNER_BORDER_PLAIN) }}>{out}</div>;
+    out = (
+      <div
+        className="wall-inner-border"
+        style={{
+          padding: sizes.innerBorder,
+          background: fabricBackground(frame.innerBorder?.imageUrl, INNER_BORDER_PLAIN),
+        }}
+      >
+        {out}
+      </div>
+    );
   }
   if (sizes.border > 0) {
-    out = <div className="wall-border" style={{ padding: sizes.border, borderRadius: 4, background: fabricBackground(frame.border?.imageUrl, BORDER_PLAIN) }}>{out}</div>;
+    out = (
+      <div
+        className="wall-border"
+        style={{
+          padding: sizes.border,
+          borderRadius: 4,
+          background: fabricBackground(frame.border?.imageUrl, BORDER_PLAIN),
+        }}
+      >
+        {out}
+      </div>
+    );
   }
   return out;
 }
@@ -153,7 +211,12 @@ export function DesignWall(props: DesignWallProps) {
   const drawGrid = () => {
     const cell = cellRenderer(g);
     const frame = frameFabrics(props.wall, props.fabrics);
-    const grid = props.wall.layout === 'brick' ? brickGrid(g, cell) : sizes.sashing > 0 ? sashedGrid(g, frame, cell) : plainGrid(g, cell);
+    const grid =
+      props.wall.layout === 'brick'
+        ? brickGrid(g, cell)
+        : sizes.sashing > 0
+          ? sashedGrid(g, frame, cell)
+          : plainGrid(g, cell);
     return framed(grid, sizes, frame);
   };
   return (

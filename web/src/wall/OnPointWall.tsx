@@ -30,28 +30,36 @@ function useDiamondHandlers(props: OnPointWallProps, occupied: Map<string, unkno
     setSource(null);
     setDragOver(null);
   }, []);
-  const handlers = useMemo<DiamondHandlers>(() => ({
-    click(row, col) {
-      const { selectedTemplateId, onPlaceBlock } = latest.current.props;
-      if (selectedTemplateId) onPlaceBlock(selectedTemplateId, row, col);
-    },
-    dragStart(row, col) {
-      setSource({ row, col });
-    },
-    dragOver(row, col, e: DragEvent) {
-      e.preventDefault();
-      setDragOver((c) => (sameCell(c, { row, col }) ? c : { row, col }));
-    },
-    drop(row, col, e: DragEvent) {
-      e.preventDefault();
-      const { props: p, occupied: occ } = latest.current;
-      const action = dropAction(e.dataTransfer.getData(TEMPLATE_DRAG_TYPE), sourceRef.current, occ.has(cellKey(row, col)), true);
-      clear();
-      if (action.kind === 'place') p.onPlaceBlock(action.templateId, row, col);
-      else if (action.kind === 'swap') p.onSwapBlocks(action.from.row, action.from.col, row, col);
-    },
-    dragEnd: clear,
-  }), [latest, sourceRef, clear]);
+  const handlers = useMemo<DiamondHandlers>(
+    () => ({
+      click(row, col) {
+        const { selectedTemplateId, onPlaceBlock } = latest.current.props;
+        if (selectedTemplateId) onPlaceBlock(selectedTemplateId, row, col);
+      },
+      dragStart(row, col) {
+        setSource({ row, col });
+      },
+      dragOver(row, col, e: DragEvent) {
+        e.preventDefault();
+        setDragOver((c) => (sameCell(c, { row, col }) ? c : { row, col }));
+      },
+      drop(row, col, e: DragEvent) {
+        e.preventDefault();
+        const { props: p, occupied: occ } = latest.current;
+        const action = dropAction(
+          e.dataTransfer.getData(TEMPLATE_DRAG_TYPE),
+          sourceRef.current,
+          occ.has(cellKey(row, col)),
+          true,
+        );
+        clear();
+        if (action.kind === 'place') p.onPlaceBlock(action.templateId, row, col);
+        else if (action.kind === 'swap') p.onSwapBlocks(action.from.row, action.from.col, row, col);
+      },
+      dragEnd: clear,
+    }),
+    [latest, sourceRef, clear],
+  );
   return { handlers, dragOver };
 }
 
@@ -116,7 +124,12 @@ function drawing(d: DrawingProps): ReactNode {
       <defs>
         {settingImage && (
           <pattern id={patternId} patternUnits="userSpaceOnUse" width={SETTING_TILE} height={SETTING_TILE}>
-            <image href={settingImage} width={SETTING_TILE} height={SETTING_TILE} preserveAspectRatio="xMidYMid slice" />
+            <image
+              href={settingImage}
+              width={SETTING_TILE}
+              height={SETTING_TILE}
+              preserveAspectRatio="xMidYMid slice"
+            />
           </pattern>
         )}
         <clipPath id={clipId}>
@@ -126,17 +139,45 @@ function drawing(d: DrawingProps): ReactNode {
       <rect x={0} y={0} width={size.width} height={size.height} rx={8} fill="#e0d8d0" />
       <g clipPath={`url(#${clipId})`}>
         {/* biome-ignore lint/a11y/noStaticElementInteractions: the setting takes the chosen fabric on a pointer click, like the regions of the blocks */}
-        <rect className="setting-area" x={quilt.x} y={quilt.y} width={quilt.width} height={quilt.height} fill={settingFill} style={settingStyle} onClick={onSettingClick} />
+        <rect
+          className="setting-area"
+          x={quilt.x}
+          y={quilt.y}
+          width={quilt.width}
+          height={quilt.height}
+          fill={settingFill}
+          style={settingStyle}
+          onClick={onSettingClick}
+        />
         {cornerTriangles(g, props.wall.rows, props.wall.cols).map((t) => {
           const outline = polygonPath(t);
           return (
             // biome-ignore lint/a11y/noStaticElementInteractions: part of the setting, which takes the chosen fabric on a pointer click
-            <path key={outline} className="setting-corner" d={outline} fill={settingFill} stroke="#ccc" strokeWidth={0.5} style={settingStyle} onClick={onSettingClick} />
+            <path
+              key={outline}
+              className="setting-corner"
+              d={outline}
+              fill={settingFill}
+              stroke="#ccc"
+              strokeWidth={0.5}
+              style={settingStyle}
+              onClick={onSettingClick}
+            />
           );
         })}
         {diamonds(d)}
       </g>
-      <rect x={quilt.x} y={quilt.y} width={quilt.width} height={quilt.height} rx={4} fill="none" stroke="#8b7355" strokeWidth={2} pointerEvents="none" />
+      <rect
+        x={quilt.x}
+        y={quilt.y}
+        width={quilt.width}
+        height={quilt.height}
+        rx={4}
+        fill="none"
+        stroke="#8b7355"
+        strokeWidth={2}
+        pointerEvents="none"
+      />
     </svg>
   );
 }

@@ -17,14 +17,28 @@ export interface QuickPickerProps {
 function QuickPickerImpl({ onPick, pickerRef }: QuickPickerProps) {
   return (
     // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: these handlers only keep the picker's presses from reaching its cell; the buttons inside are the controls
-    <div className="quick-picker" ref={pickerRef} onPointerDown={keep} onPointerUp={keep} onClick={keep} onContextMenu={keep} onDoubleClick={keep}>
+    <div
+      className="quick-picker"
+      ref={pickerRef}
+      onPointerDown={keep}
+      onPointerUp={keep}
+      onClick={keep}
+      onContextMenu={keep}
+      onDoubleClick={keep}
+    >
       <div className="quick-picker-title">Pick a block</div>
       <div className="quick-picker-grid">
         {BLOCK_TEMPLATES.slice(0, QUICK_PICKER_COUNT).map((t) => (
           <button key={t.id} type="button" className="quick-picker-item" title={t.name} onClick={() => onPick(t.id)}>
             <svg viewBox={t.viewBox} width={40} height={40} aria-hidden="true">
               {t.regions.map((r, i) => (
-                <path key={r.id} d={r.path} fill={PREVIEW_GREYS[i % PREVIEW_GREYS.length]} stroke="#999" strokeWidth={1} />
+                <path
+                  key={r.id}
+                  d={r.path}
+                  fill={PREVIEW_GREYS[i % PREVIEW_GREYS.length]}
+                  stroke="#999"
+                  strokeWidth={1}
+                />
               ))}
             </svg>
           </button>

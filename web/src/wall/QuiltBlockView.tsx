@@ -26,7 +26,15 @@ export interface QuiltBlockViewProps {
 
 function Pattern({ p }: { p: FabricPattern }) {
   return (
-    <pattern id={p.id} patternUnits="userSpaceOnUse" x={p.box.x} y={p.box.y} width={p.box.width} height={p.box.height} patternTransform={p.transform}>
+    <pattern
+      id={p.id}
+      patternUnits="userSpaceOnUse"
+      x={p.box.x}
+      y={p.box.y}
+      width={p.box.width}
+      height={p.box.height}
+      patternTransform={p.transform}
+    >
       <image href={p.href} x={0} y={0} width={p.box.width} height={p.box.height} preserveAspectRatio="xMidYMid slice" />
     </pattern>
   );
@@ -95,12 +103,31 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
         </defs>
       )}
       {paint.regions.map((r, i) => (
-        // biome-ignore lint/suspicious/noArrayIndexKey: regions are the template's fixed list, found by position (data-region-index); a custom template's region ids may repeat
-        <path key={i} data-region-index={i} d={r.path} fill={r.fill} stroke={r.stroke} strokeWidth={r.strokeWidth} className={r.className}>
+        <path
+          // biome-ignore lint/suspicious/noArrayIndexKey: regions are the template's fixed list, found by position (data-region-index); a custom template's region ids may repeat
+          key={i}
+          data-region-index={i}
+          d={r.path}
+          fill={r.fill}
+          stroke={r.stroke}
+          strokeWidth={r.strokeWidth}
+          className={r.className}
+        >
           {i === hover && <title>{r.title}</title>}
         </path>
       ))}
-      {isSelected && <rect x={0} y={0} width="100%" height="100%" fill="none" stroke={SELECTED_STROKE} strokeWidth={4} pointerEvents="none" />}
+      {isSelected && (
+        <rect
+          x={0}
+          y={0}
+          width="100%"
+          height="100%"
+          fill="none"
+          stroke={SELECTED_STROKE}
+          strokeWidth={4}
+          pointerEvents="none"
+        />
+      )}
     </svg>
   );
 }

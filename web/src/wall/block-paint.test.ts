@@ -10,7 +10,11 @@ const strips: BlockTemplate = {
   gridSize: 1,
   defaultSizeInches: 12,
   viewBox: '0 0 180 100',
-  regions: Array.from({ length: 18 }, (_, i) => ({ id: `s${i}`, name: `Strip ${i}`, path: `M ${i * 10} 0 H ${i * 10 + 10} V 100 H ${i * 10} Z` })),
+  regions: Array.from({ length: 18 }, (_, i) => ({
+    id: `s${i}`,
+    name: `Strip ${i}`,
+    path: `M ${i * 10} 0 H ${i * 10 + 10} V 100 H ${i * 10} Z`,
+  })),
 };
 const fabrics: Fabric[] = [
   { id: 'f-ok', name: 'Calico', imageUrl: 'data:image/png;base64,AAAA' },
@@ -18,7 +22,13 @@ const fabrics: Fabric[] = [
   { id: 'f-lost', name: 'Lost', imageUrl: '' },
 ];
 const block = (over: Partial<PlacedBlock> = {}): PlacedBlock => ({
-  id: `b "1" (x)`, templateId: 'strips', fabricAssignments: [], rotation: 0, row: 2, col: 5, ...over,
+  id: `b "1" (x)`,
+  templateId: 'strips',
+  fabricAssignments: [],
+  rotation: 0,
+  row: 2,
+  col: 5,
+  ...over,
 });
 const assign = (regionId: string, fabricId: string, rotation = 0) => ({ regionId, fabricId, rotation, scale: 1 });
 const opts: PaintOptions = { prefix: 'v1', isSelected: false, selectedRegionId: null, hasFabricSelected: false };
@@ -35,8 +45,15 @@ describe('paintBlock', () => {
 
   it('fills an assigned region through its own pattern, fitted to the region box', () => {
     const paint = paintBlock(strips, block({ fabricAssignments: [assign('s3', 'f-ok')] }), fabrics, opts);
-    expect(paint.patterns).toEqual([{ id: 'pat-v1-r2c5-3', href: 'data:image/png;base64,AAAA', box: { x: 30, y: 0, width: 10, height: 100 } }]);
-    expect(paint.regions[3]).toMatchObject({ fill: 'url(#pat-v1-r2c5-3)', stroke: '#555', strokeWidth: 1.5, filled: true });
+    expect(paint.patterns).toEqual([
+      { id: 'pat-v1-r2c5-3', href: 'data:image/png;base64,AAAA', box: { x: 30, y: 0, width: 10, height: 100 } },
+    ]);
+    expect(paint.regions[3]).toMatchObject({
+      fill: 'url(#pat-v1-r2c5-3)',
+      stroke: '#555',
+      strokeWidth: 1.5,
+      filled: true,
+    });
     expect(paint.regions[3].className).toBe('block-region region-filled');
   });
 

@@ -71,7 +71,12 @@ function patternFor(
 }
 
 /** The patterns and region paints of one placed block drawn from its template. */
-export function paintBlock(template: BlockTemplate, block: PlacedBlock, fabrics: readonly Fabric[], o: PaintOptions): BlockPaint {
+export function paintBlock(
+  template: BlockTemplate,
+  block: PlacedBlock,
+  fabrics: readonly Fabric[],
+  o: PaintOptions,
+): BlockPaint {
   const patternByRegion = new Map<string, FabricPattern | null>();
   for (const a of block.fabricAssignments) {
     const index = template.regions.findIndex((r) => r.id === a.regionId);

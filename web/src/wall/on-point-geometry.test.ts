@@ -42,7 +42,12 @@ describe('onPointGeometry', () => {
     const [x, y] = cellCentre(g, 0, 0);
     const opening = [x + g.half, y + g.half];
     const band = [g.quilt.x + g.half / 2, y];
-    for (const [r, c] of [[0, 0], [0, 1], [1, 0], [1, 1]]) {
+    for (const [r, c] of [
+      [0, 0],
+      [0, 1],
+      [1, 0],
+      [1, 1],
+    ]) {
       expect(inDiamond(g, r, c, opening[0], opening[1] - 1)).toBe(false);
       expect(inDiamond(g, r, c, band[0], band[1])).toBe(false);
     }
@@ -52,9 +57,17 @@ describe('onPointGeometry', () => {
     const g = onPointGeometry(2, 3, { width: 800, height: 600 });
     const [tl, tr, br, bl] = cornerTriangles(g, 2, 3);
     const [x0, y0] = cellCentre(g, 0, 0);
-    expect(tl).toEqual([[x0 - g.half, y0], [x0 - g.half, y0 - g.half], [x0, y0 - g.half]]);
+    expect(tl).toEqual([
+      [x0 - g.half, y0],
+      [x0 - g.half, y0 - g.half],
+      [x0, y0 - g.half],
+    ]);
     const [x1, y1] = cellCentre(g, 1, 2);
-    expect(br).toEqual([[x1 + g.half, y1], [x1 + g.half, y1 + g.half], [x1, y1 + g.half]]);
+    expect(br).toEqual([
+      [x1 + g.half, y1],
+      [x1 + g.half, y1 + g.half],
+      [x1, y1 + g.half],
+    ]);
     expect(tr[1]).toEqual([cellCentre(g, 0, 2)[0] + g.half, y0 - g.half]);
     expect(bl[1]).toEqual([x0 - g.half, y1 + g.half]);
   });

@@ -29,10 +29,19 @@ export function onPointGeometry(rows: number, cols: number, measured: Size): OnP
   const w = measured.width || ON_POINT_UNMEASURED.width;
   const h = measured.height || ON_POINT_UNMEASURED.height;
   const fit = 2 * ON_POINT_MARGIN;
-  const side = Math.max(MIN_SIDE, Math.min(MAX_SIDE, (w - fit) / ((cols + 0.5) * Math.SQRT2), (h - fit) / ((rows + 0.5) * Math.SQRT2)));
+  const side = Math.max(
+    MIN_SIDE,
+    Math.min(MAX_SIDE, (w - fit) / ((cols + 0.5) * Math.SQRT2), (h - fit) / ((rows + 0.5) * Math.SQRT2)),
+  );
   const diagonal = side * Math.SQRT2;
   const quilt = { x: ON_POINT_MARGIN, y: ON_POINT_MARGIN, width: (cols + 1) * diagonal, height: (rows + 1) * diagonal };
-  return { side, diagonal, half: diagonal / 2, quilt, drawing: { width: quilt.width + fit, height: quilt.height + fit } };
+  return {
+    side,
+    diagonal,
+    half: diagonal / 2,
+    quilt,
+    drawing: { width: quilt.width + fit, height: quilt.height + fit },
+  };
 }
 
 export function cellCentre(g: OnPointGeometry, row: number, col: number): [number, number] {

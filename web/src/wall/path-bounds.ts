@@ -36,7 +36,11 @@ class Extent {
 }
 
 function numbersOf(text: string): number[] {
-  return text.trim().split(/[\s,]+/).filter((s) => s !== '').map(Number);
+  return text
+    .trim()
+    .split(/[\s,]+/)
+    .filter((s) => s !== '')
+    .map(Number);
 }
 
 /** Groups of `size` numbers; a short tail is dropped, as a browser drops an incomplete segment. */

@@ -25,7 +25,11 @@ export function pathContains(path: string, x: number, y: number): boolean {
 }
 
 /** The id of the region seen at a view-box point, or null where no region lies. */
-export function regionAt(template: { regions: readonly Pick<TemplateRegion, 'id' | 'path'>[] }, x: number, y: number): string | null {
+export function regionAt(
+  template: { regions: readonly Pick<TemplateRegion, 'id' | 'path'>[] },
+  x: number,
+  y: number,
+): string | null {
   for (let i = template.regions.length - 1; i >= 0; i--) {
     if (pathContains(template.regions[i].path, x, y)) return template.regions[i].id;
   }

@@ -13,7 +13,9 @@ export function useBlockCallbacks(props: BlockCallbacks): BlockCallbacks {
     () => ({
       onClickRegion: (blockId: string, regionId: string) => latest.current.onClickRegion(blockId, regionId),
       onClickBlock: (blockId: string) => latest.current.onClickBlock(blockId),
-      onClearRegion: canClearRegion ? (blockId: string, regionId: string) => latest.current.onClearRegion?.(blockId, regionId) : undefined,
+      onClearRegion: canClearRegion
+        ? (blockId: string, regionId: string) => latest.current.onClearRegion?.(blockId, regionId)
+        : undefined,
       onClearBlock: canClearBlock ? (blockId: string) => latest.current.onClearBlock?.(blockId) : undefined,
     }),
     [latest, canClearRegion, canClearBlock],

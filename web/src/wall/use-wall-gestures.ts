@@ -2,12 +2,29 @@
 // long press for the quick picker, the placement hint, right-click removal and drag to swap.
 // Handlers are created once and read the latest props and gesture state through refs, so the
 // memoised cells never see new functions and only cells whose own look changes draw again.
-import { useCallback, useEffect, useMemo, useRef, useState, type DragEvent, type MouseEvent, type PointerEvent, type RefObject } from 'react';
+import {
+  useCallback,
+  useEffect,
+  useMemo,
+  useRef,
+  useState,
+  type DragEvent,
+  type MouseEvent,
+  type PointerEvent,
+  type RefObject,
+} from 'react';
 import { TEMPLATE_DRAG_TYPE } from '../catalogue';
 import type { Cell, PlacedBlock } from '../model';
 import { useLatest } from './use-measured-size';
 import {
-  blocksByCell, cellKey, dropAction, HINT_MS, LONG_PRESS_MS, PICKER_LISTEN_DELAY_MS, planFill, sameCell,
+  blocksByCell,
+  cellKey,
+  dropAction,
+  HINT_MS,
+  LONG_PRESS_MS,
+  PICKER_LISTEN_DELAY_MS,
+  planFill,
+  sameCell,
 } from './wall-gestures';
 
 export interface WallGestureProps {
@@ -58,13 +75,16 @@ function useTimer() {
     if (id.current !== null) clearTimeout(id.current);
     id.current = null;
   }, []);
-  const start = useCallback((ms: number, run: () => void) => {
-    cancel();
-    id.current = setTimeout(() => {
-      id.current = null;
-      run();
-    }, ms);
-  }, [cancel]);
+  const start = useCallback(
+    (ms: number, run: () => void) => {
+      cancel();
+      id.current = setTimeout(() => {
+        id.current = null;
+        run();
+      }, ms);
+    },
+    [cancel],
+  );
   useEffect(() => cancel, [cancel]);
   return useMemo(() => ({ start, cancel }), [start, cancel]);
 }
@@ -94,10 +114,13 @@ function useDragFill(latest: Latest, occupied: Occupied) {
     if (plan.kind === 'range') onPlaceBlockRange?.(id, plan.cells);
     else if (plan.kind === 'each') for (const c of plan.cells) onPlaceBlock(id, c.row, c.col);
   }, [latest, occupied, fillRef, setFill]);
-  const enter = useCallback((row: number, col: number) => {
-    const f = fillRef.current;
-    if (f && !sameCell(f.end, { row, col })) setFill({ start: f.start, end: { row, col } });
-  }, [fillRef, setFill]);
+  const enter = useCallback(
+    (row: number, col: number) => {
+      const f = fillRef.current;
+      if (f && !sameCell(f.end, { row, col })) setFill({ start: f.start, end: { row, col } });
+    },
+    [fillRef, setFill],
+  );
   useEffect(() => {
     document.addEventListener('pointerup', end);
     return () => document.removeEventListener('pointerup', end);
@@ -121,11 +144,14 @@ function useQuickPicker(latest: Latest) {
       document.removeEventListener('pointerdown', outside);
     };
   }, [picker, setPicker]);
-  const pick = useCallback((templateId: string) => {
-    const cell = openRef.current;
-    setPicker(null);
-    if (cell) latest.current.onPlaceBlock(templateId, cell.row, cell.col);
-  }, [latest, openRef, setPicker]);
+  const pick = useCallback(
+    (templateId: string) => {
+      const cell = openRef.current;
+      setPicker(null);
+      if (cell) latest.current.onPlaceBlock(templateId, cell.row, cell.col);
+    },
+    [latest, openRef, setPicker],
+  );
   return { picker, openRef, setPicker, pick, pickerRef };
 }
 
@@ -137,10 +163,13 @@ function useHint() {
     timer.cancel();
     setHint(null);
   }, [timer]);
-  const show = useCallback((cell: Cell) => {
-    setHint(cell);
-    timer.start(HINT_MS, () => setHint(null));
-  }, [timer]);
+  const show = useCallback(
+    (cell: Cell) => {
+      setHint(cell);
+      timer.start(HINT_MS, () => setHint(null));
+    },
+    [timer],
+  );
   return { hint, show, hide };
 }
 
@@ -152,24 +181,32 @@ function useCellDrag(latest: Latest, occupied: Occupied) {
     source.current = null;
     setDragOver(null);
   }, []);
-  return useMemo(() => ({
-    dragOver,
-    dragStart(row: number, col: number) {
-      if (occupied.current.has(cellKey(row, col))) source.current = { row, col };
-    },
-    over(row: number, col: number, e: DragEvent) {
-      e.preventDefault();
-      setDragOver((c) => (sameCell(c, { row, col }) ? c : { row, col }));
-    },
-    drop(row: number, col: number, e: DragEvent) {
-      e.preventDefault();
-      const action = dropAction(e.dataTransfer.getData(TEMPLATE_DRAG_TYPE), source.current, occupied.current.has(cellKey(row, col)), false);
-      clear();
-      if (action.kind === 'place') latest.current.onPlaceBlock(action.templateId, row, col);
-      else if (action.kind === 'swap') latest.current.onSwapBlocks(action.from.row, action.from.col, row, col);
-    },
-    clear,
-  }), [dragOver, latest, occupied, clear]);
+  return useMemo(
+    () => ({
+      dragOver,
+      dragStart(row: number, col: number) {
+        if (occupied.current.has(cellKey(row, col))) source.current = { row, col };
+      },
+      over(row: number, col: number, e: DragEvent) {
+        e.preventDefault();
+        setDragOver((c) => (sameCell(c, { row, col }) ? c : { row, col }));
+      },
+      drop(row: number, col: number, e: DragEvent) {
+        e.preventDefault();
+        const action = dropAction(
+          e.dataTransfer.getData(TEMPLATE_DRAG_TYPE),
+          source.current,
+          occupied.current.has(cellKey(row, col)),
+          false,
+        );
+        clear();
+        if (action.kind === 'place') latest.current.onPlaceBlock(action.templateId, row, col);
+        else if (action.kind === 'swap') latest.current.onSwapBlocks(action.from.row, action.from.col, row, col);
+      },
+      clear,
+    }),
+    [dragOver, latest, occupied, clear],
+  );
 }
 
 export function useWallGestures(props: WallGestureProps): WallGestures {

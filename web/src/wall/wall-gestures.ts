@@ -22,13 +22,19 @@ export function sameCell(a: Cell | null, b: Cell | null): boolean {
 
 export function inRect(start: Cell, end: Cell, row: number, col: number): boolean {
   return (
-    row >= Math.min(start.row, end.row) && row <= Math.max(start.row, end.row) &&
-    col >= Math.min(start.col, end.col) && col <= Math.max(start.col, end.col)
+    row >= Math.min(start.row, end.row) &&
+    row <= Math.max(start.row, end.row) &&
+    col >= Math.min(start.col, end.col) &&
+    col <= Math.max(start.col, end.col)
   );
 }
 
 /** The empty cells of the rectangle spanned by two cells, row by row, left to right. */
-export function emptyCellsInRect(start: Cell, end: Cell, occupied: ReadonlySet<string> | ReadonlyMap<string, unknown>): Cell[] {
+export function emptyCellsInRect(
+  start: Cell,
+  end: Cell,
+  occupied: ReadonlySet<string> | ReadonlyMap<string, unknown>,
+): Cell[] {
   const cells: Cell[] = [];
   for (let row = Math.min(start.row, end.row); row <= Math.max(start.row, end.row); row++) {
     for (let col = Math.min(start.col, end.col); col <= Math.max(start.col, end.col); col++) {
@@ -45,7 +51,12 @@ export type FillPlan = { kind: 'none' } | { kind: 'range'; cells: Cell[] } | { k
  * follows places that block), one call for a range of several cells when the wall may place
  * ranges, else one placement per cell.
  */
-export function planFill(start: Cell, end: Cell, occupied: ReadonlyMap<string, unknown>, canPlaceRange: boolean): FillPlan {
+export function planFill(
+  start: Cell,
+  end: Cell,
+  occupied: ReadonlyMap<string, unknown>,
+  canPlaceRange: boolean,
+): FillPlan {
   if (sameCell(start, end)) return { kind: 'none' };
   const cells = emptyCellsInRect(start, end, occupied);
   if (cells.length === 0) return { kind: 'none' };
@@ -59,7 +70,12 @@ export type DropAction = { kind: 'none' } | { kind: 'place'; templateId: string 
  * leaves an occupied cell alone, while the on-point wall replaces the block there. Without a
  * template, a placed block dragged from another cell is swapped in (an empty target moves it).
  */
-export function dropAction(templateId: string, source: Cell | null, targetOccupied: boolean, replaceOccupied: boolean): DropAction {
+export function dropAction(
+  templateId: string,
+  source: Cell | null,
+  targetOccupied: boolean,
+  replaceOccupied: boolean,
+): DropAction {
   if (templateId) return targetOccupied && !replaceOccupied ? { kind: 'none' } : { kind: 'place', templateId };
   return source ? { kind: 'swap', from: source } : { kind: 'none' };
 }

@@ -2,7 +2,10 @@
 import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../model';
 import type { QuiltBlockViewProps } from './QuiltBlockView';
 
-export type BlockCallbacks = Pick<QuiltBlockViewProps, 'onClickRegion' | 'onClickBlock' | 'onClearRegion' | 'onClearBlock'>;
+export type BlockCallbacks = Pick<
+  QuiltBlockViewProps,
+  'onClickRegion' | 'onClickBlock' | 'onClearRegion' | 'onClearBlock'
+>;
 
 export interface WallViewProps extends BlockCallbacks {
   wall: Wall;
@@ -27,4 +30,3 @@ export interface CellBlockProps {
   hasFabricSelected: boolean;
   blockCallbacks: BlockCallbacks;
 }
-

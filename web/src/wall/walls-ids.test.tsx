@@ -12,18 +12,31 @@ import { OnPointWall } from './OnPointWall';
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
 const halves: BlockTemplate = {
-  id: 'halves', name: 'Halves', category: 'foundation', gridSize: 2, defaultSizeInches: 8, viewBox: '0 0 200 200',
+  id: 'halves',
+  name: 'Halves',
+  category: 'foundation',
+  gridSize: 2,
+  defaultSizeInches: 8,
+  viewBox: '0 0 200 200',
   regions: [
     { id: 'left', name: 'Left', path: 'M 0 0 H 100 V 200 H 0 Z' },
     { id: 'right', name: 'Right', path: 'M 100 0 H 200 V 200 H 100 Z' },
   ],
 };
-const PHOTO = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
+const PHOTO =
+  'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
 const fabrics: Fabric[] = ['fab-0', 'fab-1', 'fab-2'].map((id) => ({ id, name: id, imageUrl: PHOTO }));
 const fill = (regionId: string, fabricId: string) => ({ regionId, fabricId, rotation: 0, scale: 1 });
 const odd = `x") url(#evil) "y z`;
 const blocks: PlacedBlock[] = [
-  { id: odd, templateId: 'halves', rotation: 0, row: 0, col: 0, fabricAssignments: [fill('left', 'fab-0'), fill('right', 'fab-1')] },
+  {
+    id: odd,
+    templateId: 'halves',
+    rotation: 0,
+    row: 0,
+    col: 0,
+    fabricAssignments: [fill('left', 'fab-0'), fill('right', 'fab-1')],
+  },
   { id: `${odd} 2`, templateId: 'halves', rotation: 0, row: 1, col: 1, fabricAssignments: [fill('left', 'fab-2')] },
 ];
 
@@ -38,13 +51,24 @@ function show(View: typeof DesignWall | typeof OnPointWall, wall: Wall) {
   document.body.append(host);
   const root = createRoot(host);
   roots.push(root);
-  act(() => root.render(
-    <View
-      wall={wall} fabrics={fabrics} selectedBlockId={null} selectedRegionId={null} selectedTemplateId={null} selectedFabricId={null}
-      onClickRegion={() => {}} onClickBlock={() => {}} onPlaceBlock={() => {}} onSwapBlocks={() => {}} onRemoveBlock={() => {}}
-      onSetSettingFabric={() => {}}
-    />,
-  ));
+  act(() =>
+    root.render(
+      <View
+        wall={wall}
+        fabrics={fabrics}
+        selectedBlockId={null}
+        selectedRegionId={null}
+        selectedTemplateId={null}
+        selectedFabricId={null}
+        onClickRegion={() => {}}
+        onClickBlock={() => {}}
+        onPlaceBlock={() => {}}
+        onSwapBlocks={() => {}}
+        onRemoveBlock={() => {}}
+        onSetSettingFabric={() => {}}
+      />,
+    ),
+  );
 }
 
 describe.each([
@@ -53,8 +77,14 @@ describe.each([
 ] as const)('two %s walls on one page', (layout, View) => {
   it('draw from their own patterns, whatever the block ids hold', () => {
     const wall: Wall = {
-      rows: 4, cols: 4, blockSizeInches: 12, layout, settingTriangles: [], settingFabricId: layout === 'on-point' ? 'fab-2' : null,
-      customTemplates: [halves], blocks,
+      rows: 4,
+      cols: 4,
+      blockSizeInches: 12,
+      layout,
+      settingTriangles: [],
+      settingFabricId: layout === 'on-point' ? 'fab-2' : null,
+      customTemplates: [halves],
+      blocks,
     };
     show(View, wall);
     show(View, wall);

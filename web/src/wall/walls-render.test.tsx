@@ -20,12 +20,30 @@ vi.mock('./QuiltBlockView', () => ({
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
 const template: BlockTemplate = {
-  id: 'sq', name: 'Square', category: 'foundation', gridSize: 1, defaultSizeInches: 12, viewBox: '0 0 10 10',
+  id: 'sq',
+  name: 'Square',
+  category: 'foundation',
+  gridSize: 1,
+  defaultSizeInches: 12,
+  viewBox: '0 0 10 10',
   regions: [{ id: 'fill', name: 'Fill', path: 'M 0 0 H 10 V 10 H 0 Z' }],
 };
-const block = (r: number, c: number): PlacedBlock => ({ id: `b${r}${c}`, templateId: 'sq', fabricAssignments: [], rotation: 0, row: r, col: c });
+const block = (r: number, c: number): PlacedBlock => ({
+  id: `b${r}${c}`,
+  templateId: 'sq',
+  fabricAssignments: [],
+  rotation: 0,
+  row: r,
+  col: c,
+});
 const start: Wall = {
-  rows: 3, cols: 3, blockSizeInches: 12, layout: 'straight', settingTriangles: [], settingFabricId: null, customTemplates: [template],
+  rows: 3,
+  cols: 3,
+  blockSizeInches: 12,
+  layout: 'straight',
+  settingTriangles: [],
+  settingFabricId: null,
+  customTemplates: [template],
   blocks: [0, 1, 2].flatMap((r) => [0, 1, 2].map((c) => block(r, c))),
 };
 
@@ -37,8 +55,23 @@ afterEach(() => act(() => root.unmount()));
 
 type Change = [string, (w: Wall) => Wall, { selectedBlockId?: string }, string[]];
 const changes: Change[] = [
-  ['a block placed in a cell', (w) => ({ ...w, blocks: [...w.blocks.filter((b) => b.id !== 'b11'), { ...block(1, 1), id: 'new' }] }), {}, ['new']],
-  ['a fabric assigned to one block', (w) => ({ ...w, blocks: w.blocks.map((b) => (b.id === 'b02' ? { ...b, fabricAssignments: [{ regionId: 'fill', fabricId: 'f', rotation: 0, scale: 1 }] } : b)) }), {}, ['b02']],
+  [
+    'a block placed in a cell',
+    (w) => ({ ...w, blocks: [...w.blocks.filter((b) => b.id !== 'b11'), { ...block(1, 1), id: 'new' }] }),
+    {},
+    ['new'],
+  ],
+  [
+    'a fabric assigned to one block',
+    (w) => ({
+      ...w,
+      blocks: w.blocks.map((b) =>
+        b.id === 'b02' ? { ...b, fabricAssignments: [{ regionId: 'fill', fabricId: 'f', rotation: 0, scale: 1 }] } : b,
+      ),
+    }),
+    {},
+    ['b02'],
+  ],
   ['a block selected', (w) => w, { selectedBlockId: 'b20' }, ['b20']],
 ];
 
@@ -46,9 +79,20 @@ const fabrics: Fabric[] = [];
 
 function props(wall: Wall, selectedBlockId: string | null) {
   return {
-    wall, fabrics, selectedBlockId, selectedRegionId: null, selectedTemplateId: null, selectedFabricId: null,
-    onClickRegion: () => {}, onClickBlock: () => {}, onClearRegion: () => {}, onClearBlock: () => {},
-    onPlaceBlock: () => {}, onSwapBlocks: () => {}, onRemoveBlock: () => {}, onSetSettingFabric: () => {},
+    wall,
+    fabrics,
+    selectedBlockId,
+    selectedRegionId: null,
+    selectedTemplateId: null,
+    selectedFabricId: null,
+    onClickRegion: () => {},
+    onClickBlock: () => {},
+    onClearRegion: () => {},
+    onClearBlock: () => {},
+    onPlaceBlock: () => {},
+    onSwapBlocks: () => {},
+    onRemoveBlock: () => {},
+    onSetSettingFabric: () => {},
   };
 }
 

@@ -7,7 +7,10 @@ import { FIXED_GEOMETRY } from './fixed-geometry';
 import { validateTemplate } from './validate';
 
 export const ALL_ROWS: readonly CatalogueRow[] = [...BUILTIN_ROWS, ...SEASONAL_ROWS.map((s) => s.row)];
-export const ALL_TEMPLATES: readonly BlockTemplate[] = [...BLOCK_TEMPLATES, ...SEASONAL_TEMPLATES.map((s) => s.template)];
+export const ALL_TEMPLATES: readonly BlockTemplate[] = [
+  ...BLOCK_TEMPLATES,
+  ...SEASONAL_TEMPLATES.map((s) => s.template),
+];
 
 /** Problems of the template drawn for a row; a row with no template yet is one problem. */
 export function rowProblems(row: CatalogueRow, drawn: readonly BlockTemplate[] = ALL_TEMPLATES): string[] {
@@ -16,7 +19,8 @@ export function rowProblems(row: CatalogueRow, drawn: readonly BlockTemplate[] =
   const problems = validateTemplate(template, row);
   for (const [id, name, path] of FIXED_GEOMETRY[row.id] ?? []) {
     const region = template.regions.find((r) => r.id === id);
-    if (region?.name !== name || region.path !== path) problems.push(`region "${id}" must be "${name}" with path "${path}"`);
+    if (region?.name !== name || region.path !== path)
+      problems.push(`region "${id}" must be "${name}" with path "${path}"`);
   }
   return problems;
 }

@@ -20,11 +20,20 @@ describe('catalogue built-in', () => {
   it('keeps its region total, categories and view boxes', () => {
     expect(BLOCK_TEMPLATES.reduce((n, t) => n + t.regions.length, 0)).toBe(1016);
     expect(tally(BLOCK_TEMPLATES.map((t) => t.category))).toEqual({
-      '9-patch': 40, '4-patch': 14, foundation: 13, strip: 9, '16-patch': 4,
+      '9-patch': 40,
+      '4-patch': 14,
+      foundation: 13,
+      strip: 9,
+      '16-patch': 4,
     });
     expect(tally(BLOCK_TEMPLATES.map((t) => t.viewBox))).toEqual({
-      '0 0 300 300': 48, '0 0 200 200': 24, '0 0 400 400': 4,
-      '0 0 200 100': 1, '0 0 300 100': 1, '0 0 400 100': 1, '0 0 100 400': 1,
+      '0 0 300 300': 48,
+      '0 0 200 200': 24,
+      '0 0 400 400': 4,
+      '0 0 200 100': 1,
+      '0 0 300 100': 1,
+      '0 0 400 100': 1,
+      '0 0 100 400': 1,
     });
   });
 
@@ -35,17 +44,28 @@ describe('catalogue built-in', () => {
 
 describe('catalogue seasonal', () => {
   it('runs January to December with the table rows in order', () => {
-    expect(SEASONAL_TEMPLATES.map((s) => [s.month, s.template.id])).toEqual(SEASONAL_ROWS.map((s) => [s.month, s.row.id]));
+    expect(SEASONAL_TEMPLATES.map((s) => [s.month, s.template.id])).toEqual(
+      SEASONAL_ROWS.map((s) => [s.month, s.row.id]),
+    );
   });
 
   it('begins every block with the full background square', () => {
     for (const { template } of SEASONAL_TEMPLATES) {
-      expect(template.regions[0], template.id).toEqual({ id: 'bg', name: 'Background', path: 'M 0 0 H 300 V 300 H 0 Z' });
+      expect(template.regions[0], template.id).toEqual({
+        id: 'bg',
+        name: 'Background',
+        path: 'M 0 0 H 300 V 300 H 0 Z',
+      });
     }
   });
 
   it.each(SEASONAL_ROWS.map((s) => [s.row.id, s.row] as const))('%s meets the catalogue rules', (_id, row) => {
-    expect(rowProblems(row, SEASONAL_TEMPLATES.map((s) => s.template))).toEqual([]);
+    expect(
+      rowProblems(
+        row,
+        SEASONAL_TEMPLATES.map((s) => s.template),
+      ),
+    ).toEqual([]);
   });
 });
 

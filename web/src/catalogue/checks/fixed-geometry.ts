@@ -61,12 +61,18 @@ export const FIXED_GEOMETRY: Readonly<Record<string, readonly (readonly [string,
     ['diamond-left', 'Diamond Left', 'M 0 100 L 100 0 L 100 100 Z'],
   ],
   'heart-block': [
-    ['background', 'Background', 'M 0 0 H 300 V 300 H 0 Z M 150 250 C 225 200 300 140 300 90 C 300 40 250 10 200 10 C 170 10 150 40 150 60 C 150 40 130 10 100 10 C 50 10 0 40 0 90 C 0 140 75 200 150 250 Z'],
-    ['heart', 'Heart', 'M 150 250 C 75 200 0 140 0 90 C 0 40 50 10 100 10 C 130 10 150 40 150 60 C 150 40 170 10 200 10 C 250 10 300 40 300 90 C 300 140 225 200 150 250 Z'],
+    [
+      'background',
+      'Background',
+      'M 0 0 H 300 V 300 H 0 Z M 150 250 C 225 200 300 140 300 90 C 300 40 250 10 200 10 C 170 10 150 40 150 60 C 150 40 130 10 100 10 C 50 10 0 40 0 90 C 0 140 75 200 150 250 Z',
+    ],
+    [
+      'heart',
+      'Heart',
+      'M 150 250 C 75 200 0 140 0 90 C 0 40 50 10 100 10 C 130 10 150 40 150 60 C 150 40 170 10 200 10 C 250 10 300 40 300 90 C 300 140 225 200 150 250 Z',
+    ],
   ],
-  'solid-square': [
-    ['fill', 'Fill', 'M 0 0 H 200 V 200 H 0 Z'],
-  ],
+  'solid-square': [['fill', 'Fill', 'M 0 0 H 200 V 200 H 0 Z']],
   'seasonal-valentine-heart': [
     ['bg', 'Background', 'M 0 0 H 300 V 300 H 0 Z'],
     ['heart-left', 'Heart Left', 'M 150 265 L 25 145 L 30 80 L 75 40 L 120 40 L 150 75 Z'],

@@ -8,11 +8,24 @@ function templateOf(id: string): BlockTemplate {
   const row = BUILTIN_ROWS.find((r) => r.id === id);
   if (!row) throw new Error(`no catalogue row ${id}`);
   const regions = FIXED_GEOMETRY[id].map(([rid, name, path]) => ({ id: rid, name, path }));
-  return { id, name: row.name, category: row.category, gridSize: row.gridSize, defaultSizeInches: row.defaultSizeInches, viewBox: row.viewBox, regions };
+  return {
+    id,
+    name: row.name,
+    category: row.category,
+    gridSize: row.gridSize,
+    defaultSizeInches: row.defaultSizeInches,
+    viewBox: row.viewBox,
+    regions,
+  };
 }
 
 const square = (path: string): BlockTemplate => ({
-  id: 'test-square', name: 'Test', category: 'foundation', gridSize: 1, defaultSizeInches: 6, viewBox: '0 0 100 100',
+  id: 'test-square',
+  name: 'Test',
+  category: 'foundation',
+  gridSize: 1,
+  defaultSizeInches: 6,
+  viewBox: '0 0 100 100',
   regions: [{ id: 'a', name: 'A', path }],
 });
 
@@ -42,8 +55,17 @@ describe('checkPathSyntax', () => {
 describe('parsePath', () => {
   it('reads straight commands into corner lists, one per sub-path', () => {
     expect(parsePath('M 0 0 H 10 V 20 L 0 20 Z M 30 30 L 40 30 L 40 40 Z')).toEqual([
-      [[0, 0], [10, 0], [10, 20], [0, 20]],
-      [[30, 30], [40, 30], [40, 40]],
+      [
+        [0, 0],
+        [10, 0],
+        [10, 20],
+        [0, 20],
+      ],
+      [
+        [30, 30],
+        [40, 30],
+        [40, 40],
+      ],
     ]);
   });
 
@@ -105,13 +127,22 @@ describe('coverage', () => {
 describe('validateTemplate', () => {
   it('passes the fixed geometry of the catalogue', () => {
     for (const id of Object.keys(FIXED_GEOMETRY).filter((k) => !k.startsWith('seasonal-'))) {
-      expect(validateTemplate(templateOf(id), BUILTIN_ROWS.find((r) => r.id === id)), id).toEqual([]);
+      expect(
+        validateTemplate(
+          templateOf(id),
+          BUILTIN_ROWS.find((r) => r.id === id),
+        ),
+        id,
+      ).toEqual([]);
     }
   });
 
   it('reports metadata, gaps, doubles, stray points and hidden regions', () => {
     const t = square('M 0 0 H 50 V 100 H 0 Z');
-    t.regions.push({ id: 'a', name: 'B', path: 'M 0 0 H 50 V 100 H 0 Z' }, { id: 'c', name: 'C', path: 'M 60 0 H 120 V 10 H 60 Z' });
+    t.regions.push(
+      { id: 'a', name: 'B', path: 'M 0 0 H 50 V 100 H 0 Z' },
+      { id: 'c', name: 'C', path: 'M 60 0 H 120 V 10 H 60 Z' },
+    );
     expect(validateTemplate(t, { name: 'Other' })).toEqual([
       'name is "Test", expected "Other"',
       'region ids repeated: a',

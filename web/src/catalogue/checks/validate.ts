@@ -36,7 +36,8 @@ export function checkCorners(sub: SubPath): string[] {
   const pts = closed ? v.slice(0, -1) : v;
   const inStraight = pts.map((_, i) => (i === 0 ? (closed ? sub.straight[n - 1] : true) : sub.straight[i]));
   const m = pts.length;
-  if (m < 3 && inStraight.every(Boolean)) return [...problems, `outline from ${fmt(v[0])} has fewer than three corners`];
+  if (m < 3 && inStraight.every(Boolean))
+    return [...problems, `outline from ${fmt(v[0])} has fewer than three corners`];
   for (let i = 0; i < m; i++) {
     const prev = pts[(i - 1 + m) % m];
     const next = pts[(i + 1) % m];
@@ -121,7 +122,9 @@ function coverageProblems(t: BlockTemplate, range: CoverageRange, curved: boolea
   const pct = (f: number) => `${(f * 100).toFixed(2)} %`;
   const check = (what: string, value: number, [lo, hi]: readonly [number, number]) => {
     if (value < lo - tol || value > hi + tol) {
-      problems.push(`${what}: ${pct(value)} of the view box, expected ${lo === hi ? pct(lo) : `${pct(lo)} to ${pct(hi)}`}`);
+      problems.push(
+        `${what}: ${pct(value)} of the view box, expected ${lo === hi ? pct(lo) : `${pct(lo)} to ${pct(hi)}`}`,
+      );
     }
   };
   check('uncovered', c.uncovered, range.uncovered);

@@ -16,10 +16,26 @@ export const BUILTIN_TEMPLATES_2: BlockTemplate[] = [
       { id: 'point-tr', name: 'Star Point Top Right', path: 'M 250 50 L 200 150 L 150 100 Z' },
       { id: 'point-bl', name: 'Star Point Bottom Left', path: 'M 50 250 L 100 150 L 150 200 Z' },
       { id: 'point-br', name: 'Star Point Bottom Right', path: 'M 250 250 L 150 200 L 200 150 Z' },
-      { id: 'bg-tl', name: 'Background Top Left', path: 'M 50 0 L 100 0 L 100 75 L 50 50 Z M 0 50 L 50 50 L 75 100 L 0 100 Z' },
-      { id: 'bg-tr', name: 'Background Top Right', path: 'M 300 50 L 300 100 L 225 100 L 250 50 Z M 250 0 L 250 50 L 200 75 L 200 0 Z' },
-      { id: 'bg-bl', name: 'Background Bottom Left', path: 'M 0 250 L 0 200 L 75 200 L 50 250 Z M 50 300 L 50 250 L 100 225 L 100 300 Z' },
-      { id: 'bg-br', name: 'Background Bottom Right', path: 'M 250 300 L 200 300 L 200 225 L 250 250 Z M 300 250 L 250 250 L 225 200 L 300 200 Z' },
+      {
+        id: 'bg-tl',
+        name: 'Background Top Left',
+        path: 'M 50 0 L 100 0 L 100 75 L 50 50 Z M 0 50 L 50 50 L 75 100 L 0 100 Z',
+      },
+      {
+        id: 'bg-tr',
+        name: 'Background Top Right',
+        path: 'M 300 50 L 300 100 L 225 100 L 250 50 Z M 250 0 L 250 50 L 200 75 L 200 0 Z',
+      },
+      {
+        id: 'bg-bl',
+        name: 'Background Bottom Left',
+        path: 'M 0 250 L 0 200 L 75 200 L 50 250 Z M 50 300 L 50 250 L 100 225 L 100 300 Z',
+      },
+      {
+        id: 'bg-br',
+        name: 'Background Bottom Right',
+        path: 'M 250 300 L 200 300 L 200 225 L 250 250 Z M 300 250 L 250 250 L 225 200 L 300 200 Z',
+      },
       { id: 'goose-top', name: 'Goose Top', path: 'M 100 100 L 150 0 L 200 100 Z' },
       { id: 'sky-top-l', name: 'Sky Top Left', path: 'M 100 0 L 150 0 L 100 100 Z' },
       { id: 'sky-top-r', name: 'Sky Top Right', path: 'M 150 0 L 200 0 L 200 100 Z' },
@@ -164,7 +180,11 @@ export const BUILTIN_TEMPLATES_2: BlockTemplate[] = [
       { id: 'bow-h-left', name: 'Bow Left Wing', path: 'M 0 40 L 75 75 L 100 50 L 100 150 L 75 125 L 0 160 Z' },
       { id: 'bow-h-right', name: 'Bow Right Wing', path: 'M 200 40 L 125 75 L 100 50 L 100 150 L 125 125 L 200 160 Z' },
       { id: 'bow-v-top', name: 'Bow Top Wing', path: 'M 40 0 L 160 0 L 125 75 L 150 100 L 50 100 L 75 75 Z' },
-      { id: 'bow-v-bottom', name: 'Bow Bottom Wing', path: 'M 40 200 L 160 200 L 125 125 L 150 100 L 50 100 L 75 125 Z' },
+      {
+        id: 'bow-v-bottom',
+        name: 'Bow Bottom Wing',
+        path: 'M 40 200 L 160 200 L 125 125 L 150 100 L 50 100 L 75 125 Z',
+      },
       { id: 'bg-tl', name: 'Background Top Left', path: 'M 0 0 L 40 0 L 0 40 Z' },
       { id: 'bg-tr', name: 'Background Top Right', path: 'M 200 0 L 160 0 L 200 40 Z' },
       { id: 'bg-bl', name: 'Background Bottom Left', path: 'M 0 200 L 40 200 L 0 160 Z' },
@@ -183,7 +203,11 @@ export const BUILTIN_TEMPLATES_2: BlockTemplate[] = [
     defaultSizeInches: 8,
     viewBox: '0 0 200 200',
     regions: [
-      { id: 'center-window', name: 'Window', path: 'M 100 0 C 145 15 185 55 200 100 C 185 145 145 185 100 200 C 55 185 15 145 0 100 C 15 55 55 15 100 0 Z' },
+      {
+        id: 'center-window',
+        name: 'Window',
+        path: 'M 100 0 C 145 15 185 55 200 100 C 185 145 145 185 100 200 C 55 185 15 145 0 100 C 15 55 55 15 100 0 Z',
+      },
       { id: 'petal-tl', name: 'Petal Top Left', path: 'M 0 0 H 100 C 55 15 15 55 0 100 Z' },
       { id: 'petal-tr', name: 'Petal Top Right', path: 'M 200 0 V 100 C 185 55 145 15 100 0 Z' },
       { id: 'petal-bl', name: 'Petal Bottom Left', path: 'M 0 200 V 100 C 15 145 55 185 100 200 Z' },
@@ -376,8 +400,16 @@ export const BUILTIN_TEMPLATES_2: BlockTemplate[] = [
     defaultSizeInches: 12,
     viewBox: '0 0 300 300',
     regions: [
-      { id: 'background', name: 'Background', path: 'M 0 0 H 300 V 300 H 0 Z M 150 250 C 225 200 300 140 300 90 C 300 40 250 10 200 10 C 170 10 150 40 150 60 C 150 40 130 10 100 10 C 50 10 0 40 0 90 C 0 140 75 200 150 250 Z' },
-      { id: 'heart', name: 'Heart', path: 'M 150 250 C 75 200 0 140 0 90 C 0 40 50 10 100 10 C 130 10 150 40 150 60 C 150 40 170 10 200 10 C 250 10 300 40 300 90 C 300 140 225 200 150 250 Z' },
+      {
+        id: 'background',
+        name: 'Background',
+        path: 'M 0 0 H 300 V 300 H 0 Z M 150 250 C 225 200 300 140 300 90 C 300 40 250 10 200 10 C 170 10 150 40 150 60 C 150 40 130 10 100 10 C 50 10 0 40 0 90 C 0 140 75 200 150 250 Z',
+      },
+      {
+        id: 'heart',
+        name: 'Heart',
+        path: 'M 150 250 C 75 200 0 140 0 90 C 0 40 50 10 100 10 C 130 10 150 40 150 60 C 150 40 170 10 200 10 C 250 10 300 40 300 90 C 300 140 225 200 150 250 Z',
+      },
     ],
   },
   {
@@ -390,8 +422,16 @@ export const BUILTIN_TEMPLATES_2: BlockTemplate[] = [
     regions: [
       { id: 'sky', name: 'Sky', path: 'M 0 0 L 300 0 L 300 140 L 250 140 L 150 40 L 50 140 L 0 140 Z' },
       { id: 'roof', name: 'Roof', path: 'M 50 140 L 150 40 L 250 140 Z' },
-      { id: 'roof-heart', name: 'Heart', path: 'M 150 130 C 135 120 125 110 125 100 C 125 92 131 88 137 88 C 143 88 148 92 150 97 C 152 92 157 88 163 88 C 169 88 175 92 175 100 C 175 110 165 120 150 130 Z' },
-      { id: 'wall', name: 'House Wall', path: 'M 50 140 L 250 140 L 250 300 L 175 300 L 175 200 L 125 200 L 125 300 L 50 300 Z' },
+      {
+        id: 'roof-heart',
+        name: 'Heart',
+        path: 'M 150 130 C 135 120 125 110 125 100 C 125 92 131 88 137 88 C 143 88 148 92 150 97 C 152 92 157 88 163 88 C 169 88 175 92 175 100 C 175 110 165 120 150 130 Z',
+      },
+      {
+        id: 'wall',
+        name: 'House Wall',
+        path: 'M 50 140 L 250 140 L 250 300 L 175 300 L 175 200 L 125 200 L 125 300 L 50 300 Z',
+      },
       { id: 'door', name: 'Door', path: 'M 125 200 H 175 V 300 H 125 Z' },
       { id: 'side-left', name: 'Side Left', path: 'M 0 140 H 50 V 300 H 0 Z' },
       { id: 'side-right', name: 'Side Right', path: 'M 250 140 H 300 V 300 H 250 Z' },
@@ -471,7 +511,11 @@ export const BUILTIN_TEMPLATES_2: BlockTemplate[] = [
       { id: 'diamond-nw', name: 'Diamond North-West', path: 'M 150 150 L 75 119 L 44 44 L 119 75 Z' },
       { id: 'corner-tl', name: 'Corner Top Left', path: 'M 0 0 L 150 0 L 119 75 L 44 44 L 75 119 L 0 150 Z' },
       { id: 'corner-tr', name: 'Corner Top Right', path: 'M 150 0 L 300 0 L 300 150 L 225 119 L 256 44 L 181 75 Z' },
-      { id: 'corner-br', name: 'Corner Bottom Right', path: 'M 300 150 L 300 300 L 150 300 L 181 225 L 256 256 L 225 181 Z' },
+      {
+        id: 'corner-br',
+        name: 'Corner Bottom Right',
+        path: 'M 300 150 L 300 300 L 150 300 L 181 225 L 256 256 L 225 181 Z',
+      },
       { id: 'corner-bl', name: 'Corner Bottom Left', path: 'M 150 300 L 0 300 L 0 150 L 75 181 L 44 256 L 119 225 Z' },
     ],
   },
@@ -490,7 +534,11 @@ export const BUILTIN_TEMPLATES_2: BlockTemplate[] = [
       { id: 'point-w', name: 'Star Point West', path: 'M 120 180 L 0 150 L 120 120 Z' },
       { id: 'bg-tl', name: 'Background Top Left', path: 'M 50 0 L 150 0 L 120 120 L 0 150 L 0 50 L 50 50 Z' },
       { id: 'bg-tr', name: 'Background Top Right', path: 'M 300 50 L 300 150 L 180 120 L 150 0 L 250 0 L 250 50 Z' },
-      { id: 'bg-br', name: 'Background Bottom Right', path: 'M 250 300 L 150 300 L 180 180 L 300 150 L 300 250 L 250 250 Z' },
+      {
+        id: 'bg-br',
+        name: 'Background Bottom Right',
+        path: 'M 250 300 L 150 300 L 180 180 L 300 150 L 300 250 L 250 250 Z',
+      },
       { id: 'bg-bl', name: 'Background Bottom Left', path: 'M 0 250 L 0 150 L 120 180 L 150 300 L 50 300 L 50 250 Z' },
     ],
   },
@@ -524,8 +572,16 @@ export const BUILTIN_TEMPLATES_2: BlockTemplate[] = [
       { id: 'basket-body', name: 'Basket', path: 'M 50 150 L 250 150 L 200 250 L 100 250 Z' },
       { id: 'basket-left-tri', name: 'Basket Side Left', path: 'M 50 150 L 100 250 L 50 250 Z' },
       { id: 'basket-right-tri', name: 'Basket Side Right', path: 'M 250 150 L 250 250 L 200 250 Z' },
-      { id: 'handle', name: 'Handle', path: 'M 60 175 V 150 C 60 40 240 40 240 150 V 175 H 220 V 150 C 220 65 80 65 80 150 V 175 Z' },
-      { id: 'background', name: 'Background', path: 'M 0 0 H 300 V 300 H 0 Z M 50 150 V 250 H 250 V 150 H 240 C 240 40 60 40 60 150 Z M 80 150 C 80 65 220 65 220 150 Z' },
+      {
+        id: 'handle',
+        name: 'Handle',
+        path: 'M 60 175 V 150 C 60 40 240 40 240 150 V 175 H 220 V 150 C 220 65 80 65 80 150 V 175 Z',
+      },
+      {
+        id: 'background',
+        name: 'Background',
+        path: 'M 0 0 H 300 V 300 H 0 Z M 50 150 V 250 H 250 V 150 H 240 C 240 40 60 40 60 150 Z M 80 150 C 80 65 220 65 220 150 Z',
+      },
     ],
   },
   {
@@ -537,8 +593,16 @@ export const BUILTIN_TEMPLATES_2: BlockTemplate[] = [
     viewBox: '0 0 300 300',
     regions: [
       { id: 'background', name: 'Background', path: 'M 0 0 H 300 V 300 H 0 Z' },
-      { id: 'wing-left', name: 'Wing Left', path: 'M 145 145 Q 110 30 50 40 Q 10 50 30 110 Q 50 150 145 145 Z M 145 160 Q 60 160 50 210 Q 45 260 90 255 Q 130 250 145 160 Z' },
-      { id: 'wing-right', name: 'Wing Right', path: 'M 155 145 Q 190 30 250 40 Q 290 50 270 110 Q 250 150 155 145 Z M 155 160 Q 240 160 250 210 Q 255 260 210 255 Q 170 250 155 160 Z' },
+      {
+        id: 'wing-left',
+        name: 'Wing Left',
+        path: 'M 145 145 Q 110 30 50 40 Q 10 50 30 110 Q 50 150 145 145 Z M 145 160 Q 60 160 50 210 Q 45 260 90 255 Q 130 250 145 160 Z',
+      },
+      {
+        id: 'wing-right',
+        name: 'Wing Right',
+        path: 'M 155 145 Q 190 30 250 40 Q 290 50 270 110 Q 250 150 155 145 Z M 155 160 Q 240 160 250 210 Q 255 260 210 255 Q 170 250 155 160 Z',
+      },
       { id: 'body', name: 'Body', path: 'M 140 90 Q 150 70 160 90 L 160 220 Q 150 240 140 220 Z' },
     ],
   },
@@ -557,7 +621,11 @@ export const BUILTIN_TEMPLATES_2: BlockTemplate[] = [
       { id: 'wall-right', name: 'Wall Right', path: 'M 195 120 H 275 V 300 H 195 Z' },
       { id: 'window-right', name: 'Window Right', path: 'M 210 150 H 260 V 210 H 210 Z' },
       { id: 'door', name: 'Door', path: 'M 125 200 H 175 V 300 H 125 Z' },
-      { id: 'door-wall', name: 'Wall Around Door', path: 'M 105 120 L 195 120 L 195 300 L 175 300 L 175 200 L 125 200 L 125 300 L 105 300 Z' },
+      {
+        id: 'door-wall',
+        name: 'Wall Around Door',
+        path: 'M 105 120 L 195 120 L 195 300 L 175 300 L 175 200 L 125 200 L 125 300 L 105 300 Z',
+      },
     ],
   },
   {
@@ -643,7 +711,11 @@ export const BUILTIN_TEMPLATES_2: BlockTemplate[] = [
     viewBox: '0 0 200 200',
     regions: [
       { id: 'arrow-head', name: 'Arrow', path: 'M 100 15 L 180 95 H 130 V 185 H 70 V 95 H 20 Z' },
-      { id: 'background', name: 'Background', path: 'M 0 0 H 200 V 200 H 0 Z M 20 95 H 70 V 185 H 130 V 95 H 180 L 100 15 Z' },
+      {
+        id: 'background',
+        name: 'Background',
+        path: 'M 0 0 H 200 V 200 H 0 Z M 20 95 H 70 V 185 H 130 V 95 H 180 L 100 15 Z',
+      },
     ],
   },
   {
@@ -707,10 +779,18 @@ export const BUILTIN_TEMPLATES_2: BlockTemplate[] = [
     defaultSizeInches: 12,
     viewBox: '0 0 300 300',
     regions: [
-      { id: 'melon', name: 'Center Melon', path: 'M 150 80 A 170 170 0 0 0 220 150 A 170 170 0 0 0 150 220 A 170 170 0 0 0 80 150 A 170 170 0 0 0 150 80 Z' },
+      {
+        id: 'melon',
+        name: 'Center Melon',
+        path: 'M 150 80 A 170 170 0 0 0 220 150 A 170 170 0 0 0 150 220 A 170 170 0 0 0 80 150 A 170 170 0 0 0 150 80 Z',
+      },
       { id: 'arc-tl', name: 'Arc Top Left', path: 'M 170 0 A 170 170 0 0 1 0 170 V 130 A 130 130 0 0 0 130 0 Z' },
       { id: 'arc-tr', name: 'Arc Top Right', path: 'M 300 170 A 170 170 0 0 1 130 0 H 170 A 130 130 0 0 0 300 130 Z' },
-      { id: 'arc-br', name: 'Arc Bottom Right', path: 'M 130 300 A 170 170 0 0 1 300 130 V 170 A 130 130 0 0 0 170 300 Z' },
+      {
+        id: 'arc-br',
+        name: 'Arc Bottom Right',
+        path: 'M 130 300 A 170 170 0 0 1 300 130 V 170 A 130 130 0 0 0 170 300 Z',
+      },
       { id: 'arc-bl', name: 'Arc Bottom Left', path: 'M 0 130 A 170 170 0 0 1 170 300 H 130 A 130 130 0 0 0 0 170 Z' },
       { id: 'corner-tl', name: 'Corner Top Left', path: 'M 0 0 H 130 A 130 130 0 0 1 0 130 Z' },
       { id: 'corner-tr', name: 'Corner Top Right', path: 'M 300 0 V 130 A 130 130 0 0 1 170 0 Z' },
@@ -725,9 +805,7 @@ export const BUILTIN_TEMPLATES_2: BlockTemplate[] = [
     gridSize: 1,
     defaultSizeInches: 6,
     viewBox: '0 0 200 200',
-    regions: [
-      { id: 'fill', name: 'Fill', path: 'M 0 0 H 200 V 200 H 0 Z' },
-    ],
+    regions: [{ id: 'fill', name: 'Fill', path: 'M 0 0 H 200 V 200 H 0 Z' }],
   },
   {
     id: 'four-flying-geese',

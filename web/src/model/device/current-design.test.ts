@@ -52,9 +52,21 @@ describe('save and load', () => {
   });
 
   it('keeps a stored image whose address cannot be fetched; a new one gets no entry', async () => {
-    vi.stubGlobal('fetch', vi.fn(async () => { throw new Error('offline'); }));
+    vi.stubGlobal(
+      'fetch',
+      vi.fn(async () => {
+        throw new Error('offline');
+      }),
+    );
     await saveCurrentDesign(wall, [fabric('f1')], 'u1');
-    await saveCurrentDesign(wall, [fabric('f1', { imageUrl: 'https://cdn.example/f1.jpg' }), fabric('f2', { imageUrl: 'https://cdn.example/f2.jpg' })], 'u1');
+    await saveCurrentDesign(
+      wall,
+      [
+        fabric('f1', { imageUrl: 'https://cdn.example/f1.jpg' }),
+        fabric('f2', { imageUrl: 'https://cdn.example/f2.jpg' }),
+      ],
+      'u1',
+    );
     expect(images()).toEqual({ f1: fabric('f1').imageUrl });
     const loaded = await loadCurrentDesign('u1');
     expect(loaded?.fabrics.map((f) => f.imageUrl)).toEqual([fabric('f1').imageUrl, '']);
@@ -73,13 +85,17 @@ describe('save and load', () => {
   it('a later save is never overwritten by an earlier one that waited longer', async () => {
     let release!: () => void;
     const slow = new Promise<void>((r) => (release = r));
-    db.delay = async (c) => { if (c.op === 'read' && db.calls.filter((x) => x.op === 'read').length === 1) await slow; };
+    db.delay = async (c) => {
+      if (c.op === 'read' && db.calls.filter((x) => x.op === 'read').length === 1) await slow;
+    };
     const first = saveCurrentDesign(wall, [fabric('old')], 'u1');
     const second = saveCurrentDesign(wall, [fabric('new')], 'u1');
     release();
     await Promise.all([first, second]);
     expect(images()).toEqual({ new: fabric('new').imageUrl });
-    expect(JSON.parse(present(kv.data.get('tessaline-fabrics-u1'), 'the stored fabrics'))).toEqual([{ id: 'new', name: 'new' }]);
+    expect(JSON.parse(present(kv.data.get('tessaline-fabrics-u1'), 'the stored fabrics'))).toEqual([
+      { id: 'new', name: 'new' },
+    ]);
   });
 });
 
@@ -146,8 +162,15 @@ describe('load failures', () => {
     kv.data.set('tessaline-wall-u1', '{not json');
     kv.data.set('tessaline-fabrics-u1', JSON.stringify([{ id: 'f1', name: 'F' }]));
     db.set('fabric-images', 'current-u1', { f1: 'data:image/png;base64,i' });
-    expect(await readCurrentDesign('u1')).toEqual({ kind: 'failed', wall: undefined, fabrics: [{ id: 'f1', name: 'F', imageUrl: 'data:image/png;base64,i' }] });
-    expect(warn).toHaveBeenCalledWith('Load failed:', expect.objectContaining({ message: expect.stringContaining('not readable JSON') }));
+    expect(await readCurrentDesign('u1')).toEqual({
+      kind: 'failed',
+      wall: undefined,
+      fabrics: [{ id: 'f1', name: 'F', imageUrl: 'data:image/png;base64,i' }],
+    });
+    expect(warn).toHaveBeenCalledWith(
+      'Load failed:',
+      expect.objectContaining({ message: expect.stringContaining('not readable JSON') }),
+    );
     expect(await loadCurrentDesign('u1')).toBeNull();
   });
 
@@ -155,7 +178,10 @@ describe('load failures', () => {
     kv.data.set('tessaline-wall-u1', JSON.stringify({ ...wall, rows: 0 }));
     kv.data.set('tessaline-fabrics-u1', JSON.stringify({ not: 'a list' }));
     expect(await readCurrentDesign('u1')).toEqual({ kind: 'failed', wall: undefined, fabrics: undefined });
-    expect(warn).toHaveBeenCalledWith('Load failed:', expect.objectContaining({ message: expect.stringMatching(/wall\.rows.*fabrics must be a list/) }));
+    expect(warn).toHaveBeenCalledWith(
+      'Load failed:',
+      expect.objectContaining({ message: expect.stringMatching(/wall\.rows.*fabrics must be a list/) }),
+    );
   });
 
   it('a key-value storage that refuses to be read is a failure, not nothing stored', async () => {

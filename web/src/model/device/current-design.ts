@@ -11,8 +11,13 @@ import type { KeyValueStorage } from './kv';
 import { fetchImageAsDataUrl } from './fetch-image';
 import { createSerialQueue } from './serial';
 import {
-  FABRIC_IMAGES_STORE, LEGACY_CURRENT_IMAGES_KEY, LEGACY_FABRICS_KEY, LEGACY_WALL_KEY,
-  currentImagesKey, fabricsKey, wallKey,
+  FABRIC_IMAGES_STORE,
+  LEGACY_CURRENT_IMAGES_KEY,
+  LEGACY_FABRICS_KEY,
+  LEGACY_WALL_KEY,
+  currentImagesKey,
+  fabricsKey,
+  wallKey,
 } from './keys';
 
 export const SAVE_WARNING = 'Auto-save failed:';
@@ -65,7 +70,13 @@ export interface SaveOptions {
 }
 
 /** Hands the images of the fabrics not yet stored under `key` to an image job, when anything changes. */
-async function saveImages(dev: ResolvedDevice, key: string, fabrics: Fabric[], prune: boolean, handedOver: () => void): Promise<void> {
+async function saveImages(
+  dev: ResolvedDevice,
+  key: string,
+  fabrics: Fabric[],
+  prune: boolean,
+  handedOver: () => void,
+): Promise<void> {
   const known = knownMap(dev.stored, key);
   const updates: FabricImageMap = {};
   for (const f of fabrics) {
@@ -90,7 +101,12 @@ async function saveImages(dev: ResolvedDevice, key: string, fabrics: Fabric[], p
 }
 
 /** Never fails: a failure is a warning, and what was written before it stays written. */
-export function saveCurrentDesign(wall: Wall, fabrics: Fabric[], scope?: StorageScope | null, options: SaveOptions = {}): Promise<void> {
+export function saveCurrentDesign(
+  wall: Wall,
+  fabrics: Fabric[],
+  scope?: StorageScope | null,
+  options: SaveOptions = {},
+): Promise<void> {
   const s = resolveScope(scope);
   if (!s) return Promise.resolve();
   const handedOver = startedSave();

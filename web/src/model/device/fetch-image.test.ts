@@ -41,19 +41,33 @@ describe('fetchImageAsDataUrl', () => {
     ['a 404', () => respond(404, 'image/png')],
     ['an HTML page', () => respond(200, 'text/html; charset=utf-8')],
     ['a response without a type', () => respond(200, null)],
-    ['a network failure', () => { throw new TypeError('Failed to fetch'); }],
+    [
+      'a network failure',
+      () => {
+        throw new TypeError('Failed to fetch');
+      },
+    ],
   ])('%s keeps the stored image: "" and the warning', async (_name, answer) => {
     fetchMock.mockImplementation(async () => answer());
     const address = `https://cdn.example/${'x'.repeat(100)}`;
     expect(await fetchImageAsDataUrl(address)).toBe('');
-    expect(warn).toHaveBeenCalledWith('Failed to fetch fabric image, will preserve existing:', address.slice(0, 60), expect.any(Error));
+    expect(warn).toHaveBeenCalledWith(
+      'Failed to fetch fabric image, will preserve existing:',
+      address.slice(0, 60),
+      expect.any(Error),
+    );
   });
 
   it.each(['http://cdn.example/f.jpg', 'file:///etc/passwd', 'ftp://x.example/f.png', 'javascript:alert(1)'])(
-    'does not fetch %s', async (address) => {
+    'does not fetch %s',
+    async (address) => {
       expect(await fetchImageAsDataUrl(address)).toBe('');
       expect(fetchMock).not.toHaveBeenCalled();
-      expect(warn).toHaveBeenCalledWith('Failed to fetch fabric image, will preserve existing:', address.slice(0, 60), expect.any(Error));
+      expect(warn).toHaveBeenCalledWith(
+        'Failed to fetch fabric image, will preserve existing:',
+        address.slice(0, 60),
+        expect.any(Error),
+      );
     },
   );
 });

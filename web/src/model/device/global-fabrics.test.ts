@@ -27,15 +27,14 @@ describe('global fabric library', () => {
     await mergeGlobalFabrics([fabric('a', { color: 'red', tags: ['x'], cropRect: { x: 1 } }), fabric('b')]);
     await mergeGlobalFabrics([fabric('c'), fabric('a', { name: 'Renamed' })]);
     expect(storedLibrary().a).toEqual({ meta: { id: 'a', name: 'Renamed' }, image: fabric('a').imageUrl });
-    expect(await listGlobalFabrics()).toEqual([
-      { ...fabric('a'), name: 'Renamed' },
-      fabric('b'),
-      fabric('c'),
-    ]);
+    expect(await listGlobalFabrics()).toEqual([{ ...fabric('a'), name: 'Renamed' }, fabric('b'), fabric('c')]);
   });
 
   it('skips fabrics whose image cannot be had, and leaves the library alone when nothing is added', async () => {
-    vi.stubGlobal('fetch', vi.fn(async () => new Response('', { status: 500 })));
+    vi.stubGlobal(
+      'fetch',
+      vi.fn(async () => new Response('', { status: 500 })),
+    );
     await mergeGlobalFabrics([fabric('a', { imageUrl: 'https://x.example/a.jpg' }), fabric('b', { imageUrl: '' })]);
     await mergeGlobalFabrics([]);
     expect(db.calls).toEqual([]);
@@ -54,7 +53,9 @@ describe('global fabric library', () => {
   it('a later merge is never overwritten by an earlier one', async () => {
     let release!: () => void;
     const slow = new Promise<void>((r) => (release = r));
-    db.delay = async (c) => { if (c.op === 'read' && db.calls.length === 1) await slow; };
+    db.delay = async (c) => {
+      if (c.op === 'read' && db.calls.length === 1) await slow;
+    };
     const first = mergeGlobalFabrics([fabric('a', { name: 'first' })]);
     const second = mergeGlobalFabrics([fabric('a', { name: 'second' })]);
     release();

@@ -76,7 +76,11 @@ export async function listGlobalFabrics(): Promise<Fabric[]> {
     return Object.entries(stored).flatMap(([id, entry]) => {
       if (!isRecord(entry) || !isRecord(entry.meta)) return [];
       const meta = entry.meta as GlobalFabricEntry['meta'];
-      const fabric: Fabric = { id: meta.id ?? id, name: meta.name ?? '', imageUrl: typeof entry.image === 'string' ? entry.image : '' };
+      const fabric: Fabric = {
+        id: meta.id ?? id,
+        name: meta.name ?? '',
+        imageUrl: typeof entry.image === 'string' ? entry.image : '',
+      };
       if (meta.color !== undefined) fabric.color = meta.color;
       if (meta.tags !== undefined) fabric.tags = meta.tags;
       return [fabric];

@@ -45,7 +45,11 @@ export function browserIndexedStore(factory: () => IDBFactory = () => indexedDB)
     return connection;
   }
 
-  async function run<T>(store: DbStoreName, mode: IDBTransactionMode, op: (s: IDBObjectStore) => IDBRequest): Promise<T> {
+  async function run<T>(
+    store: DbStoreName,
+    mode: IDBTransactionMode,
+    op: (s: IDBObjectStore) => IDBRequest,
+  ): Promise<T> {
     const d = await db();
     return new Promise<T>((resolve, reject) => {
       const tx = d.transaction(store, mode);

@@ -17,10 +17,14 @@ beforeEach(() => {
   db = createFakeIndexedStore();
   jobs = [];
   const local = localImageJobs(db);
-  setDevice({ kv: createFakeKeyValueStorage(), db, images: (job) => {
-    jobs.push(structuredClone(job));
-    return local(job);
-  } });
+  setDevice({
+    kv: createFakeKeyValueStorage(),
+    db,
+    images: (job) => {
+      jobs.push(structuredClone(job));
+      return local(job);
+    },
+  });
   vi.spyOn(console, 'warn').mockImplementation(() => {});
 });
 
@@ -39,10 +43,14 @@ describe('image jobs', () => {
     await saveCurrentDesign(wall, added, 'u1');
     expect(jobs.map((j) => j.kind === 'images' && Object.keys(j.updates))).toEqual([['f1', 'f2'], ['f3']]);
 
-    setDevice({ kv: createFakeKeyValueStorage(), db, images: (job) => {
-      jobs.push(job);
-      return localImageJobs(db)(job);
-    } });
+    setDevice({
+      kv: createFakeKeyValueStorage(),
+      db,
+      images: (job) => {
+        jobs.push(job);
+        return localImageJobs(db)(job);
+      },
+    });
     jobs = [];
     await saveCurrentDesign(wall, added, 'u1');
     expect(jobs).toHaveLength(1);
@@ -57,22 +65,32 @@ describe('image jobs', () => {
     await saveCurrentDesign(wall, fabrics, 'u1');
     jobs = [];
     await mergeGlobalFabrics([...fabrics, fabric('f3')]);
-    expect(jobs).toEqual([{ kind: 'library', updates: [
-      { meta: { id: 'f1', name: 'f1' }, imageFrom: 'current-u1' },
-      { meta: { id: 'f2', name: 'f2' }, imageFrom: 'current-u1' },
-      { meta: { id: 'f3', name: 'f3' }, image: fabric('f3').imageUrl },
-    ] }]);
-    expect(db.get('global-fabrics', 'library')).toEqual(Object.fromEntries(['f1', 'f2', 'f3'].map((id) => [id, { meta: { id, name: id }, image: fabric(id).imageUrl }])));
+    expect(jobs).toEqual([
+      {
+        kind: 'library',
+        updates: [
+          { meta: { id: 'f1', name: 'f1' }, imageFrom: 'current-u1' },
+          { meta: { id: 'f2', name: 'f2' }, imageFrom: 'current-u1' },
+          { meta: { id: 'f3', name: 'f3' }, image: fabric('f3').imageUrl },
+        ],
+      },
+    ]);
+    expect(db.get('global-fabrics', 'library')).toEqual(
+      Object.fromEntries(['f1', 'f2', 'f3'].map((id) => [id, { meta: { id, name: id }, image: fabric(id).imageUrl }])),
+    );
     jobs = [];
     await mergeGlobalFabrics([fabric('f1'), fabric('f2', { name: 'Renamed' })]);
-    expect(jobs).toEqual([{ kind: 'library', updates: [{ meta: { id: 'f2', name: 'Renamed' }, imageFrom: 'current-u1' }] }]);
+    expect(jobs).toEqual([
+      { kind: 'library', updates: [{ meta: { id: 'f2', name: 'Renamed' }, imageFrom: 'current-u1' }] },
+    ]);
   });
 
   it('a merge started with the first save takes the images that save hands over by reference', async () => {
     const fabrics = [fabric('f1'), fabric('f2')];
     await Promise.all([saveCurrentDesign(wall, fabrics, 'u1'), mergeGlobalFabrics(fabrics)]);
     expect(jobs.map((j) => (j.kind === 'library' ? j.updates.map((u) => u.imageFrom ?? 'bytes') : j.kind))).toEqual([
-      'images', ['current-u1', 'current-u1'],
+      'images',
+      ['current-u1', 'current-u1'],
     ]);
     expect(Object.keys(db.get('global-fabrics', 'library') as object)).toEqual(['f1', 'f2']);
   });
@@ -82,15 +100,20 @@ describe('image jobs', () => {
     db.set('fabric-images', 'current-u1', { f2: fabric('f2').imageUrl });
     jobs = [];
     await mergeGlobalFabrics([fabric('f1'), fabric('f2')]);
-    expect(jobs.map((j) => j.kind === 'library' && j.updates.map((u) => `${u.meta.id}:${u.imageFrom ?? 'bytes'}`))).toEqual([
-      ['f1:current-u1', 'f2:current-u1'], ['f1:bytes'],
-    ]);
-    expect(db.get('global-fabrics', 'library')).toEqual(Object.fromEntries(['f1', 'f2'].map((id) => [id, { meta: { id, name: id }, image: fabric(id).imageUrl }])));
+    expect(
+      jobs.map((j) => j.kind === 'library' && j.updates.map((u) => `${u.meta.id}:${u.imageFrom ?? 'bytes'}`)),
+    ).toEqual([['f1:current-u1', 'f2:current-u1'], ['f1:bytes']]);
+    expect(db.get('global-fabrics', 'library')).toEqual(
+      Object.fromEntries(['f1', 'f2'].map((id) => [id, { meta: { id, name: id }, image: fabric(id).imageUrl }])),
+    );
   });
 
   it('a merge waits only for the saves started before it, not for later ones', async () => {
     const fetches: ((r: Response) => void)[] = [];
-    vi.stubGlobal('fetch', vi.fn(() => new Promise<Response>((r) => fetches.push(r))));
+    vi.stubGlobal(
+      'fetch',
+      vi.fn(() => new Promise<Response>((r) => fetches.push(r))),
+    );
     const image = () => new Response(new Uint8Array([1]), { headers: { 'content-type': 'image/png' } });
     const remote = fabric('r', { imageUrl: 'https://cdn.example/r.png' });
     const earlier = saveCurrentDesign(wall, [remote], 'u1');
@@ -120,7 +143,10 @@ describe('image jobs', () => {
   });
 
   it('a library entry whose referenced image is gone is not set', async () => {
-    const result = await runImageJob(db, { kind: 'library', updates: [{ meta: { id: 'x', name: 'X' }, imageFrom: 'current-none' }] });
+    const result = await runImageJob(db, {
+      kind: 'library',
+      updates: [{ meta: { id: 'x', name: 'X' }, imageFrom: 'current-none' }],
+    });
     expect(result).toEqual({ ids: [] });
     expect(db.get('global-fabrics', 'library')).toEqual({});
   });
@@ -143,11 +169,18 @@ describe('image worker client', () => {
     onmessage: ((e: { data: unknown }) => void) | null = null;
     onerror: ((e: { preventDefault(): void }) => void) | null = null;
     posted: ToWorker[] = [];
-    constructor() { FakeWorker.made.push(this); }
-    postMessage(m: ToWorker) { this.posted.push(m); }
+    constructor() {
+      FakeWorker.made.push(this);
+    }
+    postMessage(m: ToWorker) {
+      this.posted.push(m);
+    }
     terminate() {}
     reply(id: number, result: ImageJobResult | string) {
-      present(this.onmessage, 'the worker client listening')({ data: typeof result === 'string' ? { id, ok: false, error: result } : { id, ok: true, result } });
+      present(
+        this.onmessage,
+        'the worker client listening',
+      )({ data: typeof result === 'string' ? { id, ok: false, error: result } : { id, ok: true, result } });
     }
   }
 

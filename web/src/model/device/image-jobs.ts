@@ -74,7 +74,10 @@ async function runLibraryJob(db: IndexedStore, job: LibraryJob): Promise<ImageJo
   const mapOf = (key: string) => {
     let map = maps.get(key);
     if (!map) {
-      map = db.read(FABRIC_IMAGES_STORE, key).then((m) => (isRecord(m) ? (m as FabricImageMap) : {}), () => ({}));
+      map = db.read(FABRIC_IMAGES_STORE, key).then(
+        (m) => (isRecord(m) ? (m as FabricImageMap) : {}),
+        () => ({}),
+      );
       maps.set(key, map);
     }
     return map;

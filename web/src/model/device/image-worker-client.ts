@@ -32,7 +32,10 @@ export function workerImageJobs(db: IndexedStore): ImageJobRunner {
   let worker: Worker | null = null;
   let broken = typeof Worker === 'undefined';
   let nextId = 1;
-  const pending = new Map<number, { job: ImageJob; resolve: (r: ImageJobResult) => void; reject: (e: Error) => void }>();
+  const pending = new Map<
+    number,
+    { job: ImageJob; resolve: (r: ImageJobResult) => void; reject: (e: Error) => void }
+  >();
 
   function giveUp(): void {
     broken = true;

@@ -41,7 +41,12 @@ scope.onmessage = ({ data }) => {
   tail = tail.then(() =>
     runImageJob(db, job).then(
       (result) => scope.postMessage({ id, ok: true, result }),
-      (error) => scope.postMessage({ id, ok: false, error: error instanceof Error ? `${error.name}: ${error.message}` : String(error) }),
+      (error) =>
+        scope.postMessage({
+          id,
+          ok: false,
+          error: error instanceof Error ? `${error.name}: ${error.message}` : String(error),
+        }),
     ),
   );
 };

@@ -18,13 +18,30 @@ function IncompleteWarning({ count }: { count: number }) {
   );
 }
 
-export default function YardageCalculator({ wall, fabrics, onClose, onOpenCutList, cutListAvailable = true }: YardageCalculatorProps) {
+export default function YardageCalculator({
+  wall,
+  fabrics,
+  onClose,
+  onOpenCutList,
+  cutListAvailable = true,
+}: YardageCalculatorProps) {
   const rows = useMemo(() => computeYardage(wall, fabrics), [wall, fabrics]);
   const incomplete = useMemo(() => countIncompleteBlocks(wall), [wall]);
   const total = totalYards(rows);
   const cutListBar = onOpenCutList && (
     <div className="yardage-cutlist-bar">
-      <button type="button" className="btn btn-primary" {...offer(cutListAvailable ? () => { onClose(); onOpenCutList(); } : undefined)}>
+      <button
+        type="button"
+        className="btn btn-primary"
+        {...offer(
+          cutListAvailable
+            ? () => {
+                onClose();
+                onOpenCutList();
+              }
+            : undefined,
+        )}
+      >
         View Cut List →
       </button>
     </div>
@@ -54,8 +71,12 @@ export default function YardageCalculator({ wall, fabrics, onClose, onOpenCutLis
                 <FabricThumb fabric={r.fabric} className="yardage-fabric-thumb" />
                 <span className="yardage-fabric-name">{r.fabric.name}</span>
               </span>
-              <span className="yardage-pieces" role="cell">{r.regionCount}</span>
-              <span className="yardage-yards" role="cell">{formatEighths(r.yards)} yd</span>
+              <span className="yardage-pieces" role="cell">
+                {r.regionCount}
+              </span>
+              <span className="yardage-yards" role="cell">
+                {formatEighths(r.yards)} yd
+              </span>
             </div>
           ))
         )}

@@ -30,27 +30,49 @@ export function AppHeader(props: AppHeaderProps) {
       >
         Block Studio
       </button>
-      <button type="button" className="btn btn-sm" {...offer(props.onOpenCommunity, 'Browse and share community blocks and quilt designs')}>
+      <button
+        type="button"
+        className="btn btn-sm"
+        {...offer(props.onOpenCommunity, 'Browse and share community blocks and quilt designs')}
+      >
         Community
       </button>
       {canCollaborate && (
-        <button type="button" className="btn btn-sm" {...offer(props.onOpenCollab, 'Collaborate on this design in real time')}>
+        <button
+          type="button"
+          className="btn btn-sm"
+          {...offer(props.onOpenCollab, 'Collaborate on this design in real time')}
+        >
           Collaborate
         </button>
       )}
-      <button type="button" className="btn btn-sm btn-help" {...offer(props.onOpenHelp, 'Help, feedback, or contact support')}>
+      <button
+        type="button"
+        className="btn btn-sm btn-help"
+        {...offer(props.onOpenHelp, 'Help, feedback, or contact support')}
+      >
         ?
       </button>
       <div className="auth-section">
         {account.loading ? null : account.user ? (
           <div className="user-info">
-            {account.user.photoURL && <img className="user-avatar" src={account.user.photoURL} alt="" referrerPolicy="no-referrer" />}
-            <button type="button" className="btn btn-sm" {...offer(props.onOpenAccount, 'Manage your account and fabric storage')}>
+            {account.user.photoURL && (
+              <img className="user-avatar" src={account.user.photoURL} alt="" referrerPolicy="no-referrer" />
+            )}
+            <button
+              type="button"
+              className="btn btn-sm"
+              {...offer(props.onOpenAccount, 'Manage your account and fabric storage')}
+            >
               {accountButtonLabel(account.user)}
             </button>
           </div>
         ) : (
-          <button type="button" className="btn btn-primary btn-sm" {...offer(props.onOpenAccount, 'Sign in to save fabrics and sync across devices')}>
+          <button
+            type="button"
+            className="btn btn-primary btn-sm"
+            {...offer(props.onOpenAccount, 'Sign in to save fabrics and sync across devices')}
+          >
             Sign In
           </button>
         )}

@@ -20,8 +20,17 @@ interface Case {
 
 async function renderPanel(c: Case, onCancelPlacement = () => {}, view = INITIAL_VIEW) {
   host = await mount(
-    <CenterPanel mode={c.mode} layout={c.layout} view={view} fabricSelected={c.fabric} blockSelected={c.block} templateChosen={c.template}
-      onCancelPlacement={onCancelPlacement} wallBox={{ width: 0, height: 0 }} onWallBox={() => {}}>
+    <CenterPanel
+      mode={c.mode}
+      layout={c.layout}
+      view={view}
+      fabricSelected={c.fabric}
+      blockSelected={c.block}
+      templateChosen={c.template}
+      onCancelPlacement={onCancelPlacement}
+      wallBox={{ width: 0, height: 0 }}
+      onWallBox={() => {}}
+    >
       <div id="wall" />
     </CenterPanel>,
   );
@@ -34,7 +43,10 @@ const PLACE = 'Block selected — click or drag onto an empty cell to place it.C
 describe('hints above the wall', () => {
   it.each<[Case, (string | null)[]]>([
     [{ mode: 'design', layout: 'straight', fabric: true, block: false, template: false }, [FABRIC]],
-    [{ mode: 'design', layout: 'on-point', fabric: true, block: false, template: false }, [`${FABRIC} Click the setting triangles to fill them too.`]],
+    [
+      { mode: 'design', layout: 'on-point', fabric: true, block: false, template: false },
+      [`${FABRIC} Click the setting triangles to fill them too.`],
+    ],
     [{ mode: 'design', layout: 'straight', fabric: true, block: true, template: false }, []],
     [{ mode: 'design', layout: 'brick', fabric: false, block: true, template: true }, [PLACE]],
     [{ mode: 'design', layout: 'straight', fabric: true, block: false, template: true }, [FABRIC, PLACE]],
@@ -58,7 +70,10 @@ it.each<[Partial<typeof INITIAL_VIEW>, string]>([
   [{ panning: true }, 'center-panel panning'],
   [{ isFullscreen: true }, 'center-panel fullscreen-active'],
 ])('the centre panel with %o is "%s"', async (view, className) => {
-  await renderPanel({ mode: 'design', layout: 'straight', fabric: false, block: false, template: false }, () => {}, { ...INITIAL_VIEW, ...view });
+  await renderPanel({ mode: 'design', layout: 'straight', fabric: false, block: false, template: false }, () => {}, {
+    ...INITIAL_VIEW,
+    ...view,
+  });
   expect(host.firstElementChild?.className).toBe(className);
   expect(host.querySelector('.zoom-container > .quilt-with-applique > #wall')).not.toBeNull();
 });

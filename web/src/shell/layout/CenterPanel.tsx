@@ -34,7 +34,10 @@ export function CenterPanel(props: CenterPanelProps) {
     if (!el) return;
     const rect = el.getBoundingClientRect();
     const { wallBox } = props;
-    if (Math.abs(rect.width - wallBox.width) > WALL_BOX_TOLERANCE || Math.abs(rect.height - wallBox.height) > WALL_BOX_TOLERANCE) {
+    if (
+      Math.abs(rect.width - wallBox.width) > WALL_BOX_TOLERANCE ||
+      Math.abs(rect.height - wallBox.height) > WALL_BOX_TOLERANCE
+    ) {
       props.onWallBox({ width: rect.width, height: rect.height });
     }
   });
@@ -57,10 +60,15 @@ export function CenterPanel(props: CenterPanelProps) {
         <div className="hint-banner hint-placement" role="status">
           <span className="placement-indicator" aria-hidden="true" />
           <span>Block selected — click or drag onto an empty cell to place it.</span>
-          <button type="button" className="btn btn-sm" onClick={props.onCancelPlacement}>Cancel</button>
+          <button type="button" className="btn btn-sm" onClick={props.onCancelPlacement}>
+            Cancel
+          </button>
         </div>
       )}
-      <div className="zoom-container" style={{ transform: `translate(${view.pan.x}px, ${view.pan.y}px) scale(${view.zoom / 100})` }}>
+      <div
+        className="zoom-container"
+        style={{ transform: `translate(${view.pan.x}px, ${view.pan.y}px) scale(${view.zoom / 100})` }}
+      >
         <div className="quilt-with-applique" ref={quiltRef}>
           {props.children}
         </div>

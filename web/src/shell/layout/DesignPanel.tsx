@@ -42,7 +42,13 @@ export function DesignPanel(props: DesignPanelProps) {
             aria-label={current.placeholder}
             onChange={(e) => props.onSearch(e.target.value)}
           />
-          <TabStrip className="search-toggle" tabClassName="search-toggle-btn" tabs={TABS} current={props.sidebarTab} onChange={props.onTabChange} />
+          <TabStrip
+            className="search-toggle"
+            tabClassName="search-toggle-btn"
+            tabs={TABS}
+            current={props.sidebarTab}
+            onChange={props.onTabChange}
+          />
         </div>
       </div>
       <div className="left-panel-body">
@@ -94,7 +100,10 @@ function FabricsTab(props: DesignPanelProps) {
       {props.scrappyControls}
       {props.offerSignIn && (
         <p className="panel-signin-line">
-          <button type="button" className="link-button" {...offer(props.onSignIn)}>Sign in</button> to sync projects to the cloud
+          <button type="button" className="link-button" {...offer(props.onSignIn)}>
+            Sign in
+          </button>{' '}
+          to sync projects to the cloud
         </p>
       )}
     </>

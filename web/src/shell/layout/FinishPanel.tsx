@@ -27,7 +27,8 @@ export function FinishPanel(props: FinishPanelProps) {
       {onPoint ? (
         <div className="finish-section">
           <p className="finish-hint">
-            Sashing and borders are available in straight set layout only. Switch to straight set in Design mode to access these settings.
+            Sashing and borders are available in straight set layout only. Switch to straight set in Design mode to
+            access these settings.
           </p>
         </div>
       ) : (
@@ -42,7 +43,13 @@ export function FinishPanel(props: FinishPanelProps) {
   );
 }
 
-function ToolSection({ title, tools, unavailable, busy, onAction }: FinishPanelProps & { title: string; tools: readonly FinishTool[] }) {
+function ToolSection({
+  title,
+  tools,
+  unavailable,
+  busy,
+  onAction,
+}: FinishPanelProps & { title: string; tools: readonly FinishTool[] }) {
   return (
     <section>
       <h3>{title}</h3>
@@ -50,8 +57,16 @@ function ToolSection({ title, tools, unavailable, busy, onAction }: FinishPanelP
         {tools.map((t) => {
           const control = offer(unavailable.has(t.action) ? undefined : () => onAction(t.action), t.title);
           return (
-            <button key={t.action} type="button" className="finish-tool-btn" {...control} disabled={control.disabled || busy.has(t.action)}>
-              <span className="finish-tool-icon" aria-hidden="true">{t.icon}</span>
+            <button
+              key={t.action}
+              type="button"
+              className="finish-tool-btn"
+              {...control}
+              disabled={control.disabled || busy.has(t.action)}
+            >
+              <span className="finish-tool-icon" aria-hidden="true">
+                {t.icon}
+              </span>
               {t.label}
             </button>
           );
@@ -63,20 +78,34 @@ function ToolSection({ title, tools, unavailable, busy, onAction }: FinishPanelP
 
 function OnOff({ on, title, onToggle }: { on: boolean; title: string; onToggle: () => void }) {
   return (
-    <button type="button" className={on ? 'btn btn-sm btn-primary' : 'btn btn-sm'} title={title} aria-pressed={on} onClick={onToggle}>
+    <button
+      type="button"
+      className={on ? 'btn btn-sm btn-primary' : 'btn btn-sm'}
+      title={title}
+      aria-pressed={on}
+      onClick={onToggle}
+    >
       {on ? 'On' : 'Off'}
     </button>
   );
 }
 
-function FabricSelect(props: { label: string; none: string; value: string | null; fabrics: readonly Fabric[]; onChange: (id: string | null) => void }) {
+function FabricSelect(props: {
+  label: string;
+  none: string;
+  value: string | null;
+  fabrics: readonly Fabric[];
+  onChange: (id: string | null) => void;
+}) {
   return (
     <label>
       {props.label}
       <select value={props.value ?? ''} onChange={(e) => props.onChange(e.target.value || null)}>
         <option value="">{props.none}</option>
         {props.fabrics.map((f) => (
-          <option key={f.id} value={f.id}>{f.name}</option>
+          <option key={f.id} value={f.id}>
+            {f.name}
+          </option>
         ))}
       </select>
     </label>
@@ -90,14 +119,22 @@ function WidthSelect({ widths, value, onChange }: { widths: number[]; value: num
       <select value={value} onChange={(e) => onChange(Number(e.target.value))}>
         {!widths.includes(value) && <option value={value}>{value}&quot;</option>}
         {widths.map((w) => (
-          <option key={w} value={w}>{w}&quot;</option>
+          <option key={w} value={w}>
+            {w}&quot;
+          </option>
         ))}
       </select>
     </label>
   );
 }
 
-function FinishSection(props: { title: string; on: boolean; switchTitle: string; onToggle: () => void; children: ReactNode }) {
+function FinishSection(props: {
+  title: string;
+  on: boolean;
+  switchTitle: string;
+  onToggle: () => void;
+  children: ReactNode;
+}) {
   return (
     <div className="finish-section">
       <div className="finish-section-header">
@@ -112,12 +149,33 @@ function FinishSection(props: { title: string; on: boolean; switchTitle: string;
 function SashingSection({ wall, fabrics, onToggleSashing, onSashing }: FinishPanelProps) {
   const s = wall.sashing;
   return (
-    <FinishSection title="Sashing" on={s?.enabled === true} switchTitle="Add fabric strips between blocks" onToggle={onToggleSashing}>
+    <FinishSection
+      title="Sashing"
+      on={s?.enabled === true}
+      switchTitle="Add fabric strips between blocks"
+      onToggle={onToggleSashing}
+    >
       {s && (
         <>
-          <WidthSelect widths={SASHING_WIDTHS} value={s.widthInches} onChange={(widthInches) => onSashing({ ...s, widthInches })} />
-          <FabricSelect label="Fabric" none="None" value={s.fabricId} fabrics={fabrics} onChange={(fabricId) => onSashing({ ...s, fabricId })} />
-          <FabricSelect label="Cornerstones" none="Same as sashing" value={s.cornerFabricId} fabrics={fabrics} onChange={(cornerFabricId) => onSashing({ ...s, cornerFabricId })} />
+          <WidthSelect
+            widths={SASHING_WIDTHS}
+            value={s.widthInches}
+            onChange={(widthInches) => onSashing({ ...s, widthInches })}
+          />
+          <FabricSelect
+            label="Fabric"
+            none="None"
+            value={s.fabricId}
+            fabrics={fabrics}
+            onChange={(fabricId) => onSashing({ ...s, fabricId })}
+          />
+          <FabricSelect
+            label="Cornerstones"
+            none="Same as sashing"
+            value={s.cornerFabricId}
+            fabrics={fabrics}
+            onChange={(cornerFabricId) => onSashing({ ...s, cornerFabricId })}
+          />
         </>
       )}
     </FinishSection>
@@ -136,12 +194,33 @@ function BorderSection({ wall, fabrics, onToggleBorder, onBorder }: FinishPanelP
     }
   };
   return (
-    <FinishSection title="Border" on={b?.enabled === true} switchTitle="Add a border around the quilt" onToggle={onToggleBorder}>
+    <FinishSection
+      title="Border"
+      on={b?.enabled === true}
+      switchTitle="Add a border around the quilt"
+      onToggle={onToggleBorder}
+    >
       {b && (
         <>
-          <WidthSelect widths={BORDER_WIDTHS} value={b.widthInches} onChange={(widthInches) => onBorder({ ...b, widthInches })} />
-          <FabricSelect label="Fabric" none="Plain" value={b.fabricId} fabrics={fabrics} onChange={(fabricId) => onBorder({ ...b, fabricId })} />
-          <FabricSelect label="Inner Border" none="None" value={b.innerBorder?.fabricId ?? null} fabrics={fabrics} onChange={setInner} />
+          <WidthSelect
+            widths={BORDER_WIDTHS}
+            value={b.widthInches}
+            onChange={(widthInches) => onBorder({ ...b, widthInches })}
+          />
+          <FabricSelect
+            label="Fabric"
+            none="Plain"
+            value={b.fabricId}
+            fabrics={fabrics}
+            onChange={(fabricId) => onBorder({ ...b, fabricId })}
+          />
+          <FabricSelect
+            label="Inner Border"
+            none="None"
+            value={b.innerBorder?.fabricId ?? null}
+            fabrics={fabrics}
+            onChange={setInner}
+          />
         </>
       )}
     </FinishSection>

@@ -19,7 +19,9 @@ export function ScrappyControls({ scrappyMode, markedCount, onToggle }: ScrappyC
         <div className="scrappy-instructions">
           <div className="scrappy-hint">{markedCount} fabrics selected</div>
           <div className="scrappy-step">
-            {markedCount < 2 ? 'Step 1: Click at least 2 fabrics above to mark them' : 'Step 2: Click any region on a block to randomize'}
+            {markedCount < 2
+              ? 'Step 1: Click at least 2 fabrics above to mark them'
+              : 'Step 2: Click any region on a block to randomize'}
           </div>
         </div>
       )}

@@ -28,21 +28,43 @@ interface ToolbarProps {
 export function Toolbar(props: ToolbarProps) {
   return (
     <div className="toolbar">
-      <TabStrip className="mode-tabs" tabClassName="mode-tab" tabs={MODE_TABS} current={props.activeMode} onChange={props.onModeChange} />
+      <TabStrip
+        className="mode-tabs"
+        tabClassName="mode-tab"
+        tabs={MODE_TABS}
+        current={props.activeMode}
+        onChange={props.onModeChange}
+      />
       {props.activeMode === 'design' && <DesignGroups {...props} />}
       <div className="toolbar-right">
         <button
           type="button"
           className={props.coachOn ? 'btn-coach btn-coach-active' : 'btn-coach'}
-          title={props.coachOn ? 'Turn off Quilt Coach design tips' : 'Turn on Quilt Coach — get friendly design tips as you work'}
+          title={
+            props.coachOn
+              ? 'Turn off Quilt Coach design tips'
+              : 'Turn on Quilt Coach — get friendly design tips as you work'
+          }
           onClick={props.onToggleCoach}
         >
           {props.coachOn ? 'Coach On' : 'Coach'}
         </button>
-        <button type="button" className="btn-undo" title="Undo the last action (Ctrl+Z)" disabled={!props.canUndo} onClick={props.onUndo}>
+        <button
+          type="button"
+          className="btn-undo"
+          title="Undo the last action (Ctrl+Z)"
+          disabled={!props.canUndo}
+          onClick={props.onUndo}
+        >
           Undo
         </button>
-        <button type="button" className="btn-redo" title="Redo (Ctrl+Y)" disabled={!props.canRedo} onClick={props.onRedo}>
+        <button
+          type="button"
+          className="btn-redo"
+          title="Redo (Ctrl+Y)"
+          disabled={!props.canRedo}
+          onClick={props.onRedo}
+        >
           Redo
         </button>
         <button type="button" className="btn-danger" title="Clear everything and start fresh" onClick={props.onNew}>
@@ -64,7 +86,10 @@ function DesignGroups(props: ToolbarProps) {
       <div className="toolbar-group">
         <span className="toolbar-label">Quilt Size</span>
         {props.sizePresets}
-        <button type="button" {...offer(props.onOpenMathWizard, 'Quilt Math Wizard — calculate dimensions, block count, and sizing')}>
+        <button
+          type="button"
+          {...offer(props.onOpenMathWizard, 'Quilt Math Wizard — calculate dimensions, block count, and sizing')}
+        >
           Math Wizard
         </button>
       </div>
@@ -80,20 +105,30 @@ function DesignGroups(props: ToolbarProps) {
             <option value={wall.blockSizeInches}>{wall.blockSizeInches}&quot;</option>
           )}
           {BLOCK_SIZES.map((n) => (
-            <option key={n} value={n}>{n}&quot;</option>
+            <option key={n} value={n}>
+              {n}&quot;
+            </option>
           ))}
         </select>
       </div>
       <div className="toolbar-group">
         <span className="toolbar-label">Grid</span>
         <div className="size-controls">
-          <button type="button" title="Remove a row" onClick={() => step('rows', -1)}>Rows -</button>
+          <button type="button" title="Remove a row" onClick={() => step('rows', -1)}>
+            Rows -
+          </button>
           <span className="size-display" title={`${wall.rows} rows by ${wall.cols} columns`}>
             {wall.rows} × {wall.cols}
           </span>
-          <button type="button" title="Add a row" onClick={() => step('rows', 1)}>Rows +</button>
-          <button type="button" title="Remove a column" onClick={() => step('cols', -1)}>Cols -</button>
-          <button type="button" title="Add a column" onClick={() => step('cols', 1)}>Cols +</button>
+          <button type="button" title="Add a row" onClick={() => step('rows', 1)}>
+            Rows +
+          </button>
+          <button type="button" title="Remove a column" onClick={() => step('cols', -1)}>
+            Cols -
+          </button>
+          <button type="button" title="Add a column" onClick={() => step('cols', 1)}>
+            Cols +
+          </button>
         </div>
       </div>
       <div className="toolbar-group">
@@ -108,7 +143,9 @@ function DesignGroups(props: ToolbarProps) {
           }}
         >
           {LAYOUT_OPTIONS.map((o) => (
-            <option key={o.value} value={o.value}>{o.label}</option>
+            <option key={o.value} value={o.value}>
+              {o.label}
+            </option>
           ))}
         </select>
         <button type="button" title="Rotate the entire quilt 90 degrees" onClick={props.onRotateQuilt}>

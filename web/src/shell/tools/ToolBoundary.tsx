@@ -43,18 +43,34 @@ export class ToolBoundary extends Component<Props, State> {
       return (
         <span className="tool-load-error tool-load-error-inline" role="alert">
           {label} unavailable.{' '}
-          <button type="button" className="btn btn-sm" onClick={this.retry}>Retry</button>
+          <button type="button" className="btn btn-sm" onClick={this.retry}>
+            Retry
+          </button>
         </span>
       );
     }
     const title = `${label} could not be loaded`;
     return (
-      <DialogFrame title={title} overlay="modal-overlay" className="tool-load-error" role="alertdialog" header={false} bodyClassName={null} onClose={onClose}>
+      <DialogFrame
+        title={title}
+        overlay="modal-overlay"
+        className="tool-load-error"
+        role="alertdialog"
+        header={false}
+        bodyClassName={null}
+        onClose={onClose}
+      >
         <h3>{title}</h3>
         <p>Check your connection and try again. Your design is safe.</p>
         <div className="tool-load-error-actions">
-          <button type="button" className="btn btn-primary" onClick={this.retry}>Try Again</button>
-          {onClose && <button type="button" className="btn" onClick={onClose}>Close</button>}
+          <button type="button" className="btn btn-primary" onClick={this.retry}>
+            Try Again
+          </button>
+          {onClose && (
+            <button type="button" className="btn" onClick={onClose}>
+              Close
+            </button>
+          )}
         </div>
       </DialogFrame>
     );

@@ -2,7 +2,12 @@
 // the bundler gives it a chunk of its own. A module that is not in the build yet has no entry:
 // its place in the page then shows nothing, and the shell keeps only its open flag.
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
-import type { AssemblyGuideProps, CuttingInstructionsProps, QuiltMathWizardProps, YardageCalculatorProps } from '../../sewing';
+import type {
+  AssemblyGuideProps,
+  CuttingInstructionsProps,
+  QuiltMathWizardProps,
+  YardageCalculatorProps,
+} from '../../sewing';
 import type { BlockDesignerProps, BlockStudioProps, ColorStudioTabProps, PaperPiecingTabProps } from '../../blocks';
 import type { PatternTracerProps, PhotoMosaicProps } from '../../photo';
 import type { AccountPanelProps, ProjectManagerProps } from '../../cloud';
