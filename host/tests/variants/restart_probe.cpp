@@ -1,7 +1,7 @@
 // Test build of the host: the shipped program, which prints a line when it starts and when its
-// event loop has ended (with the number of other copies running by then). Its first start (no mark in the user's data folder yet) leaves the mark
-// and has the page ask for five restarts at once; a later start only reports that its page
-// loaded. The window test counts the starts.
+// event loop has ended (with the number of other copies running by then). Its first start (no
+// mark in the user's data folder yet) leaves the mark and has the page ask for five restarts at
+// once; a later start only reports that its page loaded. The window test counts the starts.
 #include <glib.h>
 #include <unistd.h>
 
