@@ -38,84 +38,73 @@ void ResourcesCommands::close(CommandCall& call) {
   call.respond(Reply::of(nullptr));
 }
 
-// Each table lists the group's default set in its order: all granted through core:default, and
-// each answered with the same refusal.
+namespace {
+
+// All granted through core:default, in the order of the group's default set, and each answered
+// with the same refusal.
+template <UnsupportedGroup G>
+CommandTable<UnsupportedCommands<G>> refusing(std::string_view manifest,
+                                              std::initializer_list<std::string_view> names) {
+  CommandTable<UnsupportedCommands<G>> table{manifest, {}};
+  for (const auto name : names) {
+    table.commands.push_back({name, &UnsupportedCommands<G>::refuse, MainWindowGrant::Granted});
+  }
+  return table;
+}
+
+}  // namespace
+
 template <>
 const CommandTable<UnsupportedCommands<UnsupportedGroup::Image>>&
 UnsupportedCommands<UnsupportedGroup::Image>::commands() {
-  using G = UnsupportedCommands;
-  using enum MainWindowGrant;
-  static const CommandTable<G> table{"core:image",
-                                     {{"new", &G::refuse, Granted},
-                                      {"from_bytes", &G::refuse, Granted},
-                                      {"from_path", &G::refuse, Granted},
-                                      {"rgba", &G::refuse, Granted},
-                                      {"size", &G::refuse, Granted}}};
+  static const auto table =
+      refusing<UnsupportedGroup::Image>("core:image", {"new", "from_bytes", "from_path", "rgba", "size"});
   return table;
 }
 
 template <>
 const CommandTable<UnsupportedCommands<UnsupportedGroup::Menu>>&
 UnsupportedCommands<UnsupportedGroup::Menu>::commands() {
-  using G = UnsupportedCommands;
-  using enum MainWindowGrant;
-  static const CommandTable<G> table{"core:menu",
-                                     {{"new", &G::refuse, Granted},
-                                      {"append", &G::refuse, Granted},
-                                      {"prepend", &G::refuse, Granted},
-                                      {"insert", &G::refuse, Granted},
-                                      {"remove", &G::refuse, Granted},
-                                      {"remove_at", &G::refuse, Granted},
-                                      {"items", &G::refuse, Granted},
-                                      {"get", &G::refuse, Granted},
-                                      {"popup", &G::refuse, Granted},
-                                      {"create_default", &G::refuse, Granted},
-                                      {"set_as_app_menu", &G::refuse, Granted},
-                                      {"set_as_window_menu", &G::refuse, Granted},
-                                      {"text", &G::refuse, Granted},
-                                      {"set_text", &G::refuse, Granted},
-                                      {"is_enabled", &G::refuse, Granted},
-                                      {"set_enabled", &G::refuse, Granted},
-                                      {"set_accelerator", &G::refuse, Granted},
-                                      {"set_as_windows_menu_for_nsapp", &G::refuse, Granted},
-                                      {"set_as_help_menu_for_nsapp", &G::refuse, Granted},
-                                      {"is_checked", &G::refuse, Granted},
-                                      {"set_checked", &G::refuse, Granted},
-                                      {"set_icon", &G::refuse, Granted}}};
+  static const auto table = refusing<UnsupportedGroup::Menu>("core:menu", {"new",
+                                                                           "append",
+                                                                           "prepend",
+                                                                           "insert",
+                                                                           "remove",
+                                                                           "remove_at",
+                                                                           "items",
+                                                                           "get",
+                                                                           "popup",
+                                                                           "create_default",
+                                                                           "set_as_app_menu",
+                                                                           "set_as_window_menu",
+                                                                           "text",
+                                                                           "set_text",
+                                                                           "is_enabled",
+                                                                           "set_enabled",
+                                                                           "set_accelerator",
+                                                                           "set_as_windows_menu_for_nsapp",
+                                                                           "set_as_help_menu_for_nsapp",
+                                                                           "is_checked",
+                                                                           "set_checked",
+                                                                           "set_icon"});
   return table;
 }
 
 template <>
 const CommandTable<UnsupportedCommands<UnsupportedGroup::Tray>>&
 UnsupportedCommands<UnsupportedGroup::Tray>::commands() {
-  using G = UnsupportedCommands;
-  using enum MainWindowGrant;
-  static const CommandTable<G> table{"core:tray",
-                                     {{"new", &G::refuse, Granted},
-                                      {"get_by_id", &G::refuse, Granted},
-                                      {"remove_by_id", &G::refuse, Granted},
-                                      {"set_icon", &G::refuse, Granted},
-                                      {"set_menu", &G::refuse, Granted},
-                                      {"set_tooltip", &G::refuse, Granted},
-                                      {"set_title", &G::refuse, Granted},
-                                      {"set_visible", &G::refuse, Granted},
-                                      {"set_temp_dir_path", &G::refuse, Granted},
-                                      {"set_icon_as_template", &G::refuse, Granted},
-                                      {"set_show_menu_on_left_click", &G::refuse, Granted}}};
+  static const auto table = refusing<UnsupportedGroup::Tray>(
+      "core:tray", {"new", "get_by_id", "remove_by_id", "set_icon", "set_menu", "set_tooltip", "set_title",
+                    "set_visible", "set_temp_dir_path", "set_icon_as_template", "set_show_menu_on_left_click"});
   return table;
 }
 
-// The web view fills the window "main"; its other commands are not granted and stay unanswered.
+// The web view fills the window "main"; the group's other commands are not granted.
 template <>
 const CommandTable<UnsupportedCommands<UnsupportedGroup::Webview>>&
 UnsupportedCommands<UnsupportedGroup::Webview>::commands() {
-  using G = UnsupportedCommands;
-  using enum MainWindowGrant;
-  static const CommandTable<G> table{"core:webview",
-                                     {{"get_all_webviews", &G::refuse, Granted},
-                                      {"webview_position", &G::refuse, Granted},
-                                      {"webview_size", &G::refuse, Granted},
-                                      {"internal_toggle_devtools", &G::refuse, Granted}}};
+  static const auto table = refusing<UnsupportedGroup::Webview>(
+      "core:webview", {"get_all_webviews", "webview_position", "webview_size", "internal_toggle_devtools"});
   return table;
 }
 
