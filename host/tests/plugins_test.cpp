@@ -6,64 +6,14 @@
 #include <future>
 #include <set>
 
-#include "fake_file_system.hpp"
-#include "recording_services.hpp"
+#include "plugin_host.hpp"
 
 namespace tessaline {
 namespace {
 
 using nlohmann::json;
-using testing::FakeFileSystem;
-using testing::RecordingDialogs;
-using testing::RecordingOpener;
-using testing::RecordingProcess;
-
-const GrantTable& table() {
-  static const GrantTable t = build_grant_table(build_permission_manifests()).value();
-  return t;
-}
-
-struct Host {
-  FakeFileSystem fs;
-  RecordingDialogs dialogs;
-  RecordingOpener opener;
-  RecordingProcess process;
-  PluginSet set;
-
-  Host()
-      : fs(tree()),
-        set(table(), HostServices{dialogs,
-                                  opener,
-                                  process,
-                                  fs,
-                                  {{"$HOME", "/home/u"},
-                                   {"$DOCUMENT", "/home/u/Documents"},
-                                   {"$DOWNLOAD", "/home/u/Downloads"},
-                                   {"$DESKTOP", "/home/u/Desktop"}},
-                                  {"Tessaline", "0.3.6", "com.tessaline.app"}}) {}
-
-  static FakeFileSystem tree() {
-    FakeFileSystem fs;
-    fs.add_file("/home/u/Documents/q.tessaline", "{\"version\":1}");
-    fs.add_file("/etc/secret", "s");
-    fs.add_link("/home/u/Documents/escape", "/etc");
-    fs.add_dir("/home/u/Downloads");
-    return fs;
-  }
-
-  Reply call(const std::string& key, json args = json::object(), std::optional<std::string> body = std::nullopt,
-             std::map<std::string, std::string> headers = {}) {
-    std::promise<Reply> reply;
-    auto answered = reply.get_future();
-    set.dispatcher().dispatch({key, std::move(args), std::move(body), std::move(headers), {"main", "main", true}},
-                              [&reply](Reply r) { reply.set_value(std::move(r)); });
-    return answered.get();
-  }
-  // The page proposes the path; the recording dialog "chooses" it.
-  void choose(const std::string& path, bool save = false) {
-    call(save ? "plugin:dialog|save" : "plugin:dialog|open", {{"options", {{"defaultPath", path}}}});
-  }
-};
+using testing::Host;
+using testing::table;
 
 TEST(ShellPlugin, OpensOnlyWebMailAndPhoneAddresses) {
   const std::pair<const char*, bool> cases[] = {
@@ -174,6 +124,19 @@ TEST(OtherPlugins, ProcessUpdaterAndApp) {
   EXPECT_EQ(h.call("plugin:window|inner_size").error, "Command plugin:window|inner_size not found");
 }
 
+// Restarts asked for at once start one copy: each would take the same storage folder.
+TEST(OtherPlugins, ConcurrentRestartsStartOneCopy) {
+  Host h;
+  std::vector<std::future<Reply>> calls;
+  for (int i = 0; i < 5; ++i) {
+    calls.push_back(std::async(std::launch::async, [&h] { return h.call("plugin:process|restart"); }));
+  }
+  for (auto& c : calls) EXPECT_TRUE(c.get().value.is_null());
+  EXPECT_EQ(h.process.restarts, 1);
+  EXPECT_TRUE(h.call("plugin:process|restart").value.is_null());
+  EXPECT_EQ(h.process.restarts, 1);
+}
+
 // A command is declared once, in its plug-in's table: dispatch answers it, its manifest has its
 // pair of permissions and lists it in the default set, and "main" is granted it as the table
 // says. No other command of the plug-in's group is granted.
@@ -218,7 +181,8 @@ TEST(CommandTables, DispatchManifestsAndGrantsFollowTheTables) {
     std::sort(granted.begin(), granted.end());
     EXPECT_EQ(granted_in_group, granted);
   }
-  EXPECT_EQ(plugins, (std::set<std::string>{"shell", "dialog", "fs", "process", "updater", "app"}));
+  EXPECT_EQ(plugins, (std::set<std::string>{"shell", "dialog", "fs", "process", "updater", "path", "event", "webview",
+                                            "app", "resources", "image", "menu", "tray"}));
 }
 
 TEST(PluginSet, PageScriptsOfShellThenDialog) {

@@ -8,9 +8,10 @@
 #   4. the page's storage (local storage and IndexedDB) survives a restart;
 #   5. the web view enforces the policy: the main module and the module worker it starts from the
 #      app's origin run, the listed hosts are reachable, inline styles and data: fonts apply; an
-#      unlisted inline script, eval and a script, connection, frame or font from an unlisted host do not.
+#      unlisted inline script, eval and a script, connection, frame or font from an unlisted host do not;
+#   6. five restarts asked for at once start exactly one new copy, once the old one's event loop ended.
 # Usage: window_test.sh <tessaline> <tessaline_broken_context> <asset_probe> <tessaline_storage_probe>
-#                       <tessaline_policy_probe> <web dist>
+#                       <tessaline_policy_probe> <web dist> <tessaline_restart_probe>
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # The programs start the web view's own processes; each run gets a process group of its own so
@@ -27,8 +28,8 @@ stop_group() {
 out=${WINDOW_TEST_OUT:-$PWD}
 
 # The parts that need a display run in this same script under xvfb-run (see the end).
-case "${1:-}" in --window | --broken | --storage | --policy) ;; *)
-program=$1 broken=$2 asset_probe=$3 storage_probe=$4 policy_probe=$5 dist=$6
+case "${1:-}" in --window | --broken | --storage | --policy | --restart) ;; *)
+program=$1 broken=$2 asset_probe=$3 storage_probe=$4 policy_probe=$5 dist=$6 restart_probe=$7
 
 # 1. The policy against the dist: hashes of every .js file, sorted by path without regard to case.
 expected=$(cd "$dist" && node -e '
@@ -63,6 +64,7 @@ set -e
 echo "ok: without a display the program exits with 101 and the start-up failure message"
 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --storage "$storage_probe"
 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --policy "$policy_probe"
+xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --restart "$restart_probe"
 exit 0
 ;; esac
 
@@ -169,7 +171,34 @@ check_policy() {
     "allowed; inline script, eval and unlisted hosts refused)"
 }
 
+# 6. The probe's page asks for five restarts at once on its first start; every start prints a line.
+check_restart() {
+  local probe=$1 data log pid i starts first again ended
+  data=$(mktemp -d)
+  log=$(mktemp)
+  XDG_DATA_HOME="$data/data" XDG_CACHE_HOME="$data/cache" setsid "$probe" >"$log" 2>/dev/null &
+  pid=$!
+  for i in $(seq 1 300); do grep -q '^restart-page {"loaded":true}' "$log" && break; sleep 0.1; done
+  sleep 3 # room for any further copy to start
+  # The new copies are started by the program itself, in its process group.
+  stop_group $pid
+  wait $pid 2>/dev/null || true
+  local lines
+  lines=$(cat "$log")
+  rm -rf "$data" "$log"
+  starts=$(grep -c '^restart-start ' <<<"$lines" || true)
+  [ "$starts" = 2 ] || fail "five restarts started $((starts - 1)) copies, expected 1: $lines"
+  first=$(grep -n "^restart-start $pid first$" <<<"$lines" | cut -d: -f1 || true)
+  again=$(grep -n '^restart-start [0-9]* again$' <<<"$lines" | cut -d: -f1 || true)
+  ended=$(grep -n "^restart-loop-ended $pid copies-running 0$" <<<"$lines" | cut -d: -f1 || true)
+  [ -n "$first" ] && [ -n "$again" ] || fail "the starts are not the first and one restart: $lines"
+  [ -n "$ended" ] || fail "the new copy started before the old one's event loop ended: $lines"
+  grep -q '^restart-page {"loaded":true}' <<<"$lines" || fail "the restarted copy showed no page: $lines"
+  echo "ok: five restarts asked for at once start one new copy, after the old one's event loop ended"
+}
+
 case $1 in
+  --restart) check_restart "$2" ;;
   --policy) check_policy "$2" ;;
   --window) run_window "$2" ;;
   --broken) check_broken "$2" ;;

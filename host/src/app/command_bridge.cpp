@@ -17,9 +17,11 @@ Status install_command_bridge(Platform& platform, const AppContext& context, con
   static DesktopServices desktop = make_desktop_services(platform);
   static PosixFileSystem disk;
   static auto window_group = make_window_commands(platform);
-  return install_host_bridge(
+  auto host = install_host_bridge(
       platform, context,
       {*desktop.dialogs, *desktop.opener, *desktop.process, disk, user_folders(), {window_group.get()}});
+  if (!host) return Error{host.error()};
+  return Done{};
 }
 
 }  // namespace tessaline

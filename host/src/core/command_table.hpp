@@ -71,7 +71,8 @@ class TablePlugin : public Plugin {
 };
 
 // The command groups of the host's plug-ins in registration order: shell, dialog, fs, process,
-// updater, then the core "app" group.
+// updater, then the core groups but "window" (path, event, webview, app, resources, image, menu,
+// tray).
 const std::vector<CommandGroup>& plugin_command_groups();
 
 }  // namespace tessaline

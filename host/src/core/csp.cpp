@@ -35,6 +35,9 @@ PolicyHosts configured_policy_hosts() {
 }
 
 std::string base_content_security_policy(const PolicyHosts& h) {
+  // The phone check's loader hosts are listed rather than trusted through 'strict-dynamic': with
+  // it the web view ignores 'self' and every host here, so the entry page's module tags would need
+  // nonces it does not carry, and any script a trusted one adds would run from any host.
   std::vector<std::string> script{"'self'", https(h.identity_script_host), https(h.identity_accounts_host)};
   append_hosts(script, h.phone_check_script_hosts);
 

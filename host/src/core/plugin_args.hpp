@@ -1,5 +1,6 @@
 #pragma once
 // Reading command arguments that come from the page: absent or mistyped fields read as empty.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,13 @@ inline std::optional<std::string> text_field(const nlohmann::json& object, const
   const auto& v = field(object, name);
   if (!v.is_string()) return std::nullopt;
   return v.get<std::string>();
+}
+
+// A resource or listener id: a whole number from 0 to 2^32 - 1.
+inline std::optional<std::uint32_t> id_field(const nlohmann::json& object, const char* name) {
+  const auto& v = field(object, name);
+  if (!v.is_number_integer() || v.get<std::int64_t>() < 0 || v.get<std::uint64_t>() > UINT32_MAX) return std::nullopt;
+  return v.get<std::uint32_t>();
 }
 
 inline bool flag_field(const nlohmann::json& object, const char* name) {

@@ -17,8 +17,10 @@ void ProcessPlugin::exit_process(CommandCall& call) {
   call.respond(Reply::of(nullptr));
 }
 
+// Once: every copy started would share the one storage folder, so the calls after the first are
+// answered without starting another.
 void ProcessPlugin::restart_process(CommandCall& call) {
-  process_.restart();
+  if (!restart_started_.exchange(true)) process_.restart();
   call.respond(Reply::of(nullptr));
 }
 

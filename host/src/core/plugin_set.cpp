@@ -3,15 +3,22 @@
 namespace tessaline {
 
 PluginSet::PluginSet(const GrantTable& table, HostServices services, unsigned workers)
-    : scope_(services.fs, std::move(services.folders), chosen_),
+    : scope_(services.fs, services.folders, chosen_),
       shell_(services.opener),
       dialog_(services.dialogs, services.fs, chosen_),
       fs_(services.fs, scope_),
       process_(services.process),
+      path_(std::move(services.folders)),
+      event_(channels_),
       app_(std::move(services.identity)),
+      resources_group_(resources_),
       pool_(workers),
       dispatcher_(table, pool_) {
-  for (Plugin* p : std::initializer_list<Plugin*>{&shell_, &dialog_, &fs_, &process_, &updater_, &app_, &channels_}) {
+  // The plug-ins, then the core groups in the order path, event, (window, from the platform),
+  // webview, app, resources, image, menu, and tray, which the host does not build.
+  for (Plugin* p :
+       std::initializer_list<Plugin*>{&shell_, &dialog_, &fs_, &process_, &updater_, &path_, &event_, &webview_, &app_,
+                                      &resources_group_, &image_, &menu_, &tray_, &channels_}) {
     dispatcher_.add(*p);
   }
 }
@@ -24,8 +31,19 @@ std::string_view plugin_name_of(std::string_view manifest) {
 
 const std::vector<CommandGroup>& plugin_command_groups() {
   static const std::vector<CommandGroup> groups = {
-      ShellPlugin::commands().declared(),   DialogPlugin::commands().declared(),  FsPlugin::commands().declared(),
-      ProcessPlugin::commands().declared(), UpdaterPlugin::commands().declared(), AppCommands::commands().declared(),
+      ShellPlugin::commands().declared(),
+      DialogPlugin::commands().declared(),
+      FsPlugin::commands().declared(),
+      ProcessPlugin::commands().declared(),
+      UpdaterPlugin::commands().declared(),
+      PathCommands::commands().declared(),
+      EventCommands::commands().declared(),
+      UnsupportedCommands<UnsupportedGroup::Webview>::commands().declared(),
+      AppCommands::commands().declared(),
+      ResourcesCommands::commands().declared(),
+      UnsupportedCommands<UnsupportedGroup::Image>::commands().declared(),
+      UnsupportedCommands<UnsupportedGroup::Menu>::commands().declared(),
+      UnsupportedCommands<UnsupportedGroup::Tray>::commands().declared(),
   };
   return groups;
 }

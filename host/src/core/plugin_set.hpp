@@ -1,12 +1,14 @@
 #pragma once
 // The host's command side as one object: the five plug-ins in registration order (shell,
-// dialog, fs, process, updater), the core "app" group, the progress channels, the worker pool and
-// the dispatcher that tests every call against the grants. The platform supplies the services.
+// dialog, fs, process, updater), the core groups but "window", the progress channels, the worker
+// pool and the dispatcher that tests every call against the grants. The platform supplies the
+// services and answers the window group.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/channels.hpp"
+#include "core/core_groups.hpp"
 #include "core/dispatch.hpp"
 #include "core/plugins.hpp"
 
@@ -27,6 +29,8 @@ class PluginSet {
 
   Dispatcher& dispatcher() { return dispatcher_; }
   ChannelHub& channels() { return channels_; }
+  EventCommands& events() { return event_; }
+  ResourceTable& resources() { return resources_; }
   // The plug-ins' page scripts, in registration order.
   std::vector<std::string> page_scripts() const;
 
@@ -38,8 +42,16 @@ class PluginSet {
   FsPlugin fs_;
   ProcessPlugin process_;
   UpdaterPlugin updater_;
-  AppCommands app_;
   ChannelHub channels_;
+  ResourceTable resources_;
+  PathCommands path_;
+  EventCommands event_;
+  UnsupportedCommands<UnsupportedGroup::Webview> webview_;
+  AppCommands app_;
+  ResourcesCommands resources_group_;
+  UnsupportedCommands<UnsupportedGroup::Image> image_;
+  UnsupportedCommands<UnsupportedGroup::Menu> menu_;
+  UnsupportedCommands<UnsupportedGroup::Tray> tray_;
   // Declared last so that it is destroyed first: its threads finish before the plug-ins go.
   WorkerPool pool_;
   Dispatcher dispatcher_;

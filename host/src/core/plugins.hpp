@@ -1,5 +1,6 @@
 #pragma once
 // The five host plug-ins (shell, dialog, fs, process, updater) and the core "app" group.
+#include <atomic>
 #include <string>
 
 #include "core/command_table.hpp"
@@ -66,6 +67,7 @@ class ProcessPlugin final : public TablePlugin<ProcessPlugin> {
   void exit_process(CommandCall& call);
   void restart_process(CommandCall& call);
   ProcessControl& process_;
+  std::atomic<bool> restart_started_{false};
 };
 
 // Holds the updater's place: its commands exist and are granted, and answer that the update

@@ -8,7 +8,7 @@
 
 namespace tessaline {
 
-Status install_host_bridge(Platform& platform, const AppContext& context, BridgeServices services) {
+Result<PluginSet*> install_host_bridge(Platform& platform, const AppContext& context, BridgeServices services) {
   const auto& s = context.settings;
   static std::unique_ptr<PluginSet> host;  // lives until the process ends, like the platform
   HostServices host_services{services.dialogs,
@@ -40,7 +40,7 @@ Status install_host_bridge(Platform& platform, const AppContext& context, Bridge
     });
   };
   platform.on_page_message(kBridgeHandlerName, false, on_message);
-  return Done{};
+  return commands;
 }
 
 }  // namespace tessaline

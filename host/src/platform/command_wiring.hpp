@@ -19,7 +19,8 @@ struct BridgeServices {
 };
 
 // Puts `__HOST_BRIDGE__` and the plug-ins' page scripts into the app's pages and answers their
-// calls. Call before the window opens; the platform, context and services outlive the host.
-Status install_host_bridge(Platform& platform, const AppContext& context, BridgeServices services);
+// calls. Call before the window opens; the platform, context and services outlive the host,
+// which lives until the process ends and is handed back for those that send it events.
+Result<PluginSet*> install_host_bridge(Platform& platform, const AppContext& context, BridgeServices services);
 
 }  // namespace tessaline

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/gtk.app_window.hpp"
 #include "platform/gtk.gobject.hpp"
@@ -127,23 +128,21 @@ class GioOpener final : public UriOpener {
   }
 };
 
-// Starts a new copy of this program (no arguments: it reads none) and ends this one by closing
-// its window, so the event loop ends the process as it always does.
+// Ends this copy by closing its window, and starts the new one only after the event loop has
+// returned: the web view keeps its storage in one folder, which the old copy must have let go
+// of. The new copy gets no arguments (it reads none).
 class SelfRestart final : public ProcessControl {
  public:
   explicit SelfRestart(Platform& platform) : platform_(platform) {}
 
   void restart() override {
-    platform_.post_to_main([] {
+    platform_.post_to_main([this] {
       GCharPtr self(g_file_read_link("/proc/self/exe", nullptr));
-      if (!self) return;
-      char* argv[] = {self.get(), nullptr};
-      GError* raw = nullptr;
-      if (!g_spawn_async(nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &raw)) {
-        GErrorPtr error(raw);
-        g_warning("cannot restart: %s", error ? error->message : "unknown error");
+      if (!self) {
+        g_warning("cannot restart: this program's file is unknown");
         return;
       }
+      platform_.at_loop_end([program = std::string(self.get())] { start_copy(program); });
       close_windows();
     });
   }
@@ -153,6 +152,15 @@ class SelfRestart final : public ProcessControl {
   }
 
  private:
+  static void start_copy(std::string program) {
+    char* argv[] = {program.data(), nullptr};
+    GError* raw = nullptr;
+    if (!g_spawn_async(nullptr, argv, nullptr, G_SPAWN_DEFAULT, nullptr, nullptr, nullptr, &raw)) {
+      GErrorPtr error(raw);
+      g_warning("cannot restart: %s", error ? error->message : "unknown error");
+    }
+  }
+
   static void close_windows() {
     GList* windows = gtk_window_list_toplevels();
     for (GList* w = windows; w; w = w->next) {

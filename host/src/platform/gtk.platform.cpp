@@ -126,8 +126,11 @@ class GtkPlatform final : public Platform {
 
   void debug_log(std::string_view line) override { g_debug("%.*s", static_cast<int>(line.size()), line.data()); }
 
+  void at_loop_end(std::function<void()> fn) override { loop_ended_.push_back(std::move(fn)); }
+
   [[noreturn]] void run() override {
     gtk_main();
+    for (auto& fn : loop_ended_) fn();
     // The window is gone: the program ends here rather than unwinding back into start-up.
     std::exit(EXIT_SUCCESS);
   }
@@ -140,6 +143,7 @@ class GtkPlatform final : public Platform {
   std::list<gtk::MessageBinding> bindings_;  // stable addresses for the signal handlers
   std::vector<std::pair<gtk::MessageBinding*, bool>> pending_bindings_;
   GtkWindow* window_ = nullptr;  // owned by GTK
+  std::vector<std::function<void()>> loop_ended_;
 };
 
 }  // namespace

@@ -59,6 +59,10 @@ class Platform {
   // A debug line (shown only when the platform's debug output is turned on).
   virtual void debug_log(std::string_view line) = 0;
 
+  // Runs fn on the main thread once the event loop has returned (the window is closed), before
+  // the process ends; in the order they were given.
+  virtual void at_loop_end(std::function<void()> fn) = 0;
+
   // The event loop. The process ends from inside it when the last window closes.
   [[noreturn]] virtual void run() = 0;
 };

@@ -84,8 +84,7 @@ class ReportingDialogs final : public DialogService {
 
 // Stands in for the updater, whose download reports progress through a channel: it sends
 // numbered events to the page's channel, the first ones at once and the rest from another thread
-// while the page is fetching, then answers. It brings its own channel hub, added after the
-// bridge's own and so taking over the fetch command.
+// while the page is fetching, then answers. It sends through the host's channel hub.
 class ProgressProbe final : public Plugin {
  public:
   static constexpr int kEvents = 12;
@@ -94,7 +93,7 @@ class ProgressProbe final : public Plugin {
   void run(CommandCall call) override {
     auto id = parse_channel_ref(field(call.invocation.args, "onEvent"));
     if (!id) return call.respond(Reply::failure("download_and_install needs a channel"));
-    auto channel = hub.open(*id);
+    auto channel = hub->open(*id);
     auto event = [](int n) {
       return json{{"n", n}, {"event", n == 0 ? "Started" : n + 1 == kEvents ? "Finished" : "Progress"}};
     };
@@ -107,7 +106,7 @@ class ProgressProbe final : public Plugin {
       respond(Reply::of(nullptr));
     }).detach();
   }
-  ChannelHub hub;
+  ChannelHub* hub = nullptr;
 };
 
 struct Checker {
@@ -238,13 +237,13 @@ int main(int argc, char** argv) {
     });
   });
   static ProgressProbe progress;
-  if (auto s = install_host_bridge(
-          *platform, app,
-          {dialogs, opener, process, disk, user_folders(), {window_group.get(), &progress, &progress.hub}});
-      !s) {
-    std::cerr << s.error() << std::endl;
+  auto host = install_host_bridge(*platform, app,
+                                  {dialogs, opener, process, disk, user_folders(), {window_group.get(), &progress}});
+  if (!host) {
+    std::cerr << host.error() << std::endl;
     return 1;
   }
+  progress.hub = &host.value()->channels();
   app.assets.prepare();
   MainWindowSettings window = app.settings.app.windows.at(0);
   if (bench_mode) window.url = "bench.html";

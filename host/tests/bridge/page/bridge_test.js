@@ -53,8 +53,6 @@
                       'Command plugin:process|exit not allowed by ACL');
     await expectError('fs open is not granted', bridge.invoke('plugin:fs|open', { path: F.documents }),
                       'Command plugin:fs|open not allowed by ACL');
-    await expectError('a granted key the plug-in does not know', bridge.invoke('plugin:menu|new', {}),
-                      'Command plugin:menu|new not found');
     await expectValue('the window group answers inner_size', bridge.invoke('plugin:window|inner_size', { label: 'main' }),
                       function (v) { return v && v.width === 1280 && v.height === 900; });
     await expectValue('and the title', bridge.invoke('plugin:window|title', { label: 'main' }),
@@ -150,12 +148,46 @@
     record('channel messages are handled in index order', inOrder, inOrder ? '' : JSON.stringify(seen));
   }
 
+  function pause(ms) { return new Promise(function (r) { setTimeout(r, ms); }); }
+
+  // The core groups the host builds, called as the page calls them; the groups it has nothing
+  // for (no menu, tray icon, image or second web view) say so.
+  async function coreGroups() {
+    await expectValue('path resolves a folder the file scopes name',
+                      bridge.invoke('plugin:path|resolve_directory', { directory: 'document', path: 'Quilts' }),
+                      function (v) { return v === F.documents + '/Quilts'; });
+    await expectValue('path joins and normalizes',
+                      bridge.invoke('plugin:path|join', { paths: [F.documents, '../Downloads', 'q.tessaline'] }),
+                      function (v) { return v === F.downloads + '/q.tessaline'; });
+    var got = [], arrived;
+    var first = new Promise(function (r) { arrived = r; });
+    var channel = new bridge.Channel(function (m) { got.push(m); arrived(); });
+    var id = await bridge.invoke('plugin:event|listen', { event: 'quilt/saved', handler: channel });
+    await bridge.invoke('plugin:event|emit', { event: 'quilt/saved', payload: { n: 1 } });
+    await Promise.race([first, pause(5000)]);
+    record('an emitted event reaches its listener', got.length === 1 && got[0].id === id &&
+           got[0].event === 'quilt/saved' && got[0].payload.n === 1, JSON.stringify(got));
+    await bridge.invoke('plugin:event|unlisten', { event: 'quilt/saved', eventId: id });
+    await bridge.invoke('plugin:event|emit', { event: 'quilt/saved', payload: { n: 2 } });
+    await pause(300);
+    record('and none after unlisten', got.length === 1, JSON.stringify(got));
+    bridge.unregisterCallback(channel.id);
+    await expectError('resources close of an unknown id', bridge.invoke('plugin:resources|close', { rid: 7 }),
+                      'no resource with id 7');
+    var unsupported = ['plugin:menu|new', 'plugin:tray|new', 'plugin:image|from_bytes', 'plugin:webview|webview_size'];
+    for (var i = 0; i < unsupported.length; i++) {
+      await expectError(unsupported[i] + ' is not supported', bridge.invoke(unsupported[i], {}),
+                        'Command ' + unsupported[i] + ' is not supported by this host');
+    }
+  }
+
   async function run() {
     try {
       await grants();
       await files();
       await pageScripts();
       await channels();
+      await coreGroups();
     } catch (e) {
       record('the test page ran through', false, String(e));
     }
