@@ -11,7 +11,8 @@ const NavigationRules& rules() {
 }
 
 TEST(Navigation, FrameHostsAreThoseOfThePolicysFrameSources) {
-  EXPECT_EQ(rules().frame_hosts, (std::vector<std::string>{"accounts.google.com", "*.firebaseapp.com", "www.google.com"}));
+  EXPECT_EQ(rules().frame_hosts,
+            (std::vector<std::string>{"accounts.google.com", "*.firebaseapp.com", "www.google.com"}));
 }
 
 TEST(Navigation, JudgesEachKindOfAddress) {

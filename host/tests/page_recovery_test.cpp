@@ -17,8 +17,10 @@ TEST(CrashRecovery, ReloadsAndTellsOnceThenStopsOnACrashRightAfterAReload) {
   // A crash, a later one (reloaded without a word), then one within the quiet time: stop, say
   // so, and stay stopped.
   const Step steps[] = {
-      {seconds(0), true, kPageReloadedNotice},  {seconds(120), true, nullptr},
-      {seconds(130), false, kPageStoppedNotice}, {seconds(500), false, nullptr},
+      {seconds(0), true, kPageReloadedNotice},
+      {seconds(120), true, nullptr},
+      {seconds(130), false, kPageStoppedNotice},
+      {seconds(500), false, nullptr},
       {seconds(501), false, nullptr},
   };
   CrashRecovery recovery(seconds(60));

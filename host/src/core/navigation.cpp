@@ -16,8 +16,8 @@ std::string lower(std::string_view s) {
 
 struct Address {
   std::string scheme;
-  std::string host;       // lower case, without port
-  bool plain_authority;   // no user part and no port
+  std::string host;      // lower case, without port
+  bool plain_authority;  // no user part and no port
   bool has_authority;
 };
 
@@ -31,8 +31,8 @@ std::optional<Address> parse_address(std::string_view uri) {
   const std::size_t colon = uri.find(':');
   if (colon == std::string_view::npos || colon == 0) return std::nullopt;
   for (const char c : uri.substr(0, colon)) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
-                    c == '-' || c == '.';
+    const bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
     if (!ok) return std::nullopt;
   }
   Address a{lower(uri.substr(0, colon)), "", true, false};

@@ -39,7 +39,8 @@ std::optional<std::string> storage_folder_problem(const fs::path& folder) {
     return cannot_keep(folder.string() + " is a file, not a folder") + std::string(kLost);
   }
   if (!fs::exists(status)) fs::create_directories(folder, ec);
-  if (ec) return cannot_keep("the folder " + folder.string() + " cannot be made (" + ec.message() + ")") + std::string(kLost);
+  if (ec)
+    return cannot_keep("the folder " + folder.string() + " cannot be made (" + ec.message() + ")") + std::string(kLost);
   const fs::path probe = folder / (".write-check-" + std::to_string(getpid()));
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
