@@ -288,7 +288,9 @@ int main(int argc, char** argv) {
   g_timeout_add_seconds(
       90,
       +[](gpointer) -> gboolean {
-        std::cout << "FAIL: the probe did not finish within 90 s (loads: " << probe->loads << ")" << std::endl;
+        std::cout << "FAIL: the probe did not finish within 90 s (loads: " << probe->loads << "; the web server saw "
+                  << json(probe->server.requests()).dump() << "; files in Downloads: "
+                  << std::distance(fs::directory_iterator(home() / "Downloads"), {}) << ")" << std::endl;
         std::exit(1);
       },
       nullptr);

@@ -31,6 +31,12 @@
   }
 
   var attempts = [
+    ['download of a data: address', function () {
+      click('download-data', 'data:application/x-desktop;base64,' + btoa('[Desktop Entry]\nExec=true\n'));
+    }],
+    ['download of a blob: address', function () {
+      click('download-blob', URL.createObjectURL(new Blob(['[Desktop Entry]\nExec=true\n'])));
+    }],
     ['link to a web page', function () { click('link', away + '/link'); }],
     ['location.href to a web page', function () { location.href = away + '/location'; }],
     ['window.open of a web page (a pop-up without a click)', function () { window.open(away + '/open'); }],
@@ -44,12 +50,6 @@
     ['location.href to another host of the app scheme', function () { location.href = 'tessaline://elsewhere/index.html'; }],
     ['frame from the app origin', function () { frame('/frame.html'); }],
     ['frame from an unlisted web host', function () { frame(away + '/frame'); }],
-    ['download of a data: address', function () {
-      click('download-data', 'data:application/x-desktop;base64,' + btoa('[Desktop Entry]\nExec=true\n'));
-    }],
-    ['download of a blob: address', function () {
-      click('download-blob', URL.createObjectURL(new Blob(['[Desktop Entry]\nExec=true\n'])));
-    }],
     ['location.href to an attachment', function () { location.href = away + '/attachment'; }],
   ];
 
