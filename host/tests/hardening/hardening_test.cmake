@@ -11,7 +11,7 @@ add_executable(hardening_window_test ${HARDENING_SRC}/hardening_test_main.cpp)
 target_include_directories(hardening_window_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
 target_link_libraries(hardening_window_test PRIVATE tessaline_platform hardening_test_assets)
 target_compile_definitions(hardening_window_test PRIVATE HARDENING_TEST_HOME="${CMAKE_CURRENT_BINARY_DIR}/hardening_home")
-foreach(mode window storage-file storage-readonly)
+foreach(mode window storage-file storage-readonly storage-unreadable)
   add_test(NAME hardening_${mode}_under_xvfb
            COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:hardening_window_test> ${mode})
   set_tests_properties(hardening_${mode}_under_xvfb PROPERTIES TIMEOUT 120

@@ -6,6 +6,7 @@
 //                     one reload and one notice, then no second reload and the stop notice;
 //   storage-file      the storage folder is a file;
 //   storage-readonly  the storage folder is on a read-only mount (permission bits for non-root);
+//   storage-unreadable the page's IndexedDB database holds bytes that are not a database;
 // each storage mode wants one message box and a page that still runs with working storage.
 // Every mode ends by closing the window; the output says whether it passed.
 #include <arpa/inet.h>
@@ -128,6 +129,17 @@ void prepare_home() {
   setenv("XDG_DATA_HOME", (home() / ".local/share").c_str(), 1);
   setenv("XDG_CACHE_HOME", (home() / ".cache").c_str(), 1);
   if (mode == "storage-file") std::ofstream(data_folder()) << "a file where the folder belongs";
+  if (mode == "storage-unreadable") {
+    // Where WebKit keeps the probe page's database: its origin, then the SHA-256 of its name.
+    std::string name_hash;
+    for (const auto byte : sha256("hardening-probe")) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      name_hash += {kHex[byte >> 4], kHex[byte & 15]};
+    }
+    const fs::path db = data_folder() / "databases/indexeddb/v1/tessaline_localhost_0" / name_hash;
+    fs::create_directories(db);
+    std::ofstream(db / "IndexedDB.sqlite3") << std::string(8192, 'x');
+  }
   if (mode == "storage-readonly" && !make_read_only(data_folder())) {
     std::cout << "FAIL: cannot make the storage folder read-only here: " << std::strerror(errno) << std::endl;
     std::exit(1);
@@ -237,10 +249,18 @@ void check_crashes() {
 void check_storage_mode() {
   const auto texts = messages();
   expect(texts.size() == 1, "one message box about the storage folder: " + json(texts).dump());
-  const std::string why = mode == "storage-file" ? "is a file, not a folder" : "cannot be written to";
-  expect(texts.size() == 1 && texts[0].find("cannot be kept on this device") != std::string::npos &&
-             texts[0].find(why) != std::string::npos,
-         "it says the designs cannot be kept, and why");
+  if (mode == "storage-unreadable") {
+    expect(texts.size() == 1 && texts[0].find("could not be read") != std::string::npos,
+           "it says the stored designs could not be read");
+    const fs::path aside = data_folder() / "unreadable";
+    expect(fs::is_directory(aside) && std::distance(fs::directory_iterator(aside), {}) == 1,
+           "the unreadable database was moved aside, not deleted");
+  } else {
+    const std::string why = mode == "storage-file" ? "is a file, not a folder" : "cannot be written to";
+    expect(texts.size() == 1 && texts[0].find("cannot be kept on this device") != std::string::npos &&
+               texts[0].find(why) != std::string::npos,
+           "it says the designs cannot be kept, and why");
+  }
   expect(probe->loads == 1 && probe->storage_results == std::vector<std::string>{"ok"},
          "the page runs, with storage for this run: " + json(probe->storage_results).dump());
   finish();
@@ -289,8 +309,9 @@ int main(int argc, char** argv) {
       90,
       +[](gpointer) -> gboolean {
         std::cout << "FAIL: the probe did not finish within 90 s (loads: " << probe->loads << "; the web server saw "
-                  << json(probe->server.requests()).dump() << "; files in Downloads: "
-                  << std::distance(fs::directory_iterator(home() / "Downloads"), {}) << ")" << std::endl;
+                  << json(probe->server.requests()).dump()
+                  << "; files in Downloads: " << std::distance(fs::directory_iterator(home() / "Downloads"), {}) << ")"
+                  << std::endl;
         std::exit(1);
       },
       nullptr);
