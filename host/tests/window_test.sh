@@ -2,7 +2,7 @@
 # The desktop program under a virtual display:
 #   1. the entry page's policy lists exactly the script hashes of the built web UI, other assets none;
 #   2. the program shows one window "Tessaline" of 1280 x 900, resizable, with every frame button,
-#      not kept above others, with the web UI painted in it;
+#      not kept above others, with the web UI painted in it, its web process in the sandbox;
 #   3. the build whose context cannot be made exits with 101 and its message, and opens no window;
 #      without a display the program exits with 101 and the start-up failure message;
 #   4. the page's storage (local storage and IndexedDB) survives a restart;
@@ -103,7 +103,13 @@ run_window() {
   done
   [ "$colours" -gt 40 ] || fail "the window shows no page (only $colours colours); see $out/window_test.png"
   kill -0 $window_pid 2>/dev/null || fail "the program ended while showing its window"
-  echo "ok: one resizable window \"Tessaline\" of 1280x900 with every frame button showing the web UI ($colours colours; $out/window_test.png)"
+  # The page's process runs sandboxed: bubblewrap gives it a mount namespace of its own.
+  local web
+  web=$(pgrep -g "$window_pid" -x WebKitWebProces | head -1 || true)
+  [ -n "$web" ] || fail "no web process of the program found"
+  [ "$(readlink "/proc/$web/ns/mnt")" != "$(readlink "/proc/$window_pid/ns/mnt")" ] ||
+    fail "the web process runs unconfined (no sandbox)"
+  echo "ok: one resizable window \"Tessaline\" of 1280x900 with every frame button showing the web UI ($colours colours; $out/window_test.png), its web process sandboxed"
 }
 
 # 3. The broken context.

@@ -17,6 +17,7 @@ Status install_command_bridge(Platform& platform, const AppContext& context, con
   static DesktopServices desktop = make_desktop_services(platform);
   static PosixFileSystem disk;
   static auto window_group = make_window_commands(platform);
+  platform.attach_desktop(*desktop.opener, *desktop.dialogs);
   auto host = install_host_bridge(
       platform, context,
       {*desktop.dialogs, *desktop.opener, *desktop.process, disk, user_folders(), {window_group.get()}});

@@ -1,9 +1,13 @@
 #pragma once
 // Pieces of the GTK/WebKit backend shared between its files.
+#include "core/navigation.hpp"
+#include "core/page_recovery.hpp"
 #include "platform/gtk.gobject.hpp"
 #include "platform/platform.hpp"
 
 #include <webkit2/webkit2.h>
+
+#include <functional>
 
 namespace tessaline::gtk {
 
@@ -27,5 +31,19 @@ struct MessageBinding {
 void connect_page_messages(WebKitUserContentManager* manager, bool isolated_world, MessageBinding* binding);
 
 bool is_app_page(const char* uri);
+
+// What the window's guards need from the rest of the host; lives as long as the window.
+struct WindowGuards {
+  NavigationRules rules;
+  UriOpener* opener = nullptr;                  // the system's browser, for web addresses
+  std::function<void(std::string)> tell_user;   // a message box
+  std::function<void(const std::string&)> log;  // debug output
+  CrashRecovery recovery{std::chrono::seconds(30)};
+};
+
+// Navigation policy and crash recovery of the window's web view (gtk.window_guards.cpp).
+void guard_window(WebKitWebView* view, WindowGuards* guards);
+// Cancels every download a page starts.
+void refuse_downloads(WebKitWebContext* context);
 
 }  // namespace tessaline::gtk

@@ -4,6 +4,8 @@
 
 #include <gtk/gtk.h>
 
+#include "core/storage_folder.hpp"
+
 #include <cstdlib>
 #include <list>
 #include <vector>
@@ -38,18 +40,36 @@ void apply_window_record(GtkWindow* window, const MainWindowSettings& w) {
 
 class GtkPlatform final : public Platform {
  public:
-  explicit GtkPlatform(PlatformOptions options) : options_(std::move(options)) {}
+  explicit GtkPlatform(PlatformOptions options) : options_(std::move(options)) {
+    guards_.rules = navigation_rules(gtk::kAssetScheme, gtk::kAssetHost, configured_policy_hosts());
+  }
 
   Status start() override {
     if (!gtk_init_check(nullptr, nullptr)) return Error{"cannot open a display"};
-    // Kept under the user's data and cache folders, so the page's storage survives restarts.
-    auto manager = gtk::adopt(webkit_website_data_manager_new(
-        "base-data-directory", storage_folder(g_get_user_data_dir(), options_.app_name).c_str(), "base-cache-directory",
-        storage_folder(g_get_user_cache_dir(), options_.app_name).c_str(), nullptr));
+    const std::string data = storage_folder(g_get_user_data_dir(), options_.app_name);
+    const auto problem = storage_folder_problem(data);
+    // Kept under the user's data and cache folders, so the page's storage survives restarts. A
+    // data folder that cannot be used still gives a working page, whose storage lasts this run.
+    auto manager =
+        gtk::adopt(problem ? webkit_website_data_manager_new_ephemeral()
+                           : webkit_website_data_manager_new(
+                                 "base-data-directory", data.c_str(), "base-cache-directory",
+                                 storage_folder(g_get_user_cache_dir(), options_.app_name).c_str(), nullptr));
+    if (problem) {
+      notices_.push_back(*problem);
+    } else {
+      set_aside_unreadable_databases(data);
+    }
     context_ = gtk::adopt(webkit_web_context_new_with_website_data_manager(manager.get()));
-    const std::string cookies = storage_folder(g_get_user_data_dir(), options_.app_name) + "/cookies.sqlite";
-    webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(context_.get()), cookies.c_str(),
-                                                 WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+    // The web process runs confined (bubblewrap, seccomp, a D-Bus proxy); turned on before any
+    // web view exists, as WebKit requires.
+    webkit_web_context_set_sandbox_enabled(context_.get(), TRUE);
+    gtk::refuse_downloads(context_.get());
+    if (!problem) {
+      const std::string cookies = data + "/cookies.sqlite";
+      webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(context_.get()),
+                                                   cookies.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+    }
     content_ = gtk::adopt(webkit_user_content_manager_new());
     return Done{};
   }
@@ -76,6 +96,11 @@ class GtkPlatform final : public Platform {
   void on_page_message(const std::string& name, bool isolated_world, PageMessageHandler handler) override {
     auto& binding = bindings_.emplace_back(gtk::MessageBinding{name, "", nullptr, std::move(handler)});
     pending_bindings_.push_back({&binding, isolated_world});
+  }
+
+  void attach_desktop(UriOpener& opener, DialogService& dialogs) override {
+    guards_.opener = &opener;
+    dialogs_ = &dialogs;
   }
 
   Status open_window(const MainWindowSettings& record, const DefaultWindowIcon& icon) override {
@@ -106,10 +131,16 @@ class GtkPlatform final : public Platform {
     }
     pending_bindings_.clear();
 
+    guards_.tell_user = [this](std::string text) { tell_user(std::move(text)); };
+    guards_.log = [this](const std::string& line) { debug_log(line); };
+    gtk::guard_window(view, &guards_);
+
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view));
     const std::string address = app_origin() + "/" + record.url;
     webkit_web_view_load_uri(view, address.c_str());
     if (record.visible) gtk_widget_show_all(GTK_WIDGET(window_));
+    for (auto& notice : notices_) tell_user(std::move(notice));
+    notices_.clear();
     return Done{};
   }
 
@@ -136,6 +167,21 @@ class GtkPlatform final : public Platform {
   }
 
  private:
+  // A database the web view can no longer read would fail every autosave from now on: it is
+  // moved aside (kept, for recovery by hand) and the page starts with a fresh one.
+  void set_aside_unreadable_databases(const std::string& data) {
+    GDateTime* now = g_date_time_new_now_local();
+    gtk::GCharPtr stamp(g_date_time_format(now, "%Y%m%d-%H%M%S"));
+    g_date_time_unref(now);
+    const auto moved = move_unreadable_databases_aside(data, "IndexedDB.sqlite3", data + "/unreadable", stamp.get());
+    if (!moved.empty()) notices_.push_back(unreadable_store_notice(moved.front()));
+  }
+
+  void tell_user(std::string text) {
+    if (!dialogs_) return g_warning("%s", text.c_str());
+    dialogs_->show_message({"", std::move(text), "warning", MessageButtons::Ok}, [](bool) {});
+  }
+
   PlatformOptions options_;
   GObjectPtr<WebKitWebContext> context_;
   GObjectPtr<WebKitUserContentManager> content_;
@@ -144,6 +190,9 @@ class GtkPlatform final : public Platform {
   std::vector<std::pair<gtk::MessageBinding*, bool>> pending_bindings_;
   GtkWindow* window_ = nullptr;  // owned by GTK
   std::vector<std::function<void()>> loop_ended_;
+  gtk::WindowGuards guards_;
+  DialogService* dialogs_ = nullptr;
+  std::vector<std::string> notices_;  // shown once the window is there
 };
 
 }  // namespace

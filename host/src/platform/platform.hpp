@@ -3,6 +3,7 @@
 // gtk.* files; a Windows backend would implement the same interface in win32.* files.
 #include "core/app_context.hpp"
 #include "core/asset_serving.hpp"
+#include "core/host_services.hpp"
 #include "core/result.hpp"
 
 #include <functional>
@@ -49,6 +50,11 @@ class Platform {
   // Extension points for the command bridge: set before open_window.
   virtual void add_page_script(PageScript script) = 0;
   virtual void on_page_message(const std::string& name, bool isolated_world, PageMessageHandler handler) = 0;
+
+  // Where the window sends what it does not show itself: web addresses the page navigates to go
+  // to the system's browser through `opener`; notices (a crashed page, a storage folder that
+  // cannot be used) become message boxes. Set before open_window; both outlive the platform.
+  virtual void attach_desktop(UriOpener& opener, DialogService& dialogs) = 0;
 
   // Creates the window from its record and loads its app page.
   virtual Status open_window(const MainWindowSettings& window, const DefaultWindowIcon& icon) = 0;
