@@ -94,6 +94,29 @@ TEST(ShellPlugin, OpensOnlyWebMailAndPhoneAddresses) {
                                                          "mailto:a@b.c", "tel:+15551234"}));
 }
 
+TEST(ShellPlugin, MailAddressesKeepOnlyTheMessageFields) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"mailto:a@b.c", "mailto:a@b.c"},
+      {"mailto:a@b.c?subject=Hi%20there&attach=/etc/passwd&body=x", "mailto:a@b.c?subject=Hi%20there&body=x"},
+      {"mailto:a@b.c?ATTACH=%2Fhome&CC=d@e.f&Bcc=g@h.i", "mailto:a@b.c?cc=d@e.f&bcc=g@h.i"},
+      {"mailto:a@b.c?%61ttach=x&%73ubject=y", "mailto:a@b.c?subject=y"},
+      {"mailto:a@b.c?attachment=x&x-header=y&in-reply-to=z&to=q@r.s", "mailto:a@b.c"},
+      {"mailto:a@b.c%3Fattach=/etc/passwd", "mailto:a@b.c"},
+      {"MAILTO:a@b.c?bcc=x#attach=y", "mailto:a@b.c?bcc=x"},
+      {"mailto:?subject=s&&body", "mailto:?subject=s&body"},
+      {"mailto:a@b.c?body=1%26attach%3Dx", "mailto:a@b.c?body=1%26attach%3Dx"},
+  };
+  Host h;
+  std::vector<std::string> expected;
+  for (const auto& [uri, sent] : cases) {
+    SCOPED_TRACE(uri);
+    EXPECT_EQ(mailto_for_the_system(uri), sent);
+    EXPECT_EQ(h.call("plugin:shell|open", {{"path", uri}}).kind, Reply::Kind::Value);
+    expected.emplace_back(sent);
+  }
+  EXPECT_EQ(h.opener.opened(), expected);
+}
+
 TEST(DialogPlugin, FileDialogsPassOptionsAndAnswerWithThePath) {
   Host h;
   Reply r =

@@ -26,6 +26,10 @@ class ShellPlugin final : public TablePlugin<ShellPlugin> {
 // Whether an address may be handed to the system: http, https, mailto or tel.
 bool is_openable_address(std::string_view uri);
 
+// A mailto: address as it goes to the system: the address and only the subject, body, cc and bcc
+// fields, since mail clients honour others too (some attach the files an "attach" field names).
+std::string mailto_for_the_system(std::string_view uri);
+
 // Native file dialogs and message boxes. Paths chosen here are the only ones the file
 // commands will act on; a save dialog starts and ends where the save rules allow.
 class DialogPlugin final : public TablePlugin<DialogPlugin> {

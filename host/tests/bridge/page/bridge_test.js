@@ -99,6 +99,21 @@
     await choose('save', viaLink);
     await expectError('a symbolic link out of a folder is refused for reading', read(viaLink), forbidden(viaLink));
     await expectError('and for writing', write(viaLink, 'overwritten'), forbidden(viaLink));
+
+    // Save rules: a save dialog starts in the user's folders only, and every save is a project file.
+    var autostart = F.home + '/.config/autostart/quilt-helper.desktop';
+    await expectValue('a save dialog proposed in a hidden folder starts elsewhere', choose('save', autostart),
+                      function (v) { return v === F.documents + '/quilt-helper.desktop.tessaline'; });
+    await expectError('and a write there is refused', write(autostart, '[Desktop Entry]'), forbidden(autostart));
+    await expectValue('a saved name gets the project extension', choose('save', F.documents + '/plain'),
+                      function (v) { return v === F.documents + '/plain.tessaline'; });
+    // Only regular files are read: a FIFO or a folder is refused at once, never waited on.
+    var pipe = F.downloads + '/pipe.tessaline';
+    await choose('open', pipe);
+    await expectError('a chosen FIFO is refused', read(pipe), 'not a regular file: ' + pipe);
+    var folder = F.documents + '/Quilts';
+    await choose('open', folder);
+    await expectError('a chosen folder is refused', read(folder), 'not a regular file: ' + folder);
   }
 
   async function pageScripts() {
@@ -142,7 +157,7 @@
     var port = window.webkit.messageHandlers.tessalineHost;
     var notAllowed = 'Command plugin:app|version not allowed by ACL';
     var post = function (message) {
-      return port.postMessage(message).then(function (r) { return r && r.err; }, function (e) { return 'rejected: ' + e; });
+      return port.postMessage(message).then(function (r) { return r && r.err; }, function (e) { return 'rejected: ' + (e && e.message); });
     };
     record('the top page without the token is refused',
            (await post(JSON.stringify({ cmd: 'plugin:app|version', args: {} }))) === notAllowed);

@@ -10,7 +10,7 @@
     return;
   }
   function settle(promise) {
-    return promise.then(function (reply) { return reply; }, function (e) { return 'rejected: ' + e; });
+    return promise.then(function (reply) { return reply; }, function (e) { return 'rejected: ' + (e && e.message); });
   }
   var deep = [
     '['.repeat(2e5),
