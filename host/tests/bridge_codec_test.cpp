@@ -12,14 +12,20 @@ using nlohmann::json;
 // What the page posts: its message as JSON text, itself sent as a JSON string.
 std::string posted(const std::string& message) { return json(message).dump(); }
 
+// A message carrying the run's token "t" first, as the bridge script sends it.
+std::string with_token(const std::string& fields) { return posted(R"({"token":"t",)" + fields + "}"); }
+
 std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
+constexpr const char* kToken = "t";
 constexpr const char* kNotText = "the host expects a message as JSON text";
 constexpr const char* kNotCommand = "the host expects a command message";
 constexpr const char* kNotBase64 = "the message body is not base64";
+constexpr const char* kTooDeep = "the message is nested deeper than the host accepts (64 levels)";
+constexpr const char* kTooLarge = "the message is larger than the host accepts (64 MiB)";
 
 struct Decoded {
-  std::string token;
+  bool carries_token;
   std::string key;
   json args = json::object();
   std::optional<std::string> body;
@@ -33,44 +39,70 @@ struct DecodeCase {
 };
 
 std::vector<DecodeCase> decode_cases() {
-  const std::string deep_args = R"({"cmd":"c","args":)" + nested(kBridgeMaxNesting - 1) + "}";
-  const std::string too_deep_args = R"({"cmd":"c","args":)" + nested(kBridgeMaxNesting) + "}";
-  const std::string brackets_in_text = R"({"cmd":"c","args":{"s":")" + std::string(1000, '[') + R"(\"[{"}})";
+  const std::string deep_args = R"("cmd":"c","args":)" + nested(kBridgeMaxNesting - 1);
+  const std::string too_deep_args = R"("cmd":"c","args":)" + nested(kBridgeMaxNesting);
+  const std::string brackets_in_text = R"("cmd":"c","args":{"s":")" + std::string(1000, '[') + R"(\"[{"})";
   return {
       {"ordinary call", posted(R"({"token":"t","cmd":"plugin:dialog|open","args":{"options":{"multiple":true}}})"),
-       Decoded{"t", "plugin:dialog|open", {{"options", {{"multiple", true}}}}, {}, {}}},
+       Decoded{true, "plugin:dialog|open", {{"options", {{"multiple", true}}}}, {}, {}}},
       {"posted text is not JSON", "{", kNotText},
       {"posted value is an object, not text", R"({"cmd":"plugin:shell|open"})", kNotText},
       {"posted value is null", "null", kNotText},
       {"posted value is empty", "", kNotText},
+      {"posted text followed by more", posted("{}") + "[", kNotText},
       {"message is not JSON", posted("{cmd"), kNotCommand},
       {"message is an array", posted(R"(["plugin:shell|open"])"), kNotCommand},
-      {"message has no cmd", posted(R"({"token":"t","args":{}})"), kNotCommand},
-      {"cmd is a number", posted(R"({"cmd":5})"), kNotCommand},
-      {"cmd is null", posted(R"({"cmd":null})"), kNotCommand},
-      {"token missing", posted(R"({"cmd":"c"})"), Decoded{"", "c", json::object(), {}, {}}},
-      {"token is a number", posted(R"({"token":7,"cmd":"c"})"), Decoded{"", "c", json::object(), {}, {}}},
-      {"args null read as no arguments", posted(R"({"cmd":"c","args":null})"),
-       Decoded{"", "c", json::object(), {}, {}}},
-      {"args of another type pass as given", posted(R"({"cmd":"c","args":[1,"x"]})"),
-       Decoded{"", "c", json::array({1, "x"}), {}, {}}},
-      {"body is raw bytes and wins over args", posted(R"({"cmd":"c","body":"AP8=","args":{"a":1}})"),
-       Decoded{"", "c", json::object(), std::string("\x00\xff", 2), {}}},
-      {"empty body", posted(R"({"cmd":"c","body":""})"), Decoded{"", "c", json::object(), std::string(), {}}},
-      {"body is not text", posted(R"({"cmd":"c","body":[0,255]})"), kNotBase64},
-      {"body is null", posted(R"({"cmd":"c","body":null})"), kNotBase64},
-      {"body has a character outside base64", posted(R"({"cmd":"c","body":"AP8$"})"), kNotBase64},
-      {"body in the URL-safe alphabet", posted(R"({"cmd":"c","body":"_-8"})"), kNotBase64},
-      {"headers keep text values only", posted(R"({"cmd":"c","headers":{"path":"%2Fa","n":1,"o":{},"z":null}})"),
-       Decoded{"", "c", json::object(), {}, {{"path", "%2Fa"}}}},
-      {"headers that are not an object", posted(R"({"cmd":"c","headers":["path","x"]})"),
-       Decoded{"", "c", json::object(), {}, {}}},
-      {"nesting up to the limit", posted(deep_args),
-       Decoded{"", "c", json::parse(nested(kBridgeMaxNesting - 1)), {}, {}}},
-      {"nesting past the limit", posted(too_deep_args), kNotCommand},
-      {"brackets inside text are not nesting", posted(brackets_in_text),
-       Decoded{"", "c", {{"s", std::string(1000, '[') + "\"[{"}}, {}, {}}},
-      {"message nested a hundred thousand deep", posted(R"({"cmd":"c","args":)" + nested(100000) + "}"), kNotCommand},
+      {"message has no cmd", with_token(R"("args":{})"), kNotCommand},
+      {"cmd is a number", with_token(R"("cmd":5)"), kNotCommand},
+      {"cmd is null", with_token(R"("cmd":null)"), kNotCommand},
+      {"cmd inside the arguments is not the message's", with_token(R"("args":{"cmd":"c"})"), kNotCommand},
+      {"message followed by more text", posted(R"({"token":"t","cmd":"c"} {})"), kNotCommand},
+      // Without the run's token only the key is read: the arguments, body and headers never are.
+      {"token missing", posted(R"({"cmd":"c","args":{"a":1}})"), Decoded{false, "c", json::object(), {}, {}}},
+      {"token is a number", posted(R"({"token":7,"cmd":"c"})"), Decoded{false, "c", json::object(), {}, {}}},
+      {"wrong token", posted(R"({"token":"u","cmd":"c","args":[1],"headers":{"path":"x"}})"),
+       Decoded{false, "c", json::object(), {}, {}}},
+      {"a body without the token is not read", posted(R"({"cmd":"c","body":"$$$"})"),
+       Decoded{false, "c", json::object(), {}, {}}},
+      {"token inside the arguments does not count", posted(R"({"cmd":"c","args":{"token":"t"}})"),
+       Decoded{false, "c", json::object(), {}, {}}},
+      {"a token after the arguments does not count", posted(R"({"cmd":"c","args":{"a":1},"token":"t"})"),
+       Decoded{false, "c", json::object(), {}, {}}},
+      {"two tokens do not count", posted(R"({"token":"t","cmd":"c","args":{"a":1},"token":"u"})"),
+       Decoded{false, "c", json::object(), {}, {}}},
+      {"two tokens do not count, the second matching", posted(R"({"token":"u","token":"t","cmd":"c"})"),
+       Decoded{false, "c", json::object(), {}, {}}},
+      {"a later token that is not text", posted(R"({"token":"t","cmd":"c","token":{}})"),
+       Decoded{false, "c", json::object(), {}, {}}},
+      {"the last cmd counts", with_token(R"("cmd":"a","args":[{"cmd":"x"}],"cmd":"b")"),
+       Decoded{true, "b", json::array({{{"cmd", "x"}}}), {}, {}}},
+      {"a later cmd that is not text clears it", with_token(R"("cmd":"a","cmd":["b"])"), kNotCommand},
+      {"other fields are skipped", with_token(R"("cmd":"c","x":{"args":[1]},"args":{"k":[true,null,1.5,-2]})"),
+       Decoded{true, "c", {{"k", {true, nullptr, 1.5, -2}}}, {}, {}}},
+      {"args null read as no arguments", with_token(R"("cmd":"c","args":null)"),
+       Decoded{true, "c", json::object(), {}, {}}},
+      {"args of another type pass as given", with_token(R"("cmd":"c","args":[1,"x"])"),
+       Decoded{true, "c", json::array({1, "x"}), {}, {}}},
+      {"body is raw bytes and wins over args", with_token(R"("cmd":"c","body":"AP8=","args":{"a":1})"),
+       Decoded{true, "c", json::object(), std::string("\x00\xff", 2), {}}},
+      {"empty body", with_token(R"("cmd":"c","body":"")"), Decoded{true, "c", json::object(), std::string(), {}}},
+      {"body is not text", with_token(R"("cmd":"c","body":[0,255])"), kNotBase64},
+      {"body is null", with_token(R"("cmd":"c","body":null)"), kNotBase64},
+      {"body has a character outside base64", with_token(R"("cmd":"c","body":"AP8$")"), kNotBase64},
+      {"body in the URL-safe alphabet", with_token(R"("cmd":"c","body":"_-8")"), kNotBase64},
+      {"headers keep text values only", with_token(R"("cmd":"c","headers":{"path":"%2Fa","n":1,"o":{},"z":null})"),
+       Decoded{true, "c", json::object(), {}, {{"path", "%2Fa"}}}},
+      {"headers that are not an object", with_token(R"("cmd":"c","headers":["path","x"])"),
+       Decoded{true, "c", json::object(), {}, {}}},
+      {"nesting up to the limit", with_token(deep_args),
+       Decoded{true, "c", json::parse(nested(kBridgeMaxNesting - 1)), {}, {}}},
+      {"nesting past the limit", with_token(too_deep_args), kTooDeep},
+      {"nesting past the limit without the token", posted(R"({"cmd":"c","args":)" + nested(kBridgeMaxNesting) + "}"),
+       kTooDeep},
+      {"brackets inside text are not nesting", with_token(brackets_in_text),
+       Decoded{true, "c", {{"s", std::string(1000, '[') + "\"[{"}}, {}, {}}},
+      {"message nested a hundred thousand deep", posted(R"({"cmd":"c","args":)" + nested(100000) + "}"), kTooDeep},
+      {"unclosed nesting two hundred thousand deep", posted(std::string(200000, '[')), kTooDeep},
       {"posted value nested a hundred thousand deep", nested(100000), kNotText},
   };
 }
@@ -78,7 +110,7 @@ std::vector<DecodeCase> decode_cases() {
 TEST(BridgeCodec, DecodesCommandMessagesAndRefusesTheRest) {
   for (const auto& c : decode_cases()) {
     SCOPED_TRACE(c.name);
-    auto decoded = decode_bridge_message(c.posted_json);
+    auto decoded = decode_bridge_message(c.posted_json, kToken);
     if (const auto* refusal = std::get_if<const char*>(&c.expected)) {
       ASSERT_FALSE(decoded.ok());
       EXPECT_EQ(decoded.error(), *refusal);
@@ -87,7 +119,7 @@ TEST(BridgeCodec, DecodesCommandMessagesAndRefusesTheRest) {
     ASSERT_TRUE(decoded.ok()) << decoded.error();
     const auto& want = std::get<Decoded>(c.expected);
     const BridgeMessage& got = decoded.value();
-    EXPECT_EQ(got.token, want.token);
+    EXPECT_EQ(got.carries_token, want.carries_token);
     EXPECT_EQ(got.invocation.key, want.key);
     EXPECT_EQ(got.invocation.args, want.args);
     EXPECT_EQ(got.invocation.body, want.body);
@@ -95,23 +127,47 @@ TEST(BridgeCodec, DecodesCommandMessagesAndRefusesTheRest) {
   }
 }
 
-// No size limit of its own: a project of megabytes arrives whole, as a body or as text.
+// An empty expected token (none was made) matches no message, not even one with an empty token.
+TEST(BridgeCodec, NoTokenMatchesAnEmptyOne) {
+  auto decoded = decode_bridge_message(posted(R"({"token":"","cmd":"c","args":{"a":1}})"), "");
+  ASSERT_TRUE(decoded.ok()) << decoded.error();
+  EXPECT_FALSE(decoded.value().carries_token);
+  EXPECT_EQ(decoded.value().invocation.args, json::object());
+}
+
+// A project of megabytes arrives whole, as a body or as text.
 TEST(BridgeCodec, LargeMessagesArriveWhole) {
   std::string bytes(3 << 20, '\0');
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) >> 3);
   std::string body = base64(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-  auto decoded = decode_bridge_message(posted(json{{"cmd", "plugin:fs|write_text_file"}, {"body", body}}.dump()));
+  auto decoded =
+      decode_bridge_message(with_token(R"("cmd":"plugin:fs|write_text_file","body":")" + body + "\""), kToken);
   ASSERT_TRUE(decoded.ok()) << decoded.error();
   EXPECT_EQ(decoded.value().invocation.body, bytes);
 
   std::string text(1 << 20, 'q');
-  decoded = decode_bridge_message(posted(json{{"cmd", "c"}, {"args", {{"data", text}}}}.dump()));
+  decoded = decode_bridge_message(with_token(R"("cmd":"c","args":{"data":")" + text + "\"}"), kToken);
   ASSERT_TRUE(decoded.ok()) << decoded.error();
   EXPECT_EQ(decoded.value().invocation.args["data"], text);
 }
 
+// The posted text may be as large as the limit and no larger, with or without the token (the
+// text is padded with blanks, which cost the parser little).
+TEST(BridgeCodec, MessagesPastTheSizeLimitAreRefused) {
+  const std::string message = with_token(R"("cmd":"c","args":{"a":1})");
+  const std::string at_limit = message + std::string(kBridgeMaxMessageBytes - message.size(), ' ');
+  auto decoded = decode_bridge_message(at_limit, kToken);
+  ASSERT_TRUE(decoded.ok()) << decoded.error();
+  EXPECT_EQ(decoded.value().invocation.args, json({{"a", 1}}));
+  for (const char* token : {kToken, "u"}) {
+    SCOPED_TRACE(token);
+    decoded = decode_bridge_message(at_limit + " ", token);
+    ASSERT_FALSE(decoded.ok());
+    EXPECT_EQ(decoded.error(), kTooLarge);
+  }
+}
+
 TEST(BridgeCodec, TokenMustMatchExactly) {
-  const std::string token = "k3Y+secret/token==";
   struct Case {
     const char* sent;
     const char* expected;
@@ -124,9 +180,7 @@ TEST(BridgeCodec, TokenMustMatchExactly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.sent) + " / " + c.expected);
-    BridgeMessage message;
-    message.token = c.sent;
-    EXPECT_EQ(carries_token(message, c.expected), c.matches);
+    EXPECT_EQ(tokens_match(c.sent, c.expected), c.matches);
   }
 }
 

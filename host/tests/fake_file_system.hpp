@@ -51,6 +51,17 @@ class FakeFileSystem final : public FileSystem {
     return it->second.data;
   }
   std::string current_dir() const override { return cwd; }
+  Result<std::vector<std::string>> list_dir(const std::string& folder) const override {
+    if (kind(folder) != NodeKind::Directory) return Error{"cannot list " + folder};
+    const std::string prefix = folder == "/" ? "/" : folder + "/";
+    std::vector<std::string> names;
+    for (auto it = nodes_.lower_bound(prefix); it != nodes_.end() && it->first.rfind(prefix, 0) == 0; ++it) {
+      if (it->first.find('/', prefix.size()) == std::string::npos && it->first.size() > prefix.size()) {
+        names.push_back(it->first.substr(prefix.size()));
+      }
+    }
+    return names;
+  }
   Result<std::string> read_file(const std::string& path) const override {
     log_.push_back("read " + path);
     auto it = nodes_.find(path);

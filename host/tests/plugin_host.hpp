@@ -41,6 +41,9 @@ struct Host {
     fs.add_file("/etc/secret", "s");
     fs.add_link("/home/u/Documents/escape", "/etc");
     fs.add_dir("/home/u/Downloads");
+    fs.add_dir("/home/u/.config/autostart");
+    fs.add_link("/home/u/Documents/cfg", "/home/u/.config");
+    fs.add_dir("/etc/cron.d");
     return fs;
   }
 

@@ -41,6 +41,29 @@ TEST(ShellPlugin, OpensOnlyWebMailAndPhoneAddresses) {
                                                          "mailto:a@b.c", "tel:+15551234"}));
 }
 
+TEST(ShellPlugin, MailAddressesKeepOnlyTheMessageFields) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"mailto:a@b.c", "mailto:a@b.c"},
+      {"mailto:a@b.c?subject=Hi%20there&attach=/etc/passwd&body=x", "mailto:a@b.c?subject=Hi%20there&body=x"},
+      {"mailto:a@b.c?ATTACH=%2Fhome&CC=d@e.f&Bcc=g@h.i", "mailto:a@b.c?cc=d@e.f&bcc=g@h.i"},
+      {"mailto:a@b.c?%61ttach=x&%73ubject=y", "mailto:a@b.c?subject=y"},
+      {"mailto:a@b.c?attachment=x&x-header=y&in-reply-to=z&to=q@r.s", "mailto:a@b.c"},
+      {"mailto:a@b.c%3Fattach=/etc/passwd", "mailto:a@b.c"},
+      {"MAILTO:a@b.c?bcc=x#attach=y", "mailto:a@b.c?bcc=x"},
+      {"mailto:?subject=s&&body", "mailto:?subject=s&body"},
+      {"mailto:a@b.c?body=1%26attach%3Dx", "mailto:a@b.c?body=1%26attach%3Dx"},
+  };
+  Host h;
+  std::vector<std::string> expected;
+  for (const auto& [uri, sent] : cases) {
+    SCOPED_TRACE(uri);
+    EXPECT_EQ(mailto_for_the_system(uri), sent);
+    EXPECT_EQ(h.call("plugin:shell|open", {{"path", uri}}).kind, Reply::Kind::Value);
+    expected.emplace_back(sent);
+  }
+  EXPECT_EQ(h.opener.opened(), expected);
+}
+
 TEST(DialogPlugin, FileDialogsPassOptionsAndAnswerWithThePath) {
   Host h;
   Reply r =
@@ -57,6 +80,95 @@ TEST(DialogPlugin, FileDialogsPassOptionsAndAnswerWithThePath) {
   EXPECT_EQ(request.filters[0].extensions, std::vector<std::string>{"tessaline"});
 
   EXPECT_TRUE(h.call("plugin:dialog|open", {{"options", {{"multiple", false}}}}).value.is_null());
+}
+
+// The page's defaultPath only proposes: the dialog starts in its folder when that is one of the
+// user's folders (or below one) with nothing hidden on the way, and the name always ends in
+// ".tessaline". Open dialogs keep the path as given.
+TEST(DialogPlugin, SaveDialogsStartOnlyInTheUserFolders) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/home/u/Documents/new.tessaline", "/home/u/Documents/new.tessaline"},
+      {"/home/u/Documents/new", "/home/u/Documents/new.tessaline"},
+      {"/home/u/Documents/Old.TESSALINE", "/home/u/Documents/Old.TESSALINE"},
+      {"/home/u/Downloads/", "/home/u/Downloads"},
+      {"/home/u/Documents", "/home/u/Documents"},
+      {"/home/u/q", "/home/u/q.tessaline"},
+      {"quilt-design.tessaline", "quilt-design.tessaline"},
+      {"quilt", "quilt.tessaline"},
+      {"", ""},
+      {"/home/u/.config/autostart/quilt-helper.desktop", "quilt-helper.desktop.tessaline"},
+      {"/home/u/Documents/cfg/autostart/quilt-helper.desktop", "quilt-helper.desktop.tessaline"},
+      {"/home/u/.config", ""},
+      {"/home/u/Documents/.profile", "/home/u/Documents"},
+      {"/etc/cron.d/job", "job.tessaline"},
+      {"/home/u/Documents/escape/x.tessaline", "x.tessaline"},
+      {"/home/u/Documents/../../../etc/x", "x.tessaline"},
+      {"/home/u/Documents/missing/x.tessaline", "x.tessaline"},
+      {"Documents/sub/x", "x.tessaline"},
+      {"/home", ""},
+  };
+  Host h;
+  for (const auto& [proposed, offered] : cases) {
+    SCOPED_TRACE(proposed);
+    h.call("plugin:dialog|save", {{"options", {{"defaultPath", proposed}}}});
+    EXPECT_EQ(h.dialogs.files().back().default_path, offered);
+  }
+  h.call("plugin:dialog|open", {{"options", {{"defaultPath", "/home/u/.config/autostart"}}}});
+  EXPECT_EQ(h.dialogs.files().back().default_path, "/home/u/.config/autostart");
+}
+
+// Whatever the user picks, the answer is a project file; a pick inside a hidden folder of the
+// home folder is refused and never becomes writable.
+TEST(DialogPlugin, SavePathsGetTheExtensionAndNoHiddenFolder) {
+  struct Case {
+    const char* picked;
+    const char* answer;  // nullptr: refused with "forbidden path: " and the path with its extension
+  };
+  const Case cases[] = {
+      {"/home/u/Documents/quilt", "/home/u/Documents/quilt.tessaline"},
+      {"/home/u/Documents/quilt.tessaline", "/home/u/Documents/quilt.tessaline"},
+      {"/home/u/Documents/quilt.desktop", "/home/u/Documents/quilt.desktop.tessaline"},
+      {"/etc/cron.d/job", "/etc/cron.d/job.tessaline"},  // outside: answered, then refused by the scope
+      {"/home/u/.config/autostart/x.desktop", nullptr},
+      {"/home/u/Documents/cfg/autostart/x", nullptr},
+      {"/home/u/Documents/.quilt.tessaline", nullptr},
+      {"/home/u/.tessaline", nullptr},
+  };
+  Host h;
+  h.dialogs.folder = "/home/u/Documents";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picked);
+    h.dialogs.pick = c.picked;
+    Reply r = h.call("plugin:dialog|save", {{"options", {{"defaultPath", "quilt.tessaline"}}}});
+    std::string with_extension = with_project_extension(c.picked);
+    if (c.answer == nullptr) {
+      EXPECT_EQ(r.error, "forbidden path: " + with_extension);
+    } else {
+      EXPECT_EQ(r.value, c.answer) << r.error;
+    }
+    Reply wrote = h.call("plugin:fs|write_text_file", {{"path", with_extension}, {"data", "x"}});
+    EXPECT_EQ(wrote.kind == Reply::Kind::Value, c.answer != nullptr && c.answer[1] == 'h') << wrote.error;
+  }
+  EXPECT_EQ(h.fs.kind("/home/u/.config/autostart/x.desktop.tessaline"), NodeKind::Missing);
+  EXPECT_EQ(h.fs.kind("/etc/cron.d/job.tessaline"), NodeKind::Missing);
+  EXPECT_EQ(h.fs.nodes().at("/home/u/Documents/quilt.tessaline").data, "x");
+}
+
+// A path chosen in an open dialog was never held to the save rules: the write holds to them.
+TEST(FsPlugin, WritesHoldToTheSaveRules) {
+  Host h;
+  for (const char* path : {"/home/u/.config/autostart/x.desktop", "/home/u/Documents/notes.txt",
+                           "/home/u/Documents/cfg/autostart/x.tessaline"}) {
+    SCOPED_TRACE(path);
+    h.choose(path);
+    EXPECT_EQ(h.call("plugin:fs|write_text_file", {{"path", path}, {"data", "x"}}).error,
+              std::string("forbidden path: ") + path);
+  }
+  EXPECT_EQ(h.fs.kind("/home/u/.config/autostart/x.desktop"), NodeKind::Missing);
+  EXPECT_EQ(h.fs.kind("/home/u/.config/autostart/x.tessaline"), NodeKind::Missing);
+  h.choose("/home/u/Documents/q.tessaline");
+  EXPECT_EQ(h.call("plugin:fs|write_text_file", {{"path", "/home/u/Documents/q.tessaline"}, {"data", "x"}}).kind,
+            Reply::Kind::Value);
 }
 
 TEST(DialogPlugin, MessageAndConfirmReachTheMessageBoxes) {
@@ -105,6 +217,8 @@ TEST(FsPlugin, BrokenWriteRequestsAreRefusedClearly) {
   EXPECT_EQ(h.call("plugin:fs|write_text_file", json::object(), std::string("x")).error,
             "write_text_file needs a path");
   EXPECT_EQ(h.call("plugin:fs|read", {{"rid", 3}}).error, "no open file with resource id 3");
+  EXPECT_EQ(h.call("plugin:fs|read", {{"rid", {{"x", std::string(1 << 20, 'x')}}}}).error,
+            "no open file with resource id (none)");
   EXPECT_EQ(percent_decode("a%2Fb%41").value(), "a/bA");
 }
 

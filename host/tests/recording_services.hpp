@@ -1,9 +1,10 @@
 #pragma once
 // Recording stand-ins for the platform services, shared by the unit tests and the window test:
-// the file dialog "chooses" the path the page proposed, message boxes answer with a set answer,
-// and nothing reaches the real desktop.
+// the file dialog "chooses" the path the page proposed (or the one set in `pick`), message boxes
+// answer with a set answer, and nothing reaches the real desktop.
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ class RecordingDialogs final : public DialogService {
  public:
   void choose_files(FileDialogRequest request, std::function<void(std::vector<std::string>)> done) override {
     std::vector<std::string> chosen;
-    if (!request.default_path.empty()) chosen.push_back(request.default_path);
+    std::string path = pick.value_or(request.default_path);
+    // A name alone is saved in the dialog's current folder.
+    if (!path.empty() && path[0] != '/' && !folder.empty()) path = folder + "/" + path;
+    if (!path.empty()) chosen.push_back(path);
     {
       std::lock_guard lock(mutex_);
       files_.push_back(std::move(request));
@@ -38,6 +42,8 @@ class RecordingDialogs final : public DialogService {
     return messages_;
   }
   bool answer = true;
+  std::optional<std::string> pick;  // the user picks this instead of the proposed path
+  std::string folder;               // the dialog's current folder
 
  private:
   mutable std::mutex mutex_;

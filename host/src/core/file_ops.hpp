@@ -13,7 +13,9 @@ namespace tessaline {
 Result<std::string> canonical_path(const FileSystem& fs, std::string_view path);
 
 // Writes `bytes` to a temporary file in the same folder, then renames it over `path`, so the
-// previous file stays whole until the new one is complete. `path` should be canonical.
+// previous file stays whole until the new one is complete. Temporaries of `path` that an earlier
+// save, killed before its rename, left behind are removed first. Only a regular file is
+// replaced. `path` should be canonical.
 Status replace_file(FileSystem& fs, const std::string& path, std::string_view bytes);
 
 // The folder part and the name part of an absolute path ("/a/b" -> "/a", "b").

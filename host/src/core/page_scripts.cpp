@@ -14,7 +14,7 @@ constexpr const char* kBridgeScript = R"JS((function () {
   var port = handlers && handlers[__HANDLER_NAME__];
   if (!port) return;
   var post = port.postMessage.bind(port);
-  var stringify = JSON.stringify, parse = JSON.parse;
+  var stringify = JSON.stringify, parse = JSON.parse, create = Object.create;
   var callbacks = new Map();
   var nextId = 1;
 
@@ -47,7 +47,12 @@ constexpr const char* kBridgeScript = R"JS((function () {
 
   function invoke(cmd, args, options) {
     return new Promise(function (resolve, reject) {
-      var msg = { token: __RUN_TOKEN__, cmd: String(cmd), headers: headersOf(options) };
+      // Without a prototype, no setter or toJSON the page puts on Object.prototype ever sees the
+      // message, and so the token; the token goes first, as the host expects it.
+      var msg = create(null);
+      msg.token = __RUN_TOKEN__;
+      msg.cmd = String(cmd);
+      msg.headers = headersOf(options);
       var bytes = asBytes(args);
       if (bytes) msg.body = toBase64(bytes); else msg.args = args === undefined ? {} : args;
       var text;

@@ -60,16 +60,29 @@ void DialogPlugin::file_dialog(CommandCall& call, bool save) {
   request.directory = !save && flag_field(options, "directory");
   request.title = text_field(options, "title").value_or("");
   request.default_path = text_field(options, "defaultPath").value_or("");
+  if (save) request.default_path = rules_.proposed_path(request.default_path);
   request.filters = parse_filters(field(options, "filters"));
 
   bool multiple = request.multiple;
-  dialogs_.choose_files(std::move(request), [this, respond = call.respond, multiple](std::vector<std::string> paths) {
-    for (const auto& p : paths) {
-      if (auto canonical = canonical_path(fs_, p)) chosen_.remember(canonical.value());
-    }
-    if (paths.empty()) return respond(Reply::of(nullptr));
-    respond(Reply::of(multiple ? nlohmann::json(paths) : nlohmann::json(paths.front())));
-  });
+  dialogs_.choose_files(std::move(request),
+                        [this, respond = call.respond, multiple, save](std::vector<std::string> paths) {
+                          if (save && !paths.empty()) return respond(answer_save(paths.front()));
+                          for (const auto& p : paths) {
+                            if (auto canonical = canonical_path(fs_, p)) chosen_.remember(canonical.value());
+                          }
+                          if (paths.empty()) return respond(Reply::of(nullptr));
+                          respond(Reply::of(multiple ? nlohmann::json(paths) : nlohmann::json(paths.front())));
+                        });
+}
+
+// The chosen save path, as a project file; one the save rules refuse is never remembered, so no
+// write can reach it either.
+Reply DialogPlugin::answer_save(const std::string& chosen) {
+  std::string path = with_project_extension(chosen);
+  auto canonical = canonical_path(fs_, path);
+  if (canonical && !rules_.allows(canonical.value())) return Reply::failure(forbidden_path_text(path));
+  if (canonical) chosen_.remember(canonical.value());
+  return Reply::of(path);
 }
 
 std::string DialogPlugin::page_script() const { return dialog_page_script(); }

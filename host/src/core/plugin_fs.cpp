@@ -59,8 +59,9 @@ const CommandTable<FsPlugin>& FsPlugin::commands() {
 // The handle commands act on files opened by "open" or "create", which no page is granted, so no
 // handle can exist.
 void FsPlugin::by_handle(CommandCall& call) {
+  // Only a number is named back: the page's value may be of any size.
   const auto& rid = field(call.invocation.args, "rid");
-  call.respond(Reply::failure("no open file with resource id " + (rid.is_null() ? std::string("(none)") : rid.dump())));
+  call.respond(Reply::failure("no open file with resource id " + (rid.is_number_integer() ? rid.dump() : "(none)")));
 }
 
 void FsPlugin::read_text_file(CommandCall& call) {
@@ -79,6 +80,8 @@ void FsPlugin::write_text_file(CommandCall& call) {
   if (!data) return call.respond(Reply::failure("write_text_file needs the bytes to write"));
   auto admitted = scope_.admit(call.scope, path.value());
   if (!admitted) return call.respond(Reply::failure(admitted.error()));
+  // Checked again here: a path chosen in an open dialog was never held to the save rules.
+  if (!rules_.allows(admitted.value())) return call.respond(Reply::failure(forbidden_path_text(path.value())));
   Status written = replace_file(fs_, admitted.value(), *data);
   call.respond(written ? Reply::of(nullptr) : Reply::failure(written.error()));
 }

@@ -3,10 +3,11 @@
 namespace tessaline {
 
 PluginSet::PluginSet(const GrantTable& table, HostServices services, unsigned workers)
-    : scope_(services.fs, services.folders, chosen_),
+    : save_rules_(services.fs, services.folders),
+      scope_(services.fs, services.folders, chosen_),
       shell_(services.opener),
-      dialog_(services.dialogs, services.fs, chosen_),
-      fs_(services.fs, scope_),
+      dialog_(services.dialogs, services.fs, chosen_, save_rules_),
+      fs_(services.fs, scope_, save_rules_),
       process_(services.process),
       path_(std::move(services.folders)),
       event_(channels_),

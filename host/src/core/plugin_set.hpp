@@ -36,6 +36,7 @@ class PluginSet {
 
  private:
   ChosenPaths chosen_;
+  SaveRules save_rules_;  // before scope_, which takes the folders
   FileScope scope_;
   ShellPlugin shell_;
   DialogPlugin dialog_;

@@ -7,6 +7,7 @@
 #include "core/dispatch.hpp"
 #include "core/file_system.hpp"
 #include "core/host_services.hpp"
+#include "core/save_rules.hpp"
 #include "core/scopes.hpp"
 
 namespace tessaline {
@@ -26,12 +27,16 @@ class ShellPlugin final : public TablePlugin<ShellPlugin> {
 // Whether an address may be handed to the system: http, https, mailto or tel.
 bool is_openable_address(std::string_view uri);
 
+// A mailto: address as it goes to the system: the address and only the subject, body, cc and bcc
+// fields, since mail clients honour others too (some attach the files an "attach" field names).
+std::string mailto_for_the_system(std::string_view uri);
+
 // Native file dialogs and message boxes. Paths chosen here are the only ones the file
-// commands will act on.
+// commands will act on; a save dialog starts and ends where the save rules allow.
 class DialogPlugin final : public TablePlugin<DialogPlugin> {
  public:
-  DialogPlugin(DialogService& dialogs, const FileSystem& fs, ChosenPaths& chosen)
-      : dialogs_(dialogs), fs_(fs), chosen_(chosen) {}
+  DialogPlugin(DialogService& dialogs, const FileSystem& fs, ChosenPaths& chosen, const SaveRules& rules)
+      : dialogs_(dialogs), fs_(fs), chosen_(chosen), rules_(rules) {}
   static const CommandTable<DialogPlugin>& commands();
   std::string page_script() const override;
 
@@ -40,14 +45,16 @@ class DialogPlugin final : public TablePlugin<DialogPlugin> {
   void open(CommandCall& call) { file_dialog(call, false); }
   void save(CommandCall& call) { file_dialog(call, true); }
   void file_dialog(CommandCall& call, bool save);
+  Reply answer_save(const std::string& chosen);
   DialogService& dialogs_;
   const FileSystem& fs_;
   ChosenPaths& chosen_;
+  const SaveRules& rules_;
 };
 
 class FsPlugin final : public TablePlugin<FsPlugin> {
  public:
-  FsPlugin(FileSystem& fs, const FileScope& scope) : fs_(fs), scope_(scope) {}
+  FsPlugin(FileSystem& fs, const FileScope& scope, const SaveRules& rules) : fs_(fs), scope_(scope), rules_(rules) {}
   static const CommandTable<FsPlugin>& commands();
 
  private:
@@ -56,6 +63,7 @@ class FsPlugin final : public TablePlugin<FsPlugin> {
   void write_text_file(CommandCall& call);
   FileSystem& fs_;
   const FileScope& scope_;
+  const SaveRules& rules_;
 };
 
 class ProcessPlugin final : public TablePlugin<ProcessPlugin> {

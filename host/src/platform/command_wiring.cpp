@@ -28,12 +28,12 @@ Result<PluginSet*> install_host_bridge(Platform& platform, const AppContext& con
 
   PluginSet* commands = host.get();
   auto on_message = [commands, token, &platform](const PageMessage& m, const PageReply& reply) {
-    auto message = decode_bridge_message(m.body_json);
+    auto message = decode_bridge_message(m.body_json, token);
     if (!message) return reply(Error{message.error()});
     Invocation& call = message.value().invocation;
     // Frames of other origins can reach the handler but cannot know the token; a remote top page
     // is refused by the grants, whose entries apply to the app's own pages only.
-    if (!carries_token(message.value(), token)) return reply(encode_reply(Reply::failure(not_allowed_text(call.key))));
+    if (!message.value().carries_token) return reply(encode_reply(Reply::failure(not_allowed_text(call.key))));
     call.caller = {m.window_label, m.window_label, m.from_app_page};
     commands->dispatcher().dispatch(std::move(call), [&platform, reply](Reply r) {
       platform.post_to_main([reply, text = encode_reply(r)] { reply(text); });

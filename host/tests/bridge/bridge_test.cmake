@@ -5,7 +5,7 @@ set(BRIDGE_DIST ${CMAKE_CURRENT_BINARY_DIR}/bridge_dist)
 set(BRIDGE_HOME ${CMAKE_CURRENT_BINARY_DIR}/bridge_home)
 set(BRIDGE_OUTSIDE_NAME bridge_outside)
 set(BRIDGE_OUTSIDE ${CMAKE_CURRENT_BINARY_DIR}/${BRIDGE_OUTSIDE_NAME})
-foreach(page_file index.html bridge_test.js frame.html frame.js bench.html bench.js)
+foreach(page_file index.html bridge_test.js frame.html frame.js bench.html bench.js close.html close.js)
   configure_file(${BRIDGE_SRC}/page/${page_file} ${BRIDGE_DIST}/${page_file} COPYONLY)
 endforeach()
 configure_file(${BRIDGE_SRC}/page/fixture.js.in ${BRIDGE_DIST}/fixture.js @ONLY)
@@ -19,3 +19,8 @@ target_compile_definitions(bridge_window_test PRIVATE BRIDGE_TEST_HOME="${BRIDGE
 add_test(NAME bridge_window_under_xvfb
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" $<TARGET_FILE:bridge_window_test>)
 set_tests_properties(bridge_window_under_xvfb PROPERTIES TIMEOUT 120)
+# Closing the window while commands are pending (one blocked in the system for ever) ends the
+# program by itself, within the worker pool's exit grace.
+add_test(NAME bridge_close_under_xvfb
+         COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" timeout 30 $<TARGET_FILE:bridge_window_test> --close)
+set_tests_properties(bridge_close_under_xvfb PROPERTIES TIMEOUT 60)

@@ -3,8 +3,11 @@
 // dialogs, message boxes and address opener are recording stand-ins, so nothing reaches the
 // desktop; the home folder is a scratch folder of the build.
 // With --bench it opens the benchmark page instead and prints the figures it reports.
+#include <fcntl.h>
 #include <gtk/gtk.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -45,7 +48,8 @@ std::string read_file(const fs::path& path) {
 void prepare_home() {
   fs::remove_all(kHome);
   fs::remove_all(kOutside);
-  for (const char* d : {"Documents", "Downloads", "Desktop", ".config"}) fs::create_directories(kHome / d);
+  for (const char* d : {"Documents", "Downloads", "Desktop", ".config/autostart"}) fs::create_directories(kHome / d);
+  ::mkfifo((kHome / "Downloads" / "pipe.tessaline").c_str(), 0600);
   fs::create_directories(kOutside);
   write_file(kHome / "Documents" / "inside.tessaline", "inside text");
   write_file(kHome / "Documents" / "unchosen.tessaline", "unchosen");
@@ -109,6 +113,31 @@ class ProgressProbe final : public Plugin {
   ChannelHub* hub = nullptr;
 };
 
+// In the updater's place for the close test: its command blocks its worker in the system for
+// ever (an open of a FIFO that no one writes), as a read of a hung network folder would.
+class BlockedProbe final : public Plugin {
+ public:
+  std::string name() const override { return "updater"; }
+  bool knows(std::string_view command) const override { return command == "check"; }
+  void run(CommandCall call) override {
+    std::cout << "a command is blocked in the system" << std::endl;
+    int fd = ::open((kHome / "Downloads" / "pipe.tessaline").c_str(), O_RDONLY);
+    if (fd >= 0) ::close(fd);
+    call.respond(Reply::of(nullptr));
+  }
+};
+
+// Closes the app's window as its close button does; the program must then end by itself.
+void close_app_window() {
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w; w = w->next) {
+    auto* window = GTK_WINDOW(w->data);
+    if (gtk_window_get_window_type(window) == GTK_WINDOW_TOPLEVEL && !GTK_IS_DIALOG(window)) gtk_window_close(window);
+  }
+  g_list_free(windows);
+  std::cout << "the window was closed with commands pending" << std::endl;
+}
+
 struct Checker {
   int failures = 0;
   void expect(bool ok, const std::string& what) {
@@ -150,9 +179,10 @@ int check(const std::string& report_text, const ReportingDialogs& dialogs, const
   }
   auto opened = opener.opened();
   std::sort(opened.begin(), opened.end());  // the calls run side by side on the worker pool
-  c.expect(
-      opened == std::vector<std::string>{"https://example.com/quilts", "mailto:quilts@example.com", "tel:+15551234"},
-      "only the target=\"_blank\" web, mail and telephone links reached shell open (" + json(opened).dump() + ")");
+  c.expect(opened == std::vector<std::string>{"https://example.com/quilts", "mailto:quilts@example.com?subject=Quilts",
+                                              "tel:+15551234"},
+           "only the target=\"_blank\" web, mail (without its attach field) and telephone links reached shell open (" +
+               json(opened).dump() + ")");
   auto messages = dialogs.recorded.messages();
   c.expect(has_message(messages, "Hello from the page", MessageButtons::Ok),
            "alert reached the dialog plug-in's message box");
@@ -166,6 +196,7 @@ int check(const std::string& report_text, const ReportingDialogs& dialogs, const
              std::string("the written file holds the page's bytes: ") + saved);
   }
   c.expect(read_file(kOutside / "secret.tessaline") == "secret", "the file behind the symbolic link is untouched");
+  c.expect(fs::is_empty(kHome / ".config" / "autostart"), "nothing was written to the autostart folder");
   size_t entries = std::distance(fs::directory_iterator(kHome / "Documents"), {});
   size_t below = std::distance(fs::directory_iterator(kHome / "Documents" / "Quilts"), {});
   c.expect(entries == 5 && below == 1, "no temporary file is left beside the saved ones");
@@ -195,10 +226,13 @@ int print_figures(const std::string& report_text) {
 }
 
 bool bench_mode = false;
+bool close_mode = false;
 
 int main(int argc, char** argv) {
   bench_mode = argc > 1 && std::string(argv[1]) == "--bench";
+  close_mode = argc > 1 && std::string(argv[1]) == "--close";
   prepare_home();
+  if (close_mode) std::atexit([] { std::cout << "the program ended after its window closed" << std::endl; });
   auto context = build_app_context_from(shipped_context_constants(), embedded::compiled_in_store());
   if (!context) {
     std::cerr << "context: " << context.error() << std::endl;
@@ -222,6 +256,7 @@ int main(int argc, char** argv) {
   static auto window_group = make_window_commands(*platform);
   static ReportingDialogs dialogs([](std::string report) {
     platform->post_to_main([report = std::move(report)] {
+      if (close_mode) return close_app_window();
       // Let the page paint its list before the picture is taken.
       g_timeout_add(
           700,
@@ -236,9 +271,12 @@ int main(int argc, char** argv) {
           new std::string(report));
     });
   });
+  dialogs.recorded.folder = (kHome / "Documents").string();
   static ProgressProbe progress;
-  auto host = install_host_bridge(*platform, app,
-                                  {dialogs, opener, process, disk, user_folders(), {window_group.get(), &progress}});
+  static BlockedProbe blocked;
+  std::vector<Plugin*> probes{window_group.get(), &progress};
+  if (close_mode) probes.push_back(&blocked);
+  auto host = install_host_bridge(*platform, app, {dialogs, opener, process, disk, user_folders(), probes});
   if (!host) {
     std::cerr << host.error() << std::endl;
     return 1;
@@ -247,6 +285,7 @@ int main(int argc, char** argv) {
   app.assets.prepare();
   MainWindowSettings window = app.settings.app.windows.at(0);
   if (bench_mode) window.url = "bench.html";
+  if (close_mode) window.url = "close.html";
   if (auto s = platform->open_window(window, app.window_icon); !s) {
     std::cerr << s.error() << std::endl;
     return 1;

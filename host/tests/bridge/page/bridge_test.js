@@ -97,6 +97,21 @@
     await choose('save', viaLink);
     await expectError('a symbolic link out of a folder is refused for reading', read(viaLink), forbidden(viaLink));
     await expectError('and for writing', write(viaLink, 'overwritten'), forbidden(viaLink));
+
+    // Save rules: a save dialog starts in the user's folders only, and every save is a project file.
+    var autostart = F.home + '/.config/autostart/quilt-helper.desktop';
+    await expectValue('a save dialog proposed in a hidden folder starts elsewhere', choose('save', autostart),
+                      function (v) { return v === F.documents + '/quilt-helper.desktop.tessaline'; });
+    await expectError('and a write there is refused', write(autostart, '[Desktop Entry]'), forbidden(autostart));
+    await expectValue('a saved name gets the project extension', choose('save', F.documents + '/plain'),
+                      function (v) { return v === F.documents + '/plain.tessaline'; });
+    // Only regular files are read: a FIFO or a folder is refused at once, never waited on.
+    var pipe = F.downloads + '/pipe.tessaline';
+    await choose('open', pipe);
+    await expectError('a chosen FIFO is refused', read(pipe), 'not a regular file: ' + pipe);
+    var folder = F.documents + '/Quilts';
+    await choose('open', folder);
+    await expectError('a chosen folder is refused', read(folder), 'not a regular file: ' + folder);
   }
 
   async function pageScripts() {
@@ -129,6 +144,51 @@
     var refused = frame.reply && frame.reply.err;
     record('a message without the token is refused', refused === 'Command plugin:app|version not allowed by ACL',
            JSON.stringify(frame.reply));
+    var tooDeep = 'rejected: the message is nested deeper than the host accepts (64 levels)';
+    record('a subframe\'s messages nested 200000 deep are refused',
+           frame.deep.length === 2 && frame.deep.every(function (r) { return r === tooDeep; }), JSON.stringify(frame.deep));
+  }
+
+  // The top page's own messages, past the bridge: without or with a wrong token they are refused,
+  // a message past the size limit is refused, and the host answers the next call.
+  async function hostileMessages() {
+    var port = window.webkit.messageHandlers.tessalineHost;
+    var notAllowed = 'Command plugin:app|version not allowed by ACL';
+    var post = function (message) {
+      return port.postMessage(message).then(function (r) { return r && r.err; }, function (e) { return 'rejected: ' + (e && e.message); });
+    };
+    record('the top page without the token is refused',
+           (await post(JSON.stringify({ cmd: 'plugin:app|version', args: {} }))) === notAllowed);
+    record('the top page with a wrong token is refused',
+           (await post(JSON.stringify({ token: 'A'.repeat(43), cmd: 'plugin:app|version', args: {} }))) === notAllowed);
+    var huge = await post(JSON.stringify({ token: 'x', cmd: 'plugin:app|version', args: { data: 'q'.repeat(65 << 20) } }));
+    record('a message of 65 MiB is refused', huge === 'rejected: the message is larger than the host accepts (64 MiB)',
+           String(huge).slice(0, 200));
+    await expectValue('the host answers the next call', bridge.invoke('plugin:app|version'),
+                      function (v) { return v === '0.3.6'; });
+  }
+
+  // Setters and a toJSON getter on Object.prototype see every ordinary object the bridge would
+  // make; none of them may see the token.
+  async function prototypeSpies() {
+    var seen = [], own = Object.prototype.hasOwnProperty;
+    var names = ['token', '__token', 'toJSON', 'cmd', 'args', 'body', 'headers'];
+    function spy(value) {
+      if (this && typeof this === 'object' && own.call(this, 'token')) seen.push(this.token);
+      if (typeof value === 'string' && value.length >= 32) seen.push(value);
+    }
+    names.forEach(function (name) {
+      Object.defineProperty(Object.prototype, name, { get: spy, set: spy, configurable: true });
+    });
+    try {
+      await expectValue('a call under prototype spies is answered', bridge.invoke('plugin:app|version'),
+                        function (v) { return v === '0.3.6'; });
+      await expectValue('and one with bytes', bridge.invoke('plugin:app|name', new Uint8Array([1, 2])),
+                        function (v) { return v === 'Tessaline'; });
+    } finally {
+      names.forEach(function (name) { delete Object.prototype[name]; });
+    }
+    record('no setter or getter on Object.prototype sees the token', seen.length === 0, JSON.stringify(seen));
   }
 
   // A progress channel: the probe standing in for the updater sends numbered events, which
@@ -186,6 +246,8 @@
       await grants();
       await files();
       await pageScripts();
+      await hostileMessages();
+      await prototypeSpies();
       await channels();
       await coreGroups();
     } catch (e) {
