@@ -154,6 +154,38 @@ TEST(DialogPlugin, SavePathsGetTheExtensionAndNoHiddenFolder) {
   EXPECT_EQ(h.fs.nodes().at("/home/u/Documents/quilt.tessaline").data, "x");
 }
 
+// The dialog asked before replacing what the user typed, not the name with the extension added.
+TEST(DialogPlugin, AnAddedExtensionThatNamesAFileAsksBeforeReplacingIt) {
+  for (bool replace : {false, true}) {
+    SCOPED_TRACE(replace);
+    Host h;
+    h.dialogs.pick = "/home/u/Documents/q";
+    h.dialogs.answer = replace;
+    Reply r = h.call("plugin:dialog|save", {{"options", {{"defaultPath", "q.tessaline"}}}});
+    ASSERT_EQ(h.dialogs.messages().size(), 1u);
+    EXPECT_EQ(h.dialogs.messages()[0].message,
+              "A file named \"q.tessaline\" already exists. Do you want to replace it?");
+    EXPECT_EQ(h.dialogs.messages()[0].buttons, MessageButtons::YesNo);
+    if (replace) {
+      EXPECT_EQ(r.value, "/home/u/Documents/q.tessaline");
+    } else {
+      EXPECT_EQ(r.kind, Reply::Kind::Value);
+      EXPECT_TRUE(r.value.is_null());
+      // Cancelled: the path was never chosen, so no write may reach the file.
+      Reply wrote = h.call("plugin:fs|write_text_file", {{"path", "/home/u/Documents/q.tessaline"}, {"data", "x"}});
+      EXPECT_NE(wrote.kind, Reply::Kind::Value);
+      EXPECT_EQ(h.fs.nodes().at("/home/u/Documents/q.tessaline").data, "{\"version\":1}");
+    }
+  }
+  // A name typed with its extension, or one that names no file, is not asked about.
+  Host h;
+  for (const char* picked : {"/home/u/Documents/q.tessaline", "/home/u/Documents/new"}) {
+    h.dialogs.pick = picked;
+    h.call("plugin:dialog|save", {{"options", {{"defaultPath", "q.tessaline"}}}});
+  }
+  EXPECT_TRUE(h.dialogs.messages().empty());
+}
+
 // A path chosen in an open dialog was never held to the save rules: the write holds to them.
 TEST(FsPlugin, WritesHoldToTheSaveRules) {
   Host h;

@@ -66,7 +66,7 @@ void DialogPlugin::file_dialog(CommandCall& call, bool save) {
   bool multiple = request.multiple;
   dialogs_.choose_files(std::move(request),
                         [this, respond = call.respond, multiple, save](std::vector<std::string> paths) {
-                          if (save && !paths.empty()) return respond(answer_save(paths.front()));
+                          if (save && !paths.empty()) return answer_save(paths.front(), respond);
                           for (const auto& p : paths) {
                             if (auto canonical = canonical_path(fs_, p)) chosen_.remember(canonical.value());
                           }
@@ -75,10 +75,21 @@ void DialogPlugin::file_dialog(CommandCall& call, bool save) {
                         });
 }
 
-// The chosen save path, as a project file; one the save rules refuse is never remembered, so no
-// write can reach it either.
-Reply DialogPlugin::answer_save(const std::string& chosen) {
+// The chosen save path, as a project file. The dialog asked before replacing the name the user
+// typed; when the extension is added here, the file of that name may exist, so ask again.
+void DialogPlugin::answer_save(const std::string& chosen, const Responder& respond) {
   std::string path = with_project_extension(chosen);
+  if (path == chosen || fs_.kind(path) == NodeKind::Missing) return respond(save_path(path));
+  const size_t slash = path.rfind('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  MessageRequest question{"Replace File", "A file named \"" + name + "\" already exists. Do you want to replace it?",
+                          "warning", MessageButtons::YesNo};
+  dialogs_.show_message(std::move(question),
+                        [this, path, respond](bool yes) { respond(yes ? save_path(path) : Reply::of(nullptr)); });
+}
+
+// One the save rules refuse is never remembered, so no write can reach it either.
+Reply DialogPlugin::save_path(const std::string& path) {
   auto canonical = canonical_path(fs_, path);
   if (canonical && !rules_.allows(canonical.value())) return Reply::failure(forbidden_path_text(path));
   if (canonical) chosen_.remember(canonical.value());

@@ -45,7 +45,8 @@ class DialogPlugin final : public TablePlugin<DialogPlugin> {
   void open(CommandCall& call) { file_dialog(call, false); }
   void save(CommandCall& call) { file_dialog(call, true); }
   void file_dialog(CommandCall& call, bool save);
-  Reply answer_save(const std::string& chosen);
+  void answer_save(const std::string& chosen, const Responder& respond);
+  Reply save_path(const std::string& path);
   DialogService& dialogs_;
   const FileSystem& fs_;
   ChosenPaths& chosen_;
