@@ -23,7 +23,10 @@ const good = () =>
           gridSize: 2,
           defaultSizeInches: 12,
           viewBox: '0 0 300 300',
-          regions: [],
+          regions: [
+            { id: 'a', name: 'A', path: 'M 0 0 H 300 V 150 Z', defaultColor: '#7eb8d0' },
+            { id: 'b', name: 'B', path: 'M 0 150 H 300 V 300 Z' },
+          ],
         },
       ],
       applique: [
@@ -43,6 +46,16 @@ const good = () =>
       ],
     },
   );
+
+/** The good wall with its custom template (or appliqué piece) changed by a patch. */
+const withTemplate = (patch: Record<string, unknown>) => {
+  const wall = good();
+  return { ...wall, customTemplates: [{ ...wall.customTemplates?.[0], ...patch }] };
+};
+const withPiece = (patch: Record<string, unknown>) => {
+  const wall = good();
+  return { ...wall, applique: [{ ...wall.applique?.[0], ...patch }] };
+};
 
 describe('restoreWall', () => {
   it('hands back a wall that passes as it came, unknown fields and all', () => {
@@ -94,6 +107,50 @@ describe('restoreWall', () => {
       'wall.customTemplates[0].regions',
     ],
     ['a null setting fabric of the wrong type', { ...good(), settingFabricId: 7 }, 'wall.settingFabricId'],
+    ['a null region', withTemplate({ regions: [null] }), 'wall.customTemplates[0].regions[0] is not a record'],
+    ['a region without id', withTemplate({ regions: [{ name: 'R', path: 'M0 0' }] }), 'regions[0].id must be text'],
+    ['a region without path', withTemplate({ regions: [{ id: 'r', name: 'R' }] }), 'regions[0].path must be text'],
+    ['a region path as a number', withTemplate({ regions: [{ id: 'r', path: 5 }] }), 'regions[0].path'],
+    ['a region name as a record', withTemplate({ regions: [{ id: 'r', path: 'M0 0', name: {} }] }), 'regions[0].name'],
+    [
+      'a region colour as a number',
+      withTemplate({ regions: [{ id: 'r', path: 'M0 0', defaultColor: 1 }] }),
+      'defaultColor',
+    ],
+    ['regions as a record', withTemplate({ regions: { 0: {} } }), 'wall.customTemplates[0].regions must be a list'],
+    ['a view box as a list', withTemplate({ viewBox: [0, 0, 9, 9] }), 'wall.customTemplates[0].viewBox must be text'],
+    ['no view box', withTemplate({ viewBox: undefined }), 'wall.customTemplates[0].viewBox'],
+    ['a null template', { ...good(), customTemplates: [null] }, 'wall.customTemplates[0] is not a record'],
+    [
+      'a null assignment',
+      { ...good(), blocks: [block('b', 0, 0, { fabricAssignments: [null as never] })] },
+      'wall.blocks[0].fabricAssignments[0] is not a record',
+    ],
+    ['a piece with x as text', withPiece({ x: '5' }), 'wall.applique[0].x must be a number'],
+    ['a piece without y', withPiece({ y: undefined }), 'wall.applique[0].y'],
+    ['a piece with an endless width', withPiece({ width: Number.POSITIVE_INFINITY }), 'wall.applique[0].width'],
+    ['a piece without a path', withPiece({ svgPath: null }), 'wall.applique[0].svgPath'],
+    ['a null piece', { ...good(), applique: [null] }, 'wall.applique[0] is not a record'],
+    [
+      'a sashing width as text',
+      { ...good(), sashing: { enabled: true, widthInches: '2' } },
+      'wall.sashing.widthInches',
+    ],
+    [
+      'a border fabric as a number',
+      { ...good(), border: { enabled: true, widthInches: 3, fabricId: 4 } },
+      'wall.border.fabricId',
+    ],
+    [
+      'an inner border as a number',
+      { ...good(), border: { enabled: true, widthInches: 3, fabricId: null, innerBorder: 2 } },
+      'wall.border.innerBorder must be a record',
+    ],
+    [
+      'an inner border width as text',
+      { ...good(), border: { enabled: true, widthInches: 3, fabricId: null, innerBorder: { widthInches: 'x' } } },
+      'wall.border.innerBorder.widthInches',
+    ],
   ])('refuses %s with a reason', (_name, raw, reason) => {
     const result = restoreWall(raw);
     expect(result.ok).toBe(false);

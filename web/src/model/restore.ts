@@ -73,12 +73,67 @@ const WALL: Check[] = [
   ['applique', Array.isArray, 'a list', 'optional'],
 ];
 
+// The wall views draw every region of a template (its path, id, name and colour) inside the
+// template's view box, so one malformed region would break the whole page at every start.
 const TEMPLATE: Check[] = [
   ['id', isStr, 'text', 'required'],
   ['regions', Array.isArray, 'a list', 'required'],
+  ['name', isStr, 'text', 'optional'],
+  ['viewBox', isStr, 'text', 'required'],
 ];
 
-const PIECE: Check[] = [['id', isStr, 'text', 'required']];
+const REGION: Check[] = [
+  ['id', isStr, 'text', 'required'],
+  ['path', isStr, 'text', 'required'],
+  ['name', isStr, 'text', 'optional'],
+  ['defaultColor', isStr, 'text', 'optional'],
+];
+
+const PIECE: Check[] = [
+  ['id', isStr, 'text', 'required'],
+  ['svgPath', isStr, 'text', 'required'],
+  ['fabricId', isIdOrNull, 'a fabric id or null', 'optional'],
+  ['x', isNum, 'a number', 'required'],
+  ['y', isNum, 'a number', 'required'],
+  ['width', isNum, 'a number', 'required'],
+  ['height', isNum, 'a number', 'required'],
+  ['rotation', isNum, 'a number', 'optional'],
+  ['zIndex', isNum, 'a number', 'optional'],
+];
+
+// Sashing and borders are sized from their widths and painted with their fabrics.
+const SASHING: Check[] = [
+  ['enabled', (v) => typeof v === 'boolean', 'true or false', 'optional'],
+  ['widthInches', isNum, 'a number', 'optional'],
+  ['fabricId', isIdOrNull, 'a fabric id or null', 'optional'],
+  ['cornerFabricId', isIdOrNull, 'a fabric id or null', 'optional'],
+];
+
+const INNER_BORDER: Check[] = [
+  ['widthInches', isNum, 'a number', 'optional'],
+  ['fabricId', isIdOrNull, 'a fabric id or null', 'optional'],
+];
+
+const BORDER: Check[] = [
+  ['enabled', (v) => typeof v === 'boolean', 'true or false', 'optional'],
+  ['widthInches', isNum, 'a number', 'optional'],
+  ['fabricId', isIdOrNull, 'a fabric id or null', 'optional'],
+  ['innerBorder', isObj, 'a record', 'optional'],
+];
+
+function templateProblem(template: unknown, at: string): string | null {
+  return (
+    firstProblem(at, template, TEMPLATE) ??
+    listProblem(`${at}.regions`, (template as Obj).regions, (r, w) => firstProblem(w, r, REGION))
+  );
+}
+
+/** A record that may be absent; when present it must pass its checks. */
+const optionalRecord = (where: string, value: unknown, checks: Check[]) =>
+  value === undefined ? null : firstProblem(where, value, checks);
+
+const optionalList = (where: string, value: unknown, each: (item: unknown, at: string) => string | null) =>
+  value === undefined ? null : listProblem(where, value, each);
 
 function blockProblem(block: unknown, at: string): string | null {
   return (
@@ -93,12 +148,11 @@ function wallProblem(raw: unknown): string | null {
   const wall = raw as Obj;
   return (
     listProblem('wall.blocks', wall.blocks, blockProblem) ??
-    (wall.customTemplates === undefined
-      ? null
-      : listProblem('wall.customTemplates', wall.customTemplates, (t, w) => firstProblem(w, t, TEMPLATE))) ??
-    (wall.applique === undefined
-      ? null
-      : listProblem('wall.applique', wall.applique, (p, w) => firstProblem(w, p, PIECE)))
+    optionalList('wall.customTemplates', wall.customTemplates, templateProblem) ??
+    optionalList('wall.applique', wall.applique, (p, w) => firstProblem(w, p, PIECE)) ??
+    optionalRecord('wall.sashing', wall.sashing, SASHING) ??
+    optionalRecord('wall.border', wall.border, BORDER) ??
+    optionalRecord('wall.border.innerBorder', (wall.border as Obj | undefined)?.innerBorder, INNER_BORDER)
   );
 }
 

@@ -24,6 +24,7 @@ import type { FinishAction } from './layout/finish-tools';
 import { ToolLayer } from './ToolLayer';
 import { Tool } from './tools/Tool';
 import { WallView } from './WallView';
+import { RootBoundary } from './RootBoundary';
 
 /** What would open or run nothing in this build; fixed for the page's life. */
 const UNAVAILABLE_FINISH_ACTIONS = unavailableFinishActions(canOpen);
@@ -118,75 +119,82 @@ export function App() {
     ) : null;
 
   return (
-    <div className="app">
-      <AppHeader
-        account={account}
-        canCollaborate={!desktop && account.user !== null}
-        projectManager={
-          <Suspense fallback={null}>
-            <Tool
-              name="ProjectManager"
-              label="Projects"
-              variant="inline"
-              props={{
-                wall,
-                fabrics,
-                onLoadProject: store.loadProjectState,
-                onNewProject: store.newProject,
-                user: account.user,
-                onSignInPrompt: () => dialogs.open('account'),
-              }}
+    <RootBoundary>
+      <div className="app">
+        <AppHeader
+          account={account}
+          canCollaborate={!desktop && account.user !== null}
+          projectManager={
+            <Suspense fallback={null}>
+              <Tool
+                name="ProjectManager"
+                label="Projects"
+                variant="inline"
+                props={{
+                  wall,
+                  fabrics,
+                  onLoadProject: store.loadProjectState,
+                  onNewProject: store.newProject,
+                  user: account.user,
+                  onSignInPrompt: () => dialogs.open('account'),
+                }}
+              />
+            </Suspense>
+          }
+          onOpenStudio={openStudio && (() => openStudio('design'))}
+          onOpenCommunity={opener('community')}
+          onOpenCollab={opener('startCollab')}
+          onOpenHelp={opener('help')}
+          onOpenAccount={openAccount}
+        />
+        <Toolbar
+          activeMode={ui.activeMode}
+          onModeChange={act.setMode}
+          wall={wall}
+          canUndo={store.canUndo}
+          canRedo={store.canRedo}
+          coachOn={ui.coachOn}
+          onResize={store.resizeWall}
+          onLayout={store.toggleLayout}
+          onRotateQuilt={store.rotateQuilt}
+          onBlockSize={store.setBlockSize}
+          onOpenMathWizard={opener('quiltMath')}
+          onToggleCoach={act.toggleCoach}
+          onUndo={store.undo}
+          onRedo={store.redo}
+          onNew={store.newProject}
+        />
+        <div className="main-layout">
+          <LeftPanel open={ui.panelOpen} onToggle={act.togglePanel}>
+            {leftPanelContent}
+          </LeftPanel>
+          <CenterPanel
+            mode={ui.activeMode}
+            layout={wall.layout}
+            view={ui.view}
+            fabricSelected={store.selectedFabricId !== null}
+            blockSelected={store.selectedBlockId !== null}
+            templateChosen={ui.selectedTemplateId !== null}
+            onCancelPlacement={() => act.chooseTemplate(null)}
+            wallBox={ui.wallBox}
+            onWallBox={act.setWallBox}
+          >
+            <WallView
+              store={store}
+              mode={ui.activeMode}
+              selectedTemplateId={ui.selectedTemplateId}
+              handlers={handlers}
             />
-          </Suspense>
-        }
-        onOpenStudio={openStudio && (() => openStudio('design'))}
-        onOpenCommunity={opener('community')}
-        onOpenCollab={opener('startCollab')}
-        onOpenHelp={opener('help')}
-        onOpenAccount={openAccount}
-      />
-      <Toolbar
-        activeMode={ui.activeMode}
-        onModeChange={act.setMode}
-        wall={wall}
-        canUndo={store.canUndo}
-        canRedo={store.canRedo}
-        coachOn={ui.coachOn}
-        onResize={store.resizeWall}
-        onLayout={store.toggleLayout}
-        onRotateQuilt={store.rotateQuilt}
-        onBlockSize={store.setBlockSize}
-        onOpenMathWizard={opener('quiltMath')}
-        onToggleCoach={act.toggleCoach}
-        onUndo={store.undo}
-        onRedo={store.redo}
-        onNew={store.newProject}
-      />
-      <div className="main-layout">
-        <LeftPanel open={ui.panelOpen} onToggle={act.togglePanel}>
-          {leftPanelContent}
-        </LeftPanel>
-        <CenterPanel
-          mode={ui.activeMode}
-          layout={wall.layout}
-          view={ui.view}
-          fabricSelected={store.selectedFabricId !== null}
-          blockSelected={store.selectedBlockId !== null}
-          templateChosen={ui.selectedTemplateId !== null}
-          onCancelPlacement={() => act.chooseTemplate(null)}
-          wallBox={ui.wallBox}
-          onWallBox={act.setWallBox}
-        >
-          <WallView store={store} mode={ui.activeMode} selectedTemplateId={ui.selectedTemplateId} handlers={handlers} />
-        </CenterPanel>
+          </CenterPanel>
+        </div>
+        <ToolLayer
+          store={store}
+          dialogs={dialogs}
+          studioTab={ui.studioTab}
+          chooseTemplate={act.chooseTemplate}
+          onDesignMode={() => act.setMode('design')}
+        />
       </div>
-      <ToolLayer
-        store={store}
-        dialogs={dialogs}
-        studioTab={ui.studioTab}
-        chooseTemplate={act.chooseTemplate}
-        onDesignMode={() => act.setMode('design')}
-      />
-    </div>
+    </RootBoundary>
   );
 }

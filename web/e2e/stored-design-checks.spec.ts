@@ -1,0 +1,62 @@
+// Journeys about stored designs the page must refuse or bound: a design that the views could not
+// draw is a failed load, and a wall grows no larger than a stored wall may be.
+import { test, expect, type Page } from '@playwright/test';
+import { installFakeHost } from './fixtures/host-bridge';
+import { readLocalStorage, seedLocalStorage } from './fixtures/storage';
+
+const size = (page: Page) => page.locator('.size-display').first();
+
+const WALL_KEY = 'tessaline-wall-local';
+const FABRICS_KEY = 'tessaline-fabrics-local';
+const AUTOSAVE_AND_MARGIN_MS = 1000;
+
+const wallOf = (rows: number, extra: Record<string, unknown> = {}) => ({
+  rows,
+  cols: 4,
+  blockSizeInches: 12,
+  layout: 'straight',
+  settingTriangles: [],
+  settingFabricId: null,
+  blocks: [],
+  ...extra,
+});
+
+/** Opens the page in the desktop host with these entries already in local storage. */
+async function openWithStored(page: Page, entries: Record<string, string>) {
+  await seedLocalStorage(page, entries);
+  await installFakeHost(page);
+  await page.goto('/');
+}
+
+test('a stored design whose custom template holds a null region is refused and kept', async ({ page }) => {
+  const warnings: string[] = [];
+  page.on('console', (m) => {
+    if (m.type() === 'warning') warnings.push(m.text());
+  });
+  const broken = wallOf(3, {
+    customTemplates: [
+      {
+        id: 'custom-1',
+        name: 'Mine',
+        category: '4-patch',
+        gridSize: 2,
+        defaultSizeInches: 12,
+        viewBox: '0 0 300 300',
+        regions: [null],
+      },
+    ],
+    blocks: [{ id: 'block-1', templateId: 'custom-1', fabricAssignments: [], rotation: 0, row: 0, col: 0 }],
+  });
+  const stored = {
+    [WALL_KEY]: JSON.stringify(broken),
+    [FABRICS_KEY]: JSON.stringify([{ id: 'fabric-9', name: 'Gingham' }]),
+  };
+  await openWithStored(page, stored);
+
+  await expect(size(page)).toHaveText('4 × 4');
+  await expect.poll(() => warnings.some((w) => w.startsWith('Load failed:'))).toBe(true);
+  await page.waitForTimeout(AUTOSAVE_AND_MARGIN_MS);
+  const after = await readLocalStorage(page);
+  expect(after[WALL_KEY]).toBe(stored[WALL_KEY]);
+  expect(after[FABRICS_KEY]).toBe(stored[FABRICS_KEY]);
+});
