@@ -3,6 +3,8 @@
 import { test, expect, type Page } from '@playwright/test';
 import { installFakeHost } from './fixtures/host-bridge';
 import { readLocalStorage, seedLocalStorage } from './fixtures/storage';
+import { seededWall } from './wall-helpers';
+import type { Wall } from '../src/model/types';
 
 const size = (page: Page) => page.locator('.size-display').first();
 
@@ -10,16 +12,7 @@ const WALL_KEY = 'tessaline-wall-local';
 const FABRICS_KEY = 'tessaline-fabrics-local';
 const AUTOSAVE_AND_MARGIN_MS = 1000;
 
-const wallOf = (rows: number, extra: Record<string, unknown> = {}) => ({
-  rows,
-  cols: 4,
-  blockSizeInches: 12,
-  layout: 'straight',
-  settingTriangles: [],
-  settingFabricId: null,
-  blocks: [],
-  ...extra,
-});
+const wallOf = (rows: number, patch: Partial<Wall> = {}) => seededWall({ rows, customTemplates: undefined, ...patch });
 
 /** Opens the page in the desktop host with these entries already in local storage. */
 async function openWithStored(page: Page, entries: Record<string, string>) {
@@ -33,6 +26,7 @@ test('a stored design whose custom template holds a null region is refused and k
   page.on('console', (m) => {
     if (m.type() === 'warning') warnings.push(m.text());
   });
+  // A wall the views could not draw: the placed block's template has a null region.
   const broken = wallOf(3, {
     customTemplates: [
       {
@@ -42,7 +36,7 @@ test('a stored design whose custom template holds a null region is refused and k
         gridSize: 2,
         defaultSizeInches: 12,
         viewBox: '0 0 300 300',
-        regions: [null],
+        regions: [null as never],
       },
     ],
     blocks: [{ id: 'block-1', templateId: 'custom-1', fabricAssignments: [], rotation: 0, row: 0, col: 0 }],
@@ -59,4 +53,23 @@ test('a stored design whose custom template holds a null region is refused and k
   const after = await readLocalStorage(page);
   expect(after[WALL_KEY]).toBe(stored[WALL_KEY]);
   expect(after[FABRICS_KEY]).toBe(stored[FABRICS_KEY]);
+});
+
+test('Rows + stops at the largest wall, which is kept across a restart', async ({ page }) => {
+  await openWithStored(page, { [WALL_KEY]: JSON.stringify(wallOf(199)), [FABRICS_KEY]: '[]' });
+  await expect(size(page)).toHaveText('199 × 4');
+  const rowsPlus = page.getByRole('button', { name: 'Rows +', exact: true });
+  await expect(rowsPlus).toHaveAttribute('title', 'Add a row');
+  await rowsPlus.click();
+  await expect(size(page)).toHaveText('200 × 4');
+  await expect(rowsPlus).toBeDisabled();
+  await expect(rowsPlus).toHaveAttribute('title', 'The largest quilt is 200 × 200 blocks');
+  await rowsPlus.click({ force: true });
+  await expect(size(page)).toHaveText('200 × 4');
+  await expect.poll(async () => JSON.parse((await readLocalStorage(page))[WALL_KEY]).rows).toBe(200);
+
+  await page.reload();
+  await expect(size(page)).toHaveText('200 × 4');
+  await expect(rowsPlus).toBeDisabled();
+  await expect(page.getByRole('button', { name: 'Cols +', exact: true })).toBeEnabled();
 });

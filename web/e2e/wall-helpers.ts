@@ -83,7 +83,8 @@ export interface Seed {
   timeout?: number;
 }
 
-function seededWall(patch: Partial<Wall> = {}): Wall {
+/** A 4 x 4 straight wall holding the journeys' templates, changed by the patch. */
+export function seededWall(patch: Partial<Wall> = {}): Wall {
   return {
     rows: 4,
     cols: 4,

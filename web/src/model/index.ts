@@ -1,10 +1,10 @@
 // The public face of the design model and device storage.
 export type * from './types';
 export type { RestoreResult } from './restore';
-export { restoreWall, restoreFabrics, restoreProjectState, MAX_WALL_SIDE } from './restore';
+export { restoreWall, restoreFabrics, restoreProjectState } from './restore';
 export { useWallStore } from './use-wall-store';
 export { createWallStore, type WallStoreHandle, type StoreSnapshot, type StoreOptions } from './store';
-export { createEmptyWall, DEFAULT_ROWS, DEFAULT_COLS, DEFAULT_BLOCK_SIZE_INCHES } from './wall';
+export { createEmptyWall, DEFAULT_ROWS, DEFAULT_COLS, DEFAULT_BLOCK_SIZE_INCHES, MAX_WALL_SIDE } from './wall';
 export { OPERATIONS, OPERATION_NAMES, type OperationName, type UndoPolicy } from './operations';
 export { HISTORY_LIMIT } from './history';
 export { setDesktopHostCheck, resolveScope } from './environment';

@@ -233,6 +233,61 @@ describe('wall size', () => {
     expect(run('scaleWall', empty, 2, 9).wall).toEqual({ ...empty.wall, rows: 2, cols: 9 });
   });
 
+  const tall = (rows: number, cols = 4) => wallWith([at('a', 0, 0), at('edge', rows - 1, 0)], rows, cols);
+  it.each<[string, DesignState, OperationName, unknown[], [number, number], string[]]>([
+    ['resizeWall one past the largest', designState(tall(199)), 'resizeWall', [201, 4], [200, 4], ['0,0', '198,0']],
+    ['resizeWall far past it', designState(tall(4)), 'resizeWall', [4, 5000], [4, 200], ['0,0', '3,0']],
+    ['resizeWall below one', designState(tall(4)), 'resizeWall', [0, -3], [1, 1], ['0,0']],
+    ['resizeWall to a fraction', designState(tall(4)), 'resizeWall', [2.5, 3], [2, 3], ['0,0']],
+    ['scaleWall past the largest', designState(wallWith([at('a', 0, 0)], 1, 1)), 'scaleWall', [300, 1], [200, 1], []],
+    ['rotateQuilt of the largest wall', designState(tall(200, 3)), 'rotateQuilt', [], [3, 200], ['0,199', '0,0']],
+    [
+      'loadProjectState of a wall too tall',
+      designState(tall(4)),
+      'loadProjectState',
+      [tall(201), []],
+      [200, 4],
+      ['0,0'],
+    ],
+    [
+      'loadProjectState of a wall too wide',
+      designState(tall(4)),
+      'loadProjectState',
+      [tall(2, 999), []],
+      [2, 200],
+      ['0,0', '1,0'],
+    ],
+  ])('%s keeps the wall to a size that can be stored and loaded', (_name, s, op, args, size, blockCells) => {
+    const next = run(op, s, ...args);
+    expect([next.wall.rows, next.wall.cols]).toEqual(size);
+    if (op === 'scaleWall') expect(next.wall.blocks).toHaveLength(200);
+    else expect(cells(next)).toEqual(blockCells);
+  });
+
+  it('a wall that fits is kept as it came', () => {
+    const wall = tall(200, 200);
+    expect(run('loadProjectState', designState(tall(4)), wall, []).wall).toBe(wall);
+    const s = designState(wall);
+    expect(s.wall).toBe(wall);
+    expect(run('resizeWall', s, 200, 200).wall.blocks).toEqual(wall.blocks);
+  });
+
+  const SIZING_ARGS: Partial<Record<OperationName, unknown[]>> = {
+    resizeWall: [201, 201],
+    scaleWall: [201, 201],
+    placeBlockRange: ['t', [{ row: 0, col: 0 }]],
+    scrappyFill: ['r', ['f']],
+    loadProjectState: [tall(201, 201), []],
+  };
+  it('no operation makes a wall larger than the largest', () => {
+    const s = designState(tall(200, 200));
+    for (const name of OPERATION_NAMES) {
+      const args = SIZING_ARGS[name] ?? [];
+      const next = run(name, s, ...args);
+      expect([name, next.wall.rows <= 200 && next.wall.cols <= 200]).toEqual([name, true]);
+    }
+  });
+
   it('rotateQuilt turns the quilt a quarter clockwise', () => {
     const s = designState(wallWith([at('a', 0, 0), at('b', 2, 4, { rotation: 270 })], 3, 5));
     const next = run('rotateQuilt', s);

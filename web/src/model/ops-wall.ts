@@ -4,16 +4,21 @@ import type { DesignState, OpContext } from './design-state';
 import { designState, withWall } from './design-state';
 import { addFabric } from './ops-fabrics';
 import { copyBlock } from './ops-blocks';
-import { blockIds, createEmptyWall, lazyIdSet, turn } from './wall';
+import { blockIds, createEmptyWall, fitSide, lazyIdSet, turn } from './wall';
 
 const set = <K extends keyof Wall>(s: DesignState, key: K, value: Wall[K]) => withWall(s, { ...s.wall, [key]: value });
 
-export function resizeWall(s: DesignState, _ctx: OpContext, rows: number, cols: number): DesignState {
+export function resizeWall(s: DesignState, _ctx: OpContext, askedRows: number, askedCols: number): DesignState {
+  const rows = fitSide(askedRows);
+  const cols = fitSide(askedCols);
   return withWall(s, { ...s.wall, rows, cols, blocks: s.wall.blocks.filter((b) => b.row < rows && b.col < cols) });
 }
 
 /** Tiles the present pattern (the span of its blocks) over the new grid, every copy with a new id. */
-export function scaleWall(s: DesignState, ctx: OpContext, rows: number, cols: number): DesignState {
+export function scaleWall(s: DesignState, ctx: OpContext, askedRows: number, askedCols: number): DesignState {
+  // Bounded before tiling, so a huge request never builds blocks only to drop them.
+  const rows = fitSide(askedRows);
+  const cols = fitSide(askedCols);
   const { blocks } = s.wall;
   if (blocks.length === 0) return withWall(s, { ...s.wall, rows, cols });
   const rowPeriod = Math.max(...blocks.map((b) => b.row)) + 1;

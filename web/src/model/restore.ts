@@ -3,10 +3,10 @@
 // and refuses what fails with a reason; what passes is handed back as it came, since every
 // persistence path keeps the whole wall unchanged.
 import type { Fabric, ProjectState, Wall } from './types';
+import { MAX_WALL_SIDE } from './wall';
 
 export type RestoreResult<T> = { ok: true; value: T } | { ok: false; reason: string };
 
-export const MAX_WALL_SIDE = 200;
 const ROTATIONS = [0, 90, 180, 270];
 const LAYOUTS = ['straight', 'brick', 'on-point'];
 

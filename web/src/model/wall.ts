@@ -4,6 +4,25 @@ import type { Fabric, PlacedBlock, Wall } from './types';
 export const DEFAULT_ROWS = 4;
 export const DEFAULT_COLS = 4;
 export const DEFAULT_BLOCK_SIZE_INCHES = 12;
+/** The most rows or columns a wall may have: a larger one could be stored but never loaded again. */
+export const MAX_WALL_SIDE = 200;
+
+/** A side count the wall can be stored and loaded with: a whole number from 1 to the largest. */
+export function fitSide(n: number): number {
+  if (!Number.isFinite(n)) return 1;
+  return Math.min(MAX_WALL_SIDE, Math.max(1, Math.floor(n)));
+}
+
+/**
+ * The wall itself (same object) when its size can be stored and loaded again; otherwise the wall
+ * cut to the nearest such size, without the blocks that fall outside it.
+ */
+export function boundedWall(wall: Wall): Wall {
+  const rows = fitSide(wall.rows);
+  const cols = fitSide(wall.cols);
+  if (rows === wall.rows && cols === wall.cols) return wall;
+  return { ...wall, rows, cols, blocks: wall.blocks.filter((b) => b.row < rows && b.col < cols) };
+}
 
 /** An empty straight wall of the given size; optional keys are left out, not set to empty. */
 export function createEmptyWall(rows: number = DEFAULT_ROWS, cols: number = DEFAULT_COLS): Wall {

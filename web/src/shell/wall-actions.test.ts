@@ -5,6 +5,7 @@ import {
   regionForBlockClick,
   scrappyTakesClick,
   stepGrid,
+  canGrow,
   toggleMark,
   withoutCustomTemplate,
 } from './wall-actions';
@@ -90,10 +91,20 @@ describe('grid steps', () => {
     expect(stepGrid({ rows: 4, cols: 4 }, axis, delta)).toEqual(expected);
   });
 
-  it('never goes below one and has no upper limit', () => {
+  it('never goes below one nor above the largest wall a design may be stored with', () => {
     expect(stepGrid({ rows: 1, cols: 1 }, 'rows', -1)).toEqual({ rows: 1, cols: 1 });
     expect(stepGrid({ rows: 1, cols: 1 }, 'cols', -1)).toEqual({ rows: 1, cols: 1 });
-    expect(stepGrid({ rows: 500, cols: 1 }, 'rows', 1)).toEqual({ rows: 501, cols: 1 });
+    expect(stepGrid({ rows: 199, cols: 1 }, 'rows', 1)).toEqual({ rows: 200, cols: 1 });
+    expect(stepGrid({ rows: 200, cols: 200 }, 'rows', 1)).toEqual({ rows: 200, cols: 200 });
+    expect(stepGrid({ rows: 3, cols: 200 }, 'cols', 1)).toEqual({ rows: 3, cols: 200 });
+    expect(stepGrid({ rows: 200, cols: 1 }, 'rows', -1)).toEqual({ rows: 199, cols: 1 });
+  });
+
+  it.each([
+    [{ rows: 199, cols: 200 }, true, false],
+    [{ rows: 200, cols: 4 }, false, true],
+  ])('a side can grow only below the largest (%o)', (w, rows, cols) => {
+    expect([canGrow(w, 'rows'), canGrow(w, 'cols')]).toEqual([rows, cols]);
   });
 });
 

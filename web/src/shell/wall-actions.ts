@@ -1,6 +1,6 @@
 // Decisions behind the root's wall clicks and selected-block actions, kept apart from React so
 // they can be tested as plain data.
-import type { BlockTemplate, Cell, PlacedBlock, Wall } from '../model';
+import { MAX_WALL_SIDE, type BlockTemplate, type Cell, type PlacedBlock, type Wall } from '../model';
 
 /** Scrappy fill takes over region clicks only once at least two fabrics are marked. */
 export function scrappyTakesClick(scrappyMode: boolean, markedFabricIds: readonly string[]): boolean {
@@ -37,9 +37,14 @@ export function stepGrid(
   delta: 1 | -1,
 ): { rows: number; cols: number } {
   const next = { rows: wall.rows, cols: wall.cols };
-  next[axis] = Math.max(1, next[axis] + delta);
+  next[axis] = Math.min(MAX_WALL_SIDE, Math.max(1, next[axis] + delta));
   return next;
 }
+
+/** Whether a grid step can still add to that side; the store keeps no wall larger than the largest. */
+export const canGrow = (wall: Pick<Wall, 'rows' | 'cols'>, axis: 'rows' | 'cols') => wall[axis] < MAX_WALL_SIDE;
+
+export const LARGEST_WALL_TITLE = `The largest quilt is ${MAX_WALL_SIDE} × ${MAX_WALL_SIDE} blocks`;
 
 /** Adds the fabric to the scrappy marks, or takes it out when already marked. */
 export function toggleMark(marked: readonly string[], fabricId: string): string[] {

@@ -1,7 +1,7 @@
 import type { ReactNode } from 'react';
 import type { Wall, WallLayout } from '../../model';
 import { BLOCK_SIZES, LAYOUT_OPTIONS, MODE_TABS, type AppMode } from '../modes';
-import { stepGrid } from '../wall-actions';
+import { canGrow, LARGEST_WALL_TITLE, stepGrid } from '../wall-actions';
 import { offer, TabStrip } from '../../ui';
 
 interface ToolbarProps {
@@ -120,13 +120,23 @@ function DesignGroups(props: ToolbarProps) {
           <span className="size-display" title={`${wall.rows} rows by ${wall.cols} columns`}>
             {wall.rows} × {wall.cols}
           </span>
-          <button type="button" title="Add a row" onClick={() => step('rows', 1)}>
+          <button
+            type="button"
+            title={canGrow(wall, 'rows') ? 'Add a row' : LARGEST_WALL_TITLE}
+            disabled={!canGrow(wall, 'rows')}
+            onClick={() => step('rows', 1)}
+          >
             Rows +
           </button>
           <button type="button" title="Remove a column" onClick={() => step('cols', -1)}>
             Cols -
           </button>
-          <button type="button" title="Add a column" onClick={() => step('cols', 1)}>
+          <button
+            type="button"
+            title={canGrow(wall, 'cols') ? 'Add a column' : LARGEST_WALL_TITLE}
+            disabled={!canGrow(wall, 'cols')}
+            onClick={() => step('cols', 1)}
+          >
             Cols +
           </button>
         </div>
