@@ -48,8 +48,10 @@ test('a stored design whose custom template holds a null region is refused and k
   await openWithStored(page, stored);
 
   await expect(size(page)).toHaveText('4 × 4');
-  await expect.poll(() => warnings.some((w) => w.startsWith('Load failed:'))).toBe(true);
   await page.waitForTimeout(AUTOSAVE_AND_MARGIN_MS);
+  // The page still shows the default wall: the refused design never reached the views.
+  await expect(size(page)).toHaveText('4 × 4');
+  expect(warnings.some((w) => w.startsWith('Load failed:'))).toBe(true);
   const after = await readLocalStorage(page);
   expect(after[WALL_KEY]).toBe(stored[WALL_KEY]);
   expect(after[FABRICS_KEY]).toBe(stored[FABRICS_KEY]);
