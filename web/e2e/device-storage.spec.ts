@@ -119,3 +119,85 @@ test('an unreadable stored wall warns, is kept until the design changes, and its
   expect(JSON.parse((await readLocalStorage(page))['tessaline-fabrics-local'])).toEqual(oldFabrics);
   expect(await readIdb(page, 'fabric-images', 'current-local')).toEqual({ 'fabric-9': SWATCH });
 });
+
+// ---- Fabric ids that name prototype members ----
+const RED =
+  'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGM4IScHAAK2AQU0pnWqAAAAAElFTkSuQmCC';
+const BLUE =
+  'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGOQkzsBAAFiAQURG6MhAAAAAElFTkSuQmCC';
+
+/** One stored record as JSON text, so own keys such as "__proto__" come back as they are. */
+const readIdbJson = (page: Page, store: string, key: string) =>
+  page.evaluate(
+    ([s, k]) =>
+      new Promise<string>((resolve, reject) => {
+        const open = indexedDB.open('tessaline-db', 2);
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+          const req = open.result.transaction(s, 'readonly').objectStore(s).get(k);
+          req.onsuccess = () => {
+            open.result.close();
+            resolve(JSON.stringify(req.result ?? null));
+          };
+          req.onerror = () => reject(req.error);
+        };
+      }),
+    [store, key] as const,
+  );
+
+test('fabrics with the ids "__proto__" and "constructor" keep their images across a reload', async ({ page }) => {
+  const warnings: string[] = [];
+  page.on('console', (m) => {
+    if (m.type() === 'warning') warnings.push(m.text());
+  });
+  const file = JSON.stringify({
+    version: 1,
+    wall: {
+      ...oldWall,
+      layout: 'straight',
+      border: {
+        enabled: true,
+        widthInches: 3,
+        fabricId: '__proto__',
+        innerBorder: { widthInches: 2, fabricId: 'constructor' },
+      },
+    },
+    fabrics: [
+      { id: '__proto__', name: 'Red', imageDataUrl: RED },
+      { id: 'constructor', name: 'Blue', imageDataUrl: BLUE },
+    ],
+    savedAt: 1,
+  });
+  await installFakeHost(page, {
+    'plugin:dialog|open': '/home/quilter/Documents/odd.tessaline',
+    'plugin:fs|read_text_file': file,
+  });
+  await ui.open(page);
+  await page.getByRole('tab', { name: 'Finish' }).click();
+  await page.getByRole('button', { name: 'Open File' }).click();
+  await page.getByRole('tab', { name: 'Design' }).click();
+  await expect(ui.wallSize(page)).toHaveText('3 × 7');
+  const both = Object.fromEntries([
+    ['__proto__', RED],
+    ['constructor', BLUE],
+  ]);
+  await expect.poll(async () => JSON.parse(await readIdbJson(page, 'fabric-images', 'current-local'))).toEqual(both);
+
+  await page.reload();
+  await expect(ui.wallSize(page)).toHaveText('3 × 7');
+  await expect(page.locator('.wall-border')).toHaveCSS(
+    'background-image',
+    new RegExp(RED.slice(-20).replace(/[+/]/g, '.')),
+  );
+  await expect(page.locator('.wall-inner-border')).toHaveCSS(
+    'background-image',
+    new RegExp(BLUE.slice(-20).replace(/[+/]/g, '.')),
+  );
+  await ui.addRow(page);
+  await expect.poll(async () => (await readLocalStorage(page))['tessaline-wall-local']).toContain('"rows":4');
+  await page.waitForTimeout(AUTOSAVE_AND_MARGIN_MS);
+  expect(JSON.parse(await readIdbJson(page, 'fabric-images', 'current-local'))).toEqual(both);
+  const library = JSON.parse(await readIdbJson(page, 'global-fabrics', 'library'));
+  expect(Object.keys(library)).toEqual(['__proto__', 'constructor']);
+  expect(warnings.filter((w) => /failed/i.test(w))).toEqual([]);
+});

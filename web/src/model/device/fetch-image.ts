@@ -27,9 +27,9 @@ async function fetchImage(address: string): Promise<string> {
   return `data:${type};base64,${base64(bytes)}`;
 }
 
-/** "" for no address or any failure (with a warning); data URLs come back as they are. */
-export async function fetchImageAsDataUrl(address: string | null | undefined): Promise<string> {
-  if (!address) return '';
+/** "" for no address (or one that is not text) or any failure (with a warning); data URLs come back as they are. */
+export async function fetchImageAsDataUrl(address: unknown): Promise<string> {
+  if (!address || typeof address !== 'string') return '';
   if (address.startsWith('data:')) return address;
   try {
     return await fetchImage(address);
