@@ -4,6 +4,7 @@
 // off its own thread, and sends only the images the record does not hold yet.
 import type { FabricImageMap, GlobalFabricEntry } from '../types';
 import type { IndexedStore } from './idb';
+import type { DbStoreName } from './keys';
 import { imagesOf, isRecord, ownEntries, recordOf } from './image-map';
 import { createSerialQueue } from './serial';
 import { FABRIC_IMAGES_STORE, GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY } from './keys';
@@ -37,10 +38,28 @@ export interface ImageJobResult {
 
 export type ImageJobRunner = (job: ImageJob) => Promise<ImageJobResult>;
 
+export const SET_ASIDE_WARNING = 'Kept an unreadable record aside:';
+
+/** The side key under which an unreadable record of `key` is kept (same store). */
+export const asideKey = (key: string, now: number) => `${key}-unreadable-${now}`;
+
+/**
+ * A stored value of the wrong kind (a list, a text) is no map, but it may be all that is left of
+ * one: it is kept under a side key before a fresh record takes its place, and if that write
+ * fails the job fails and nothing is replaced.
+ */
+async function setAsideWrongKind(db: IndexedStore, store: DbStoreName, key: string, stored: unknown): Promise<void> {
+  if (stored === undefined || stored === null || isRecord(stored)) return;
+  const aside = asideKey(key, Date.now());
+  await db.write(store, aside, stored);
+  console.warn(SET_ASIDE_WARNING, `${store} ${key} -> ${aside}`);
+}
+
 async function runImageMapJob(db: IndexedStore, job: ImageMapJob): Promise<ImageJobResult> {
   // A map that cannot be read is not replaced (the read throws): writing a fresh one would drop
   // every image whose address cannot be fetched again.
   const stored = await db.read(FABRIC_IMAGES_STORE, job.key);
+  await setAsideWrongKind(db, FABRIC_IMAGES_STORE, job.key, stored);
   const map = ownEntries(stored);
   let changed = !isRecord(stored);
   for (const [id, image] of imagesOf(job.updates)) {
@@ -67,6 +86,7 @@ function sameEntry(a: unknown, b: GlobalFabricEntry): boolean {
 async function runLibraryJob(db: IndexedStore, job: LibraryJob): Promise<ImageJobResult> {
   // A library that cannot be read is not replaced: it holds every other design's fabrics.
   const stored = await db.read(GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY);
+  await setAsideWrongKind(db, GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY, stored);
   const library = ownEntries(stored);
   let changed = !isRecord(stored);
   const maps = new Map<string, Promise<Map<string, string>>>();
