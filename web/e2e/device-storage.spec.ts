@@ -1,5 +1,7 @@
 // Journeys about what the page keeps on the device: nothing for a signed-out browser, the move of
 // designs stored before designs were kept per scope, and stored designs that cannot be read.
+import { createServer } from 'node:http';
+import type { AddressInfo } from 'node:net';
 import { test, expect, type Page } from '@playwright/test';
 import { installFakeHost } from './fixtures/host-bridge';
 import { readIdb, readLocalStorage, writeIdb } from './fixtures/storage';
@@ -120,6 +122,17 @@ test('an unreadable stored wall warns, is kept until the design changes, and its
   expect(await readIdb(page, 'fabric-images', 'current-local')).toEqual({ 'fabric-9': SWATCH });
 });
 
+/** Opens the page in the desktop host and opens a project file with this wall and these fabrics. */
+async function openFileInHost(page: Page, wall: object, fabrics: object[]) {
+  await installFakeHost(page, {
+    'plugin:dialog|open': '/home/quilter/Documents/design.tessaline',
+    'plugin:fs|read_text_file': JSON.stringify({ version: 1, wall, fabrics, savedAt: 1 }),
+  });
+  await ui.open(page);
+  await page.getByRole('tab', { name: 'Finish' }).click();
+  await page.getByRole('button', { name: 'Open File' }).click();
+}
+
 // ---- Fabric ids that name prototype members ----
 const RED =
   'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGM4IScHAAK2AQU0pnWqAAAAAElFTkSuQmCC';
@@ -150,9 +163,9 @@ test('fabrics with the ids "__proto__" and "constructor" keep their images acros
   page.on('console', (m) => {
     if (m.type() === 'warning') warnings.push(m.text());
   });
-  const file = JSON.stringify({
-    version: 1,
-    wall: {
+  await openFileInHost(
+    page,
+    {
       ...oldWall,
       layout: 'straight',
       border: {
@@ -162,19 +175,11 @@ test('fabrics with the ids "__proto__" and "constructor" keep their images acros
         innerBorder: { widthInches: 2, fabricId: 'constructor' },
       },
     },
-    fabrics: [
+    [
       { id: '__proto__', name: 'Red', imageDataUrl: RED },
       { id: 'constructor', name: 'Blue', imageDataUrl: BLUE },
     ],
-    savedAt: 1,
-  });
-  await installFakeHost(page, {
-    'plugin:dialog|open': '/home/quilter/Documents/odd.tessaline',
-    'plugin:fs|read_text_file': file,
-  });
-  await ui.open(page);
-  await page.getByRole('tab', { name: 'Finish' }).click();
-  await page.getByRole('button', { name: 'Open File' }).click();
+  );
   await page.getByRole('tab', { name: 'Design' }).click();
   await expect(ui.wallSize(page)).toHaveText('3 × 7');
   const both = Object.fromEntries([
@@ -200,4 +205,47 @@ test('fabrics with the ids "__proto__" and "constructor" keep their images acros
   const library = JSON.parse(await readIdbJson(page, 'global-fabrics', 'library'));
   expect(Object.keys(library)).toEqual(['__proto__', 'constructor']);
   expect(warnings.filter((w) => /failed/i.test(w))).toEqual([]);
+});
+
+// ---- Image addresses that redirect, or answer with what is not an image ----
+const CORS = { 'access-control-allow-origin': '*' };
+test('an image host that redirects to a plain-http host, or answers with a page, has nothing stored', async ({
+  page,
+}) => {
+  const warnings: string[] = [];
+  page.on('console', (m) => {
+    if (m.type() === 'warning') warnings.push(m.text());
+  });
+  const png = (dataUrl: string) => Buffer.from(dataUrl.split(',')[1], 'base64');
+  // A plain-http host on this machine, reachable only through the redirect.
+  const local = createServer((_req, res) => {
+    res.writeHead(200, { ...CORS, 'content-type': 'image/png' });
+    res.end(png(BLUE));
+  });
+  await new Promise<void>((resolve) => local.listen(0, '127.0.0.1', resolve));
+  const { port } = local.address() as AddressInfo;
+  await page.route('https://images.example/**', (route) => {
+    const path = new URL(route.request().url()).pathname;
+    if (path === '/good.png') return route.fulfill({ contentType: 'image/png', headers: CORS, body: png(RED) });
+    if (path === '/moved.png')
+      return route.fulfill({ status: 302, headers: { ...CORS, location: `http://127.0.0.1:${port}/secret.png` } });
+    return route.fulfill({ contentType: 'image/png', headers: CORS, body: '<!doctype html><p>Sign in</p>' });
+  });
+  await openFileInHost(page, oldWall, [
+    { id: 'good', name: 'Good', imageDataUrl: 'https://images.example/good.png' },
+    { id: 'moved', name: 'Moved', imageDataUrl: 'https://images.example/moved.png' },
+    { id: 'page', name: 'Page', imageDataUrl: 'https://images.example/page.png' },
+  ]);
+  await expect.poll(() => readIdb(page, 'fabric-images', 'current-local')).toEqual({ good: RED });
+  const refused = () =>
+    [
+      ...new Set(warnings.flatMap((w) => /will preserve existing: (\S+) (.*)/.exec(w)?.slice(1, 3).join(' ') ?? [])),
+    ].sort();
+  await expect
+    .poll(refused)
+    .toEqual([
+      expect.stringMatching(/^https:\/\/images\.example\/moved\.png .*redirected to http:/),
+      expect.stringMatching(/^https:\/\/images\.example\/page\.png .*not image\/png/),
+    ]);
+  local.close();
 });
