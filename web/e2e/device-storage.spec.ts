@@ -1,5 +1,7 @@
 // Journeys about what the page keeps on the device: nothing for a signed-out browser, the move of
 // designs stored before designs were kept per scope, and stored designs that cannot be read.
+import { createServer } from 'node:http';
+import type { AddressInfo } from 'node:net';
 import { test, expect, type Page } from '@playwright/test';
 import { installFakeHost } from './fixtures/host-bridge';
 import { readIdb, readLocalStorage, writeIdb } from './fixtures/storage';
@@ -118,4 +120,132 @@ test('an unreadable stored wall warns, is kept until the design changes, and its
   await expect.poll(async () => (await readLocalStorage(page))['tessaline-wall-local']).toContain('"rows":5');
   expect(JSON.parse((await readLocalStorage(page))['tessaline-fabrics-local'])).toEqual(oldFabrics);
   expect(await readIdb(page, 'fabric-images', 'current-local')).toEqual({ 'fabric-9': SWATCH });
+});
+
+/** Opens the page in the desktop host and opens a project file with this wall and these fabrics. */
+async function openFileInHost(page: Page, wall: object, fabrics: object[]) {
+  await installFakeHost(page, {
+    'plugin:dialog|open': '/home/quilter/Documents/design.tessaline',
+    'plugin:fs|read_text_file': JSON.stringify({ version: 1, wall, fabrics, savedAt: 1 }),
+  });
+  await ui.open(page);
+  await page.getByRole('tab', { name: 'Finish' }).click();
+  await page.getByRole('button', { name: 'Open File' }).click();
+}
+
+// ---- Fabric ids that name prototype members ----
+const RED =
+  'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGM4IScHAAK2AQU0pnWqAAAAAElFTkSuQmCC';
+const BLUE =
+  'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGOQkzsBAAFiAQURG6MhAAAAAElFTkSuQmCC';
+
+/** One stored record as JSON text, so own keys such as "__proto__" come back as they are. */
+const readIdbJson = (page: Page, store: string, key: string) =>
+  page.evaluate(
+    ([s, k]) =>
+      new Promise<string>((resolve, reject) => {
+        const open = indexedDB.open('tessaline-db', 2);
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+          const req = open.result.transaction(s, 'readonly').objectStore(s).get(k);
+          req.onsuccess = () => {
+            open.result.close();
+            resolve(JSON.stringify(req.result ?? null));
+          };
+          req.onerror = () => reject(req.error);
+        };
+      }),
+    [store, key] as const,
+  );
+
+test('fabrics with the ids "__proto__" and "constructor" keep their images across a reload', async ({ page }) => {
+  const warnings: string[] = [];
+  page.on('console', (m) => {
+    if (m.type() === 'warning') warnings.push(m.text());
+  });
+  await openFileInHost(
+    page,
+    {
+      ...oldWall,
+      layout: 'straight',
+      border: {
+        enabled: true,
+        widthInches: 3,
+        fabricId: '__proto__',
+        innerBorder: { widthInches: 2, fabricId: 'constructor' },
+      },
+    },
+    [
+      { id: '__proto__', name: 'Red', imageDataUrl: RED },
+      { id: 'constructor', name: 'Blue', imageDataUrl: BLUE },
+    ],
+  );
+  await page.getByRole('tab', { name: 'Design' }).click();
+  await expect(ui.wallSize(page)).toHaveText('3 × 7');
+  const both = Object.fromEntries([
+    ['__proto__', RED],
+    ['constructor', BLUE],
+  ]);
+  await expect.poll(async () => JSON.parse(await readIdbJson(page, 'fabric-images', 'current-local'))).toEqual(both);
+
+  await page.reload();
+  await expect(ui.wallSize(page)).toHaveText('3 × 7');
+  await expect(page.locator('.wall-border')).toHaveCSS(
+    'background-image',
+    new RegExp(RED.slice(-20).replace(/[+/]/g, '.')),
+  );
+  await expect(page.locator('.wall-inner-border')).toHaveCSS(
+    'background-image',
+    new RegExp(BLUE.slice(-20).replace(/[+/]/g, '.')),
+  );
+  await ui.addRow(page);
+  await expect.poll(async () => (await readLocalStorage(page))['tessaline-wall-local']).toContain('"rows":4');
+  await page.waitForTimeout(AUTOSAVE_AND_MARGIN_MS);
+  expect(JSON.parse(await readIdbJson(page, 'fabric-images', 'current-local'))).toEqual(both);
+  const library = JSON.parse(await readIdbJson(page, 'global-fabrics', 'library'));
+  expect(Object.keys(library)).toEqual(['__proto__', 'constructor']);
+  expect(warnings.filter((w) => /failed/i.test(w))).toEqual([]);
+});
+
+// ---- Image addresses that redirect, or answer with what is not an image ----
+const CORS = { 'access-control-allow-origin': '*' };
+test('an image host that redirects to a plain-http host, or answers with a page, has nothing stored', async ({
+  page,
+}) => {
+  const warnings: string[] = [];
+  page.on('console', (m) => {
+    if (m.type() === 'warning') warnings.push(m.text());
+  });
+  const png = (dataUrl: string) => Buffer.from(dataUrl.split(',')[1], 'base64');
+  // A plain-http host on this machine, reachable only through the redirect.
+  const local = createServer((_req, res) => {
+    res.writeHead(200, { ...CORS, 'content-type': 'image/png' });
+    res.end(png(BLUE));
+  });
+  await new Promise<void>((resolve) => local.listen(0, '127.0.0.1', resolve));
+  const { port } = local.address() as AddressInfo;
+  await page.route('https://images.example/**', (route) => {
+    const path = new URL(route.request().url()).pathname;
+    if (path === '/good.png') return route.fulfill({ contentType: 'image/png', headers: CORS, body: png(RED) });
+    if (path === '/moved.png')
+      return route.fulfill({ status: 302, headers: { ...CORS, location: `http://127.0.0.1:${port}/secret.png` } });
+    return route.fulfill({ contentType: 'image/png', headers: CORS, body: '<!doctype html><p>Sign in</p>' });
+  });
+  await openFileInHost(page, oldWall, [
+    { id: 'good', name: 'Good', imageDataUrl: 'https://images.example/good.png' },
+    { id: 'moved', name: 'Moved', imageDataUrl: 'https://images.example/moved.png' },
+    { id: 'page', name: 'Page', imageDataUrl: 'https://images.example/page.png' },
+  ]);
+  await expect.poll(() => readIdb(page, 'fabric-images', 'current-local')).toEqual({ good: RED });
+  const refused = () =>
+    [
+      ...new Set(warnings.flatMap((w) => /will preserve existing: (\S+) (.*)/.exec(w)?.slice(1, 3).join(' ') ?? [])),
+    ].sort();
+  await expect
+    .poll(refused)
+    .toEqual([
+      expect.stringMatching(/^https:\/\/images\.example\/moved\.png .*redirected to http:/),
+      expect.stringMatching(/^https:\/\/images\.example\/page\.png .*not image\/png/),
+    ]);
+  local.close();
 });

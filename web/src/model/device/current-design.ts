@@ -9,6 +9,7 @@ import { forgetMap, knownMap, learnMap, learnMapJob } from './stored-images';
 import type { IndexedStore } from './idb';
 import type { KeyValueStorage } from './kv';
 import { fetchImageAsDataUrl } from './fetch-image';
+import { emptyImageMap, imagesOf, ownImage } from './image-map';
 import { createSerialQueue } from './serial';
 import {
   FABRIC_IMAGES_STORE,
@@ -57,7 +58,7 @@ export function toFabricMeta(f: Fabric): FabricMeta {
 }
 
 function withImage(meta: FabricMeta, images: FabricImageMap): Fabric {
-  const fabric: Fabric = { id: meta.id, name: meta.name, imageUrl: images[meta.id] ?? '' };
+  const fabric: Fabric = { id: meta.id, name: meta.name, imageUrl: ownImage(images, meta.id) ?? '' };
   if (meta.color !== undefined) fabric.color = meta.color;
   if (meta.tags !== undefined) fabric.tags = meta.tags;
   if (meta.cropRect !== undefined) fabric.cropRect = meta.cropRect;
@@ -78,7 +79,7 @@ async function saveImages(
   handedOver: () => void,
 ): Promise<void> {
   const known = knownMap(dev.stored, key);
-  const updates: FabricImageMap = {};
+  const updates = emptyImageMap();
   for (const f of fabrics) {
     const image = await fetchImageAsDataUrl(f.imageUrl);
     if (image && known.images.get(f.id) !== image) updates[f.id] = image;
@@ -89,7 +90,7 @@ async function saveImages(
   if (known.ids !== null && Object.keys(updates).length === 0 && !removes) return;
   const job = dev.images({ kind: 'images', key, updates, keep });
   handedOver();
-  dev.stored.pending.set(key, new Map(Object.entries(updates)));
+  dev.stored.pending.set(key, imagesOf(updates));
   try {
     learnMapJob(dev.stored, key, updates, (await job).ids);
   } catch (error) {
@@ -157,11 +158,11 @@ async function readImages(dev: ResolvedDevice, scope: string): Promise<FabricIma
   const key = currentImagesKey(scope);
   try {
     const images = await dev.db.read(FABRIC_IMAGES_STORE, key);
-    if (!isRecord(images)) return {};
-    learnMap(dev.stored, key, images as FabricImageMap);
+    if (!isRecord(images)) return emptyImageMap();
+    learnMap(dev.stored, key, images);
     return images as FabricImageMap;
   } catch {
-    return {};
+    return emptyImageMap();
   }
 }
 

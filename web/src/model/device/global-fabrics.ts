@@ -7,13 +7,12 @@ import { GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY } from './keys';
 import { createSerialQueue } from './serial';
 import type { LibraryUpdate } from './image-jobs';
 import { mapHolding } from './stored-images';
+import { isRecord } from './image-map';
 import { savesHandedOver } from './current-design';
 
 export const MERGE_WARNING = 'Save global fabrics failed:';
 
 const merges = createSerialQueue();
-
-const isRecord = (v: unknown): v is Record<string, unknown> => typeof v === 'object' && v !== null && !Array.isArray(v);
 
 function metaOf(f: Fabric): GlobalFabricEntry['meta'] {
   const meta: GlobalFabricEntry['meta'] = { id: f.id, name: f.name };
@@ -75,14 +74,14 @@ export async function listGlobalFabrics(): Promise<Fabric[]> {
     if (!isRecord(stored)) return [];
     return Object.entries(stored).flatMap(([id, entry]) => {
       if (!isRecord(entry) || !isRecord(entry.meta)) return [];
-      const meta = entry.meta as GlobalFabricEntry['meta'];
+      const meta = entry.meta as Partial<Record<keyof GlobalFabricEntry['meta'], unknown>>;
       const fabric: Fabric = {
-        id: meta.id ?? id,
-        name: meta.name ?? '',
+        id: typeof meta.id === 'string' ? meta.id : id,
+        name: typeof meta.name === 'string' ? meta.name : '',
         imageUrl: typeof entry.image === 'string' ? entry.image : '',
       };
-      if (meta.color !== undefined) fabric.color = meta.color;
-      if (meta.tags !== undefined) fabric.tags = meta.tags;
+      if (meta.color !== undefined) fabric.color = meta.color as Fabric['color'];
+      if (meta.tags !== undefined) fabric.tags = meta.tags as Fabric['tags'];
       return [fabric];
     });
   } catch {

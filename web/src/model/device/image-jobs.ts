@@ -2,8 +2,10 @@
 // the global fabric library. Each is one value holding every image, so reading and writing it
 // copies every image; the page hands these jobs to a worker (image-worker.ts) to keep that copying
 // off its own thread, and sends only the images the record does not hold yet.
-import type { FabricImageMap, GlobalFabricEntry, GlobalFabricLibrary } from '../types';
+import type { FabricImageMap, GlobalFabricEntry } from '../types';
 import type { IndexedStore } from './idb';
+import type { DbStoreName } from './keys';
+import { imagesOf, isRecord, ownEntries, recordOf } from './image-map';
 import { createSerialQueue } from './serial';
 import { FABRIC_IMAGES_STORE, GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY } from './keys';
 
@@ -36,29 +38,45 @@ export interface ImageJobResult {
 
 export type ImageJobRunner = (job: ImageJob) => Promise<ImageJobResult>;
 
-const isRecord = (v: unknown): v is Record<string, unknown> => typeof v === 'object' && v !== null && !Array.isArray(v);
+export const SET_ASIDE_WARNING = 'Kept an unreadable record aside:';
+
+/** The side key under which an unreadable record of `key` is kept (same store). */
+export const asideKey = (key: string, now: number) => `${key}-unreadable-${now}`;
+
+/**
+ * A stored value of the wrong kind (a list, a text) is no map, but it may be all that is left of
+ * one: it is kept under a side key before a fresh record takes its place, and if that write
+ * fails the job fails and nothing is replaced.
+ */
+async function setAsideWrongKind(db: IndexedStore, store: DbStoreName, key: string, stored: unknown): Promise<void> {
+  if (stored === undefined || stored === null || isRecord(stored)) return;
+  const aside = asideKey(key, Date.now());
+  await db.write(store, aside, stored);
+  console.warn(SET_ASIDE_WARNING, `${store} ${key} -> ${aside}`);
+}
 
 async function runImageMapJob(db: IndexedStore, job: ImageMapJob): Promise<ImageJobResult> {
   // A map that cannot be read is not replaced (the read throws): writing a fresh one would drop
   // every image whose address cannot be fetched again.
   const stored = await db.read(FABRIC_IMAGES_STORE, job.key);
-  const map: FabricImageMap = isRecord(stored) ? { ...(stored as FabricImageMap) } : {};
+  await setAsideWrongKind(db, FABRIC_IMAGES_STORE, job.key, stored);
+  const map = ownEntries(stored);
   let changed = !isRecord(stored);
-  for (const [id, image] of Object.entries(job.updates)) {
-    if (map[id] === image) continue;
-    map[id] = image;
+  for (const [id, image] of imagesOf(job.updates)) {
+    if (map.get(id) === image) continue;
+    map.set(id, image);
     changed = true;
   }
   if (job.keep) {
     const kept = new Set(job.keep);
-    for (const id of Object.keys(map)) {
+    for (const id of [...map.keys()]) {
       if (kept.has(id)) continue;
-      delete map[id];
+      map.delete(id);
       changed = true;
     }
   }
-  if (changed) await db.write(FABRIC_IMAGES_STORE, job.key, map);
-  return { ids: Object.keys(map) };
+  if (changed) await db.write(FABRIC_IMAGES_STORE, job.key, recordOf(map));
+  return { ids: [...map.keys()] };
 }
 
 function sameEntry(a: unknown, b: GlobalFabricEntry): boolean {
@@ -68,31 +86,29 @@ function sameEntry(a: unknown, b: GlobalFabricEntry): boolean {
 async function runLibraryJob(db: IndexedStore, job: LibraryJob): Promise<ImageJobResult> {
   // A library that cannot be read is not replaced: it holds every other design's fabrics.
   const stored = await db.read(GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY);
-  const library: GlobalFabricLibrary = isRecord(stored) ? { ...(stored as GlobalFabricLibrary) } : {};
+  await setAsideWrongKind(db, GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY, stored);
+  const library = ownEntries(stored);
   let changed = !isRecord(stored);
-  const maps = new Map<string, Promise<FabricImageMap>>();
+  const maps = new Map<string, Promise<Map<string, string>>>();
   const mapOf = (key: string) => {
     let map = maps.get(key);
     if (!map) {
-      map = db.read(FABRIC_IMAGES_STORE, key).then(
-        (m) => (isRecord(m) ? (m as FabricImageMap) : {}),
-        () => ({}),
-      );
+      map = db.read(FABRIC_IMAGES_STORE, key).then(imagesOf, () => new Map<string, string>());
       maps.set(key, map);
     }
     return map;
   };
   const set: string[] = [];
   for (const u of job.updates) {
-    const image = u.image ?? (u.imageFrom ? (await mapOf(u.imageFrom))[u.meta.id] : undefined);
-    if (!image) continue;
+    const image = u.image ?? (u.imageFrom ? (await mapOf(u.imageFrom)).get(u.meta.id) : undefined);
+    if (typeof image !== 'string' || !image) continue;
     const entry: GlobalFabricEntry = { meta: u.meta, image };
     set.push(u.meta.id);
-    if (sameEntry(library[u.meta.id], entry)) continue;
-    library[u.meta.id] = entry;
+    if (sameEntry(library.get(u.meta.id), entry)) continue;
+    library.set(u.meta.id, entry);
     changed = true;
   }
-  if (changed) await db.write(GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY, library);
+  if (changed) await db.write(GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY, recordOf(library));
   return { ids: set };
 }
 

@@ -3,7 +3,7 @@
 import type { IndexedStore } from './idb';
 import { localImageJobs, type ImageJob, type ImageJobResult, type ImageJobRunner } from './image-jobs';
 
-import type { ToWorker } from './image-worker';
+import type { ToWorker } from './image-job-receiver';
 
 type Reply = { id: number; ok: true; result: ImageJobResult } | { id: number; ok: false; error: string };
 

@@ -3,6 +3,7 @@
 // whose images are all known to be stored sends nothing, and comparing the same string is
 // immediate, so an autosave copies no image it has stored before.
 import type { FabricImageMap } from '../types';
+import { imagesOf, ownEntries } from './image-map';
 
 export interface KnownMap {
   images: Map<string, string>;
@@ -30,16 +31,16 @@ export function knownMap(stored: StoredImages, key: string): KnownMap {
   return known;
 }
 
-/** After reading a stored map whole. */
-export function learnMap(stored: StoredImages, key: string, map: FabricImageMap): void {
-  stored.maps.set(key, { images: new Map(Object.entries(map)), ids: new Set(Object.keys(map)) });
+/** After reading a stored map whole (its own entries; only text is an image). */
+export function learnMap(stored: StoredImages, key: string, map: unknown): void {
+  stored.maps.set(key, { images: imagesOf(map), ids: new Set(ownEntries(map).keys()) });
 }
 
 /** After a job set `updates` and left the map holding `ids`. */
 export function learnMapJob(stored: StoredImages, key: string, updates: FabricImageMap, ids: string[]): void {
   const known = knownMap(stored, key);
   const held = new Set(ids);
-  for (const [id, image] of Object.entries(updates)) known.images.set(id, image);
+  for (const [id, image] of imagesOf(updates)) known.images.set(id, image);
   for (const id of known.images.keys()) if (!held.has(id)) known.images.delete(id);
   known.ids = held;
 }
