@@ -99,6 +99,47 @@ describe('save and load', () => {
   });
 });
 
+describe('saves that wait on images', () => {
+  it('writes the wall and fabric list at once, also while an earlier image job never ends', async () => {
+    let release!: () => void;
+    const held = new Promise<void>((r) => (release = r));
+    db.delay = () => held;
+    const first = saveCurrentDesign(wall, [fabric('first')], 'u1');
+    const second = wallWith([], 6, 6);
+    const next = saveCurrentDesign(second, [fabric('second')], 'u1');
+    expect(JSON.parse(present(kv.data.get('tessaline-wall-u1'), 'the stored wall'))).toEqual(second);
+    expect(JSON.parse(present(kv.data.get('tessaline-fabrics-u1'), 'the stored fabrics'))).toEqual([
+      { id: 'second', name: 'second' },
+    ]);
+    release();
+    await Promise.all([first, next]);
+  });
+
+  it('gives up on an image host that never answers and keeps the image stored before', async () => {
+    vi.useFakeTimers();
+    db.set('fabric-images', 'current-u1', { f1: 'data:image/png;base64,kept' });
+    vi.stubGlobal(
+      'fetch',
+      vi.fn(() => new Promise(() => {})),
+    );
+    const hanging = saveCurrentDesign(wall, [fabric('f1', { imageUrl: 'https://slow.example/f1.jpg' })], 'u1');
+    const next = saveCurrentDesign(
+      wall,
+      [fabric('f1', { imageUrl: 'https://slow.example/f1.jpg' }), fabric('f2')],
+      'u1',
+    );
+    await vi.advanceTimersByTimeAsync(31_000);
+    await Promise.all([hanging, next]);
+    vi.useRealTimers();
+    expect(images()).toEqual({ f1: 'data:image/png;base64,kept', f2: fabric('f2').imageUrl });
+    expect(warn).toHaveBeenCalledWith(
+      'Failed to fetch fabric image, will preserve existing:',
+      'https://slow.example/f1.jpg',
+      expect.objectContaining({ name: 'TimeoutError' }),
+    );
+  });
+});
+
 describe('save failures', () => {
   it.each([
     ['a full key-value storage', () => kv.failOn('set', new Error('QuotaExceededError'))],

@@ -1,5 +1,7 @@
 // The current design of a scope on the device: wall and fabric records in key-value storage,
-// fabric images in the indexed database. Saves of the current design run one after the other.
+// fabric images in the indexed database. The two records are written the moment a save starts, so
+// no slow image host or held database can keep a design from being kept; the image parts of saves
+// run one after the other.
 import type { Fabric, FabricImageMap, FabricMeta, ProjectState, StorageScope, Wall } from '../types';
 import type { LoadOutcome } from '../load-outcome';
 import { resolveScope } from '../environment';
@@ -8,7 +10,7 @@ import { device, type ResolvedDevice } from './gateway';
 import { forgetMap, knownMap, learnMap, learnMapJob } from './stored-images';
 import type { IndexedStore } from './idb';
 import type { KeyValueStorage } from './kv';
-import { fetchImageAsDataUrl } from './fetch-image';
+import { imageDataFor } from './image-data';
 import { createSerialQueue } from './serial';
 import {
   FABRIC_IMAGES_STORE,
@@ -80,7 +82,7 @@ async function saveImages(
   const known = knownMap(dev.stored, key);
   const updates: FabricImageMap = {};
   for (const f of fabrics) {
-    const image = await fetchImageAsDataUrl(f.imageUrl);
+    const image = await imageDataFor(f.imageUrl);
     if (image && known.images.get(f.id) !== image) updates[f.id] = image;
   }
   const keep = prune ? fabrics.map((f) => f.id) : null;
@@ -109,12 +111,18 @@ export function saveCurrentDesign(
 ): Promise<void> {
   const s = resolveScope(scope);
   if (!s) return Promise.resolve();
+  let dev: ResolvedDevice;
+  try {
+    dev = device();
+    dev.kv.setItem(wallKey(s), JSON.stringify(wall));
+    dev.kv.setItem(fabricsKey(s), JSON.stringify(fabrics.map(toFabricMeta)));
+  } catch (error) {
+    console.warn(SAVE_WARNING, error);
+    return Promise.resolve();
+  }
   const handedOver = startedSave();
   return saves(async () => {
     try {
-      const dev = device();
-      dev.kv.setItem(wallKey(s), JSON.stringify(wall));
-      dev.kv.setItem(fabricsKey(s), JSON.stringify(fabrics.map(toFabricMeta)));
       await saveImages(dev, currentImagesKey(s), fabrics, options.pruneImages ?? true, handedOver);
     } catch (error) {
       console.warn(SAVE_WARNING, error);
