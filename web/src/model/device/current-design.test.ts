@@ -150,6 +150,23 @@ describe('save failures', () => {
     expect(warn).toHaveBeenCalledWith('Auto-save failed:', expect.any(Error));
   });
 
+  it('puts the stored wall back when the fabric list cannot be written, and touches no image', async () => {
+    const first = wallWith([block('keep', 0, 0)]);
+    await saveCurrentDesign(first, [fabric('f1')], 'u1');
+    const before = new Map(kv.data);
+    const write = kv.setItem.bind(kv);
+    kv.setItem = (key, value) => {
+      if (key.startsWith('tessaline-fabrics-')) throw new DOMException('full', 'QuotaExceededError');
+      write(key, value);
+    };
+    await saveCurrentDesign(wallWith([], 9, 9), [fabric('other')], 'u1');
+    expect(kv.data).toEqual(before);
+    expect(images()).toEqual({ f1: fabric('f1').imageUrl });
+    expect(warn).toHaveBeenCalledWith('Auto-save failed:', expect.objectContaining({ name: 'QuotaExceededError' }));
+    await saveCurrentDesign(wallWith([], 9, 9), [fabric('other')], 'u2');
+    expect(kv.data.has('tessaline-wall-u2')).toBe(false);
+  });
+
   it('an image map that cannot be read is not replaced', async () => {
     db.set('fabric-images', 'current-u1', { f1: 'data:image/png;base64,kept' });
     db.failOn('read', new Error('read failed'));

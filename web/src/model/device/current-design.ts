@@ -102,7 +102,29 @@ async function saveImages(
   }
 }
 
-/** Never fails: a failure is a warning, and what was written before it stays written. */
+/**
+ * Writes the wall and then the fabric list. Both or neither: when the list cannot be written (a
+ * full storage), the wall stored before is put back, so a restart never shows one design's wall
+ * with another's fabrics.
+ */
+function writeDesignRecords(kv: KeyValueStorage, scope: string, wall: Wall, fabrics: Fabric[]): void {
+  const key = wallKey(scope);
+  const before = kv.getItem(key);
+  kv.setItem(key, JSON.stringify(wall));
+  try {
+    kv.setItem(fabricsKey(scope), JSON.stringify(fabrics.map(toFabricMeta)));
+  } catch (error) {
+    try {
+      if (before === null) kv.removeItem(key);
+      else kv.setItem(key, before);
+    } catch {
+      // Nothing more can be done here; the load treats a design whose parts disagree as failed.
+    }
+    throw error;
+  }
+}
+
+/** Never fails: a failure is a warning; when the two records cannot both be written, neither changes. */
 export function saveCurrentDesign(
   wall: Wall,
   fabrics: Fabric[],
@@ -114,8 +136,7 @@ export function saveCurrentDesign(
   let dev: ResolvedDevice;
   try {
     dev = device();
-    dev.kv.setItem(wallKey(s), JSON.stringify(wall));
-    dev.kv.setItem(fabricsKey(s), JSON.stringify(fabrics.map(toFabricMeta)));
+    writeDesignRecords(dev.kv, s, wall, fabrics);
   } catch (error) {
     console.warn(SAVE_WARNING, error);
     return Promise.resolve();
