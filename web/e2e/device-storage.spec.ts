@@ -119,3 +119,18 @@ test('an unreadable stored wall warns, is kept until the design changes, and its
   expect(JSON.parse((await readLocalStorage(page))['tessaline-fabrics-local'])).toEqual(oldFabrics);
   expect(await readIdb(page, 'fabric-images', 'current-local')).toEqual({ 'fabric-9': SWATCH });
 });
+
+for (const [half, entries] of [
+  ['a wall without its fabric list', { 'tessaline-wall-local': JSON.stringify(oldWall) }],
+  ['a fabric list without its wall', { 'tessaline-fabrics-local': JSON.stringify(oldFabrics) }],
+] as const) {
+  test(`${half} is a failed load: nothing is written or pruned at start`, async ({ page }) => {
+    await seedThenOpenInHost(page, entries, { 'current-local': { 'fabric-9': SWATCH, 'fabric-8': SWATCH } });
+    await expect(ui.wallSize(page)).toHaveText(entries['tessaline-wall-local'] ? '3 × 7' : '4 × 4');
+    await page.waitForTimeout(AUTOSAVE_AND_MARGIN_MS);
+    const stored = await readLocalStorage(page);
+    const design = Object.fromEntries(Object.entries(stored).filter(([k]) => k.startsWith('tessaline-')));
+    expect(design).toEqual(entries);
+    expect(await readIdb(page, 'fabric-images', 'current-local')).toEqual({ 'fabric-8': SWATCH, 'fabric-9': SWATCH });
+  });
+}

@@ -5,6 +5,7 @@ import { block, fabric, present, wallWith } from '../test-support';
 import { setDevice } from './gateway';
 import { createFakeKeyValueStorage, type FakeKeyValueStorage } from './kv-fake';
 import { createFakeIndexedStore, type FakeIndexedStore } from './idb-fake';
+import { createWallStore } from '../store';
 import { loadCurrentDesign, readCurrentDesign, saveCurrentDesign } from './current-design';
 
 let kv: FakeKeyValueStorage;
@@ -205,13 +206,54 @@ describe('migration of the unscoped keys', () => {
 
   it.each([
     ['only the unscoped wall', { 'tessaline-wall': '{}' }],
-    ['a scoped wall without its fabric list', { 'tessaline-wall-local': JSON.stringify(wall) }],
     ['nothing', {}],
   ])('%s loads nothing and migrates nothing', async (_name, seed) => {
     for (const [k, v] of Object.entries(seed)) kv.data.set(k, v);
     expect(await readCurrentDesign('local')).toEqual({ kind: 'empty' });
     expect(kv.calls.filter((c) => c.op !== 'get')).toEqual([]);
     expect(warn).not.toHaveBeenCalled();
+  });
+});
+
+describe('half a design', () => {
+  const metas = [{ id: 'f1', name: 'f1' }];
+  it.each([
+    ['a wall without its fabric list', { 'tessaline-wall-local': JSON.stringify(wall) }, { wall }],
+    [
+      'a fabric list without its wall',
+      { 'tessaline-fabrics-local': JSON.stringify(metas) },
+      { fabrics: [fabric('f1')] },
+    ],
+  ])('%s is a failed load that keeps the part there and writes nothing', async (_name, seed, parts) => {
+    for (const [k, v] of Object.entries(seed)) kv.data.set(k, v);
+    db.set('fabric-images', 'current-local', { f1: fabric('f1').imageUrl, f9: 'data:image/png;base64,f9' });
+    expect(await readCurrentDesign('local')).toEqual({ kind: 'failed', ...parts });
+    expect(kv.calls.filter((c) => c.op !== 'get')).toEqual([]);
+    expect(db.calls.filter((c) => c.op !== 'read')).toEqual([]);
+    expect(warn).toHaveBeenCalledWith('Load failed:', expect.any(Error));
+  });
+
+  it('a store given a wall without its fabric list shows it, writes nothing and prunes no image', async () => {
+    kv.data.set('tessaline-wall-u1', JSON.stringify(wall));
+    const store = createWallStore({ isDesktopHost: () => true });
+    store.setScope('u1');
+    await vi.waitFor(() => expect(store.getSnapshot().loaded).toBe(true));
+    store.flush();
+    expect(store.getSnapshot().save).toMatchObject({ wall, enabled: false, pruneImages: false });
+  });
+
+  it('a migration that runs out of room keeps the unscoped keys and shows the design without writing', async () => {
+    kv.data.set('tessaline-wall', JSON.stringify(wall));
+    kv.data.set('tessaline-fabrics', JSON.stringify(metas));
+    const write = kv.setItem.bind(kv);
+    kv.setItem = (key, value) => {
+      if (key === 'tessaline-fabrics-local') throw new DOMException('full', 'QuotaExceededError');
+      write(key, value);
+    };
+    const outcome = await readCurrentDesign('local');
+    expect(outcome).toEqual({ kind: 'failed', wall, fabrics: [{ id: 'f1', name: 'f1', imageUrl: '' }] });
+    expect([...kv.data.keys()].sort()).toEqual(['tessaline-fabrics', 'tessaline-wall']);
+    expect(db.calls.filter((c) => c.op !== 'read')).toEqual([]);
   });
 });
 

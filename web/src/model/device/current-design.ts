@@ -153,13 +153,41 @@ export function saveCurrentDesign(
   });
 }
 
-/** Moves a design stored before designs were kept per scope to this scope; the texts moved, or null. */
-async function migrate(kv: KeyValueStorage, db: IndexedStore, scope: string): Promise<[string, string] | null> {
+/** The design stored before designs were kept per scope; `copied` false while it could not be moved whole. */
+interface Migration {
+  texts: [string, string];
+  copied: boolean;
+}
+
+/**
+ * Copies both records to the scope's keys, or neither: a storage that runs out of room part-way
+ * gets back what it held, and the unscoped keys stay until the copy is whole.
+ */
+function copyRecords(kv: KeyValueStorage, scope: string, [wall, fabrics]: [string, string]): boolean {
+  const fabricsBefore = kv.getItem(fabricsKey(scope));
+  try {
+    kv.setItem(wallKey(scope), wall);
+    kv.setItem(fabricsKey(scope), fabrics);
+    return true;
+  } catch (error) {
+    console.warn(LOAD_WARNING, error);
+    try {
+      kv.removeItem(wallKey(scope));
+      if (fabricsBefore === null) kv.removeItem(fabricsKey(scope));
+      else kv.setItem(fabricsKey(scope), fabricsBefore);
+    } catch {
+      // What could not be taken back reads as a half design: a failed load that writes nothing.
+    }
+    return false;
+  }
+}
+
+/** Moves a design stored before designs were kept per scope to this scope; null when there is none. */
+async function migrate(kv: KeyValueStorage, db: IndexedStore, scope: string): Promise<Migration | null> {
   const wall = kv.getItem(LEGACY_WALL_KEY);
   const fabrics = kv.getItem(LEGACY_FABRICS_KEY);
   if (wall === null || fabrics === null) return null;
-  kv.setItem(wallKey(scope), wall);
-  kv.setItem(fabricsKey(scope), fabrics);
+  if (!copyRecords(kv, scope, [wall, fabrics])) return { texts: [wall, fabrics], copied: false };
   kv.removeItem(LEGACY_WALL_KEY);
   kv.removeItem(LEGACY_FABRICS_KEY);
   try {
@@ -171,8 +199,10 @@ async function migrate(kv: KeyValueStorage, db: IndexedStore, scope: string): Pr
   } catch {
     // The images stay under the old key; the design itself has moved.
   }
-  return [wall, fabrics];
+  return { texts: [wall, fabrics], copied: true };
 }
+
+const missing = <T>(what: string): RestoreResult<T> => ({ ok: false, reason: `${what} is missing` });
 
 function parse<T>(text: string, restore: (raw: unknown) => RestoreResult<T>, what: string): RestoreResult<T> {
   try {
@@ -204,21 +234,29 @@ export async function readCurrentDesign(scope?: StorageScope | null): Promise<Lo
   const dev = device();
   const { kv, db } = dev;
   let texts: [string | null, string | null];
+  let copied = true;
   try {
     texts = [kv.getItem(wallKey(s)), kv.getItem(fabricsKey(s))];
-    if (texts[0] === null) texts = (await migrate(kv, db, s)) ?? texts;
+    const moved = texts[0] === null ? await migrate(kv, db, s) : null;
+    if (moved) [texts, copied] = [moved.texts, moved.copied];
   } catch (error) {
     console.warn(LOAD_WARNING, error);
     return { kind: 'failed' };
   }
   const [wallText, fabricsText] = texts;
-  if (wallText === null || fabricsText === null) return { kind: 'empty' };
-  const wall = parse(wallText, restoreWall, 'the stored wall');
-  const metas = parse(fabricsText, restoreFabrics, 'the stored fabric list');
+  if (wallText === null && fabricsText === null) return { kind: 'empty' };
+  // Half a design (one record without the other) is a failure, not nothing stored: writing the
+  // default design back would lose the half that is there and prune its images.
+  const wall = wallText === null ? missing<Wall>('the stored wall') : parse(wallText, restoreWall, 'the stored wall');
+  const metas =
+    fabricsText === null
+      ? missing<FabricMeta[]>('the stored fabric list')
+      : parse(fabricsText, restoreFabrics, 'the stored fabric list');
   const images = await readImages(dev, s);
   const fabrics = metas.ok ? metas.value.map((m) => withImage(m, images)) : undefined;
-  if (wall.ok && fabrics) return { kind: 'loaded', state: { wall: wall.value, fabrics } };
   const reasons = [wall, metas].flatMap((r) => (r.ok ? [] : [r.reason]));
+  if (!copied) reasons.push('the design stored without a scope could not be copied whole');
+  if (wall.ok && fabrics && reasons.length === 0) return { kind: 'loaded', state: { wall: wall.value, fabrics } };
   console.warn(LOAD_WARNING, new Error(reasons.join('; ')));
   return { kind: 'failed', wall: wall.ok ? wall.value : undefined, fabrics };
 }
