@@ -82,6 +82,15 @@ test('a design changed on a fresh device survives a reload under the scope "loca
   await expect(ui.wallSize(page)).toHaveText('5 × 4');
 });
 
+test('a change made just before the page goes away is kept', async ({ page }) => {
+  await openSeededInHostAndAddRow(page);
+  await ui.addRow(page);
+  await expect(ui.wallSize(page)).toHaveText('7 × 6');
+  await page.reload();
+  await expect(ui.wallSize(page)).toHaveText('7 × 6');
+  expect(await storedWall(page)).toEqual({ ...seededWall, rows: 7 });
+});
+
 test('a stored design with a fabric loads, is changed, saved whole with its image, and reloads', async ({ page }) => {
   await openSeededInHostAndAddRow(page);
   expect(await storedWall(page)).toEqual({ ...seededWall, rows: 6 });

@@ -6,6 +6,7 @@ import { setDevice } from './gateway';
 import { createFakeKeyValueStorage, type FakeKeyValueStorage } from './kv-fake';
 import { createFakeIndexedStore, type FakeIndexedStore } from './idb-fake';
 import { createWallStore } from '../store';
+import { mergeGlobalFabrics } from './global-fabrics';
 import { loadCurrentDesign, readCurrentDesign, saveCurrentDesign } from './current-design';
 
 let kv: FakeKeyValueStorage;
@@ -138,6 +139,20 @@ describe('saves that wait on images', () => {
       'https://slow.example/f1.jpg',
       expect.objectContaining({ name: 'TimeoutError' }),
     );
+  });
+});
+
+describe('images fetched from the web', () => {
+  it('are fetched once and their data reused by every later save and library merge', async () => {
+    const fetch = vi.fn(async () => new Response(new Uint8Array([1, 2]), { headers: { 'content-type': 'image/png' } }));
+    vi.stubGlobal('fetch', fetch);
+    const web = [fabric('f1', { imageUrl: 'https://cdn.example/f1.png' })];
+    for (let i = 0; i < 3; i++) {
+      await saveCurrentDesign(wallWith([], 4 + i, 4), web, 'u1');
+      await mergeGlobalFabrics(web);
+    }
+    expect(fetch).toHaveBeenCalledTimes(1);
+    expect(images()).toEqual({ f1: 'data:image/png;base64,AQI=' });
   });
 });
 

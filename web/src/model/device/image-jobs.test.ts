@@ -119,7 +119,7 @@ describe('image jobs', () => {
     const earlier = saveCurrentDesign(wall, [remote], 'u1');
     const merged = mergeGlobalFabrics([fabric('f1')]);
     await vi.waitFor(() => expect(fetches).toHaveLength(1));
-    const later = saveCurrentDesign(wall, [remote, fabric('f2')], 'u1');
+    const later = saveCurrentDesign(wall, [remote, fabric('r2', { imageUrl: 'https://cdn.example/r2.png' })], 'u1');
     fetches[0](image());
     await earlier;
     await vi.waitFor(() => expect(fetches).toHaveLength(2));
