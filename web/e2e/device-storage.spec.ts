@@ -127,6 +127,7 @@ for (const [half, entries] of [
   test(`${half} is a failed load: nothing is written or pruned at start`, async ({ page }) => {
     await seedThenOpenInHost(page, entries, { 'current-local': { 'fabric-9': SWATCH, 'fabric-8': SWATCH } });
     await expect(ui.wallSize(page)).toHaveText(entries['tessaline-wall-local'] ? '3 × 7' : '4 × 4');
+    await expect(page.getByRole('alert')).toHaveText(/Your saved design could not be read/);
     await page.waitForTimeout(AUTOSAVE_AND_MARGIN_MS);
     const stored = await readLocalStorage(page);
     const design = Object.fromEntries(Object.entries(stored).filter(([k]) => k.startsWith('tessaline-')));
@@ -134,3 +135,45 @@ for (const [half, entries] of [
     expect(await readIdb(page, 'fabric-images', 'current-local')).toEqual({ 'fabric-8': SWATCH, 'fabric-9': SWATCH });
   });
 }
+
+test('a full storage keeps the last saved design whole and tells the user', async ({ page }) => {
+  await page.addInitScript(() => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (this: Storage, key: string, value: string) {
+      const limit = (window as unknown as { __LIMIT__?: number }).__LIMIT__;
+      if (limit !== undefined) {
+        let size = 0;
+        for (let i = 0; i < this.length; i++) {
+          const k = this.key(i) as string;
+          if (k !== key) size += k.length + (this.getItem(k) ?? '').length;
+        }
+        if (size + key.length + String(value).length > limit) {
+          throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        }
+      }
+      setItem.call(this, key, value);
+    };
+  });
+  await seedThenOpenInHost(
+    page,
+    { 'tessaline-wall-local': JSON.stringify(oldWall), 'tessaline-fabrics-local': JSON.stringify(oldFabrics) },
+    {},
+  );
+  await expect(ui.wallSize(page)).toHaveText('3 × 7');
+  await page.waitForTimeout(AUTOSAVE_AND_MARGIN_MS);
+  const before = await readLocalStorage(page);
+  // No room left: not even a record of the same length can be written again.
+  await page.evaluate(() => {
+    let size = 0;
+    for (let i = 0; i < localStorage.length; i++) {
+      const k = localStorage.key(i) as string;
+      size += k.length + (localStorage.getItem(k) ?? '').length;
+    }
+    (window as unknown as { __LIMIT__?: number }).__LIMIT__ = size - 1;
+  });
+  await page.getByRole('button', { name: 'Cols +' }).click();
+  await expect(page.getByRole('alert')).toHaveText(/Your design could not be saved on this device/);
+  const after = await readLocalStorage(page);
+  expect(after['tessaline-wall-local']).toBe(before['tessaline-wall-local']);
+  expect(after['tessaline-fabrics-local']).toBe(before['tessaline-fabrics-local']);
+});

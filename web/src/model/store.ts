@@ -10,7 +10,8 @@ import { type IdSource, programIds } from './ids';
 import { OPERATIONS, OPERATION_NAMES, type OperationName } from './operations';
 import { createEmptyWall } from './wall';
 import { runsInDesktopHost } from './environment';
-import { readCurrentDesign } from './device/current-design';
+import { LOAD_WARNING, readCurrentDesign } from './device/current-design';
+import { reportStorageProblem } from './device/notices';
 
 /** What the autosave is fed: the published design, its scope, and whether it may be written. */
 export interface SaveFeed {
@@ -171,7 +172,10 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
       return;
     }
     const limit = setTimeout(() => {
-      if (token === loadToken && !loaded) putInPlace(token, { kind: 'failed' });
+      if (token !== loadToken || loaded) return;
+      console.warn(LOAD_WARNING, new Error(`no answer from device storage in ${loadLimitMs} ms`));
+      reportStorageProblem('load-failed');
+      putInPlace(token, { kind: 'failed' });
     }, loadLimitMs);
     loadDesign(s)
       .then(

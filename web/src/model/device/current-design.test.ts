@@ -7,6 +7,7 @@ import { createFakeKeyValueStorage, type FakeKeyValueStorage } from './kv-fake';
 import { createFakeIndexedStore, type FakeIndexedStore } from './idb-fake';
 import { createWallStore } from '../store';
 import { mergeGlobalFabrics } from './global-fabrics';
+import { subscribeStorageNotices } from './notices';
 import { loadCurrentDesign, readCurrentDesign, saveCurrentDesign } from './current-design';
 
 let kv: FakeKeyValueStorage;
@@ -269,6 +270,37 @@ describe('half a design', () => {
     expect(outcome).toEqual({ kind: 'failed', wall, fabrics: [{ id: 'f1', name: 'f1', imageUrl: '' }] });
     expect([...kv.data.keys()].sort()).toEqual(['tessaline-fabrics', 'tessaline-wall']);
     expect(db.calls.filter((c) => c.op !== 'read')).toEqual([]);
+  });
+});
+
+describe('telling the user', () => {
+  const told = () => {
+    const kinds: string[] = [];
+    const stop = subscribeStorageNotices((n) => kinds.push(n.kind));
+    return { kinds, stop };
+  };
+
+  it.each([
+    ['a full storage', () => kv.failOn('set', new DOMException('full', 'QuotaExceededError')), 'save-failed'],
+    ['a database that cannot be written', () => db.failOn('write', new Error('blocked')), 'images-failed'],
+  ])('%s while saving shows one notice', async (_name, fail, kind) => {
+    const t = told();
+    fail();
+    await saveCurrentDesign(wall, [fabric('f1')], 'u1');
+    t.stop();
+    expect(t.kinds).toEqual([kind]);
+  });
+
+  it('an unreadable record is set aside before anything can write over it, and the load is told', async () => {
+    const t = told();
+    kv.data.set('tessaline-wall-u1', '{"rows": 4, oops');
+    kv.data.set('tessaline-fabrics-u1', 'null');
+    await readCurrentDesign('u1');
+    t.stop();
+    expect(t.kinds).toEqual(['load-failed']);
+    expect(kv.data.get('tessaline-unreadable-tessaline-wall-u1')).toBe('{"rows": 4, oops');
+    expect(kv.data.get('tessaline-unreadable-tessaline-fabrics-u1')).toBe('null');
+    expect(kv.data.get('tessaline-wall-u1')).toBe('{"rows": 4, oops');
   });
 });
 

@@ -19,8 +19,10 @@ import {
   LEGACY_WALL_KEY,
   currentImagesKey,
   fabricsKey,
+  unreadableKey,
   wallKey,
 } from './keys';
+import { reportStorageProblem } from './notices';
 
 export const SAVE_WARNING = 'Auto-save failed:';
 export const LOAD_WARNING = 'Load failed:';
@@ -139,6 +141,7 @@ export function saveCurrentDesign(
     writeDesignRecords(dev.kv, s, wall, fabrics);
   } catch (error) {
     console.warn(SAVE_WARNING, error);
+    reportStorageProblem('save-failed');
     return Promise.resolve();
   }
   const handedOver = startedSave();
@@ -147,6 +150,7 @@ export function saveCurrentDesign(
       await saveImages(dev, currentImagesKey(s), fabrics, options.pruneImages ?? true, handedOver);
     } catch (error) {
       console.warn(SAVE_WARNING, error);
+      reportStorageProblem('images-failed');
     } finally {
       handedOver();
     }
@@ -202,6 +206,15 @@ async function migrate(kv: KeyValueStorage, db: IndexedStore, scope: string): Pr
   return { texts: [wall, fabrics], copied: true };
 }
 
+/** Keeps a record that cannot be read apart, so the next save does not destroy it. */
+function setAside(kv: KeyValueStorage, key: string, text: string): void {
+  try {
+    kv.setItem(unreadableKey(key), text);
+  } catch (error) {
+    console.warn(LOAD_WARNING, error);
+  }
+}
+
 const missing = <T>(what: string): RestoreResult<T> => ({ ok: false, reason: `${what} is missing` });
 
 function parse<T>(text: string, restore: (raw: unknown) => RestoreResult<T>, what: string): RestoreResult<T> {
@@ -241,6 +254,7 @@ export async function readCurrentDesign(scope?: StorageScope | null): Promise<Lo
     if (moved) [texts, copied] = [moved.texts, moved.copied];
   } catch (error) {
     console.warn(LOAD_WARNING, error);
+    reportStorageProblem('load-failed');
     return { kind: 'failed' };
   }
   const [wallText, fabricsText] = texts;
@@ -258,6 +272,9 @@ export async function readCurrentDesign(scope?: StorageScope | null): Promise<Lo
   if (!copied) reasons.push('the design stored without a scope could not be copied whole');
   if (wall.ok && fabrics && reasons.length === 0) return { kind: 'loaded', state: { wall: wall.value, fabrics } };
   console.warn(LOAD_WARNING, new Error(reasons.join('; ')));
+  if (!wall.ok && wallText !== null) setAside(kv, wallKey(s), wallText);
+  if (!metas.ok && fabricsText !== null) setAside(kv, fabricsKey(s), fabricsText);
+  reportStorageProblem('load-failed');
   return { kind: 'failed', wall: wall.ok ? wall.value : undefined, fabrics };
 }
 
