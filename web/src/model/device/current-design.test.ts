@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Fabric } from '../types';
+import type { Fabric, Wall } from '../types';
 import { setDesktopHostCheck } from '../environment';
 import { block, fabric, present, wallWith } from '../test-support';
 import { setDevice } from './gateway';
@@ -154,6 +154,55 @@ describe('images fetched from the web', () => {
     }
     expect(fetch).toHaveBeenCalledTimes(1);
     expect(images()).toEqual({ f1: 'data:image/png;base64,AQI=' });
+  });
+});
+
+describe('walls too long for one stored value', () => {
+  const capValues = () => {
+    const write = kv.setItem.bind(kv);
+    kv.setItem = (key, value) => {
+      if (value.length > 5_241_856) throw new DOMException('too long', 'QuotaExceededError');
+      write(key, value);
+    };
+  };
+  const big = (rows: number) =>
+    wallWith([block('b1', 0, 0)], rows, 40, {
+      customTemplates: [
+        {
+          id: 'c',
+          name: 'C',
+          category: 'foundation',
+          gridSize: 1,
+          defaultSizeInches: 12,
+          viewBox: '0 0 300 300',
+          regions: [{ id: 'r', name: 'R', path: 'M0 0 '.repeat(1_100_000) }],
+        },
+      ],
+    } as Partial<Wall>);
+
+  it('are saved and loaded whole; a later wall that fits is stored as before and the body dropped', async () => {
+    capValues();
+    await saveCurrentDesign(big(40), [fabric('f1')], 'u1');
+    expect(present(kv.data.get('tessaline-wall-u1'), 'the wall record').length).toBeLessThan(200);
+    expect(await loadCurrentDesign('u1')).toEqual({ wall: big(40), fabrics: [fabric('f1')] });
+    await saveCurrentDesign(wall, [fabric('f1')], 'u1');
+    await vi.waitFor(() => expect([...(db.data.get('fabric-images')?.keys() ?? [])]).toEqual(['current-u1']));
+    expect(JSON.parse(present(kv.data.get('tessaline-wall-u1'), 'the wall'))).toEqual(wall);
+  });
+
+  it('a large wall whose body is written late never replaces a later save', async () => {
+    capValues();
+    let release!: () => void;
+    const held = new Promise<void>((r) => (release = r));
+    db.delay = async (c) => {
+      if (c.op === 'write' && c.key.startsWith('large-wall-')) await held;
+    };
+    const first = saveCurrentDesign(big(40), [fabric('f1')], 'u1');
+    await saveCurrentDesign(wall, [fabric('f2')], 'u1');
+    release();
+    await first;
+    expect(await loadCurrentDesign('u1')).toEqual({ wall, fabrics: [fabric('f2')] });
+    await vi.waitFor(() => expect([...(db.data.get('fabric-images')?.keys() ?? [])]).toEqual(['current-u1']));
   });
 });
 

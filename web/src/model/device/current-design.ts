@@ -23,6 +23,7 @@ import {
   wallKey,
 } from './keys';
 import { reportStorageProblem } from './notices';
+import { wallTextFrom, writeDesignRecords } from './design-records';
 
 export const SAVE_WARNING = 'Auto-save failed:';
 export const LOAD_WARNING = 'Load failed:';
@@ -104,28 +105,6 @@ async function saveImages(
   }
 }
 
-/**
- * Writes the wall and then the fabric list. Both or neither: when the list cannot be written (a
- * full storage), the wall stored before is put back, so a restart never shows one design's wall
- * with another's fabrics.
- */
-function writeDesignRecords(kv: KeyValueStorage, scope: string, wall: Wall, fabrics: Fabric[]): void {
-  const key = wallKey(scope);
-  const before = kv.getItem(key);
-  kv.setItem(key, JSON.stringify(wall));
-  try {
-    kv.setItem(fabricsKey(scope), JSON.stringify(fabrics.map(toFabricMeta)));
-  } catch (error) {
-    try {
-      if (before === null) kv.removeItem(key);
-      else kv.setItem(key, before);
-    } catch {
-      // Nothing more can be done here; the load treats a design whose parts disagree as failed.
-    }
-    throw error;
-  }
-}
-
 /** Never fails: a failure is a warning; when the two records cannot both be written, neither changes. */
 export function saveCurrentDesign(
   wall: Wall,
@@ -136,16 +115,16 @@ export function saveCurrentDesign(
   const s = resolveScope(scope);
   if (!s) return Promise.resolve();
   let dev: ResolvedDevice;
+  let records: Promise<void> | null;
   try {
     dev = device();
-    writeDesignRecords(dev.kv, s, wall, fabrics);
+    records = writeDesignRecords(dev, s, wall, fabrics.map(toFabricMeta));
   } catch (error) {
-    console.warn(SAVE_WARNING, error);
-    reportStorageProblem('save-failed');
+    recordsFailed(error);
     return Promise.resolve();
   }
   const handedOver = startedSave();
-  return saves(async () => {
+  const imagesSaved = saves(async () => {
     try {
       await saveImages(dev, currentImagesKey(s), fabrics, options.pruneImages ?? true, handedOver);
     } catch (error) {
@@ -155,6 +134,12 @@ export function saveCurrentDesign(
       handedOver();
     }
   });
+  return Promise.all([records?.catch(recordsFailed), imagesSaved]).then(() => undefined);
+}
+
+function recordsFailed(error: unknown): void {
+  console.warn(SAVE_WARNING, error);
+  reportStorageProblem('save-failed');
 }
 
 /** The design stored before designs were kept per scope; `copied` false while it could not be moved whole. */
@@ -215,6 +200,14 @@ function setAside(kv: KeyValueStorage, key: string, text: string): void {
   }
 }
 
+async function readWall(db: IndexedStore, text: string): Promise<RestoreResult<Wall>> {
+  try {
+    return parse(await wallTextFrom(db, text), restoreWall, 'the stored wall');
+  } catch (error) {
+    return { ok: false, reason: (error as Error).message };
+  }
+}
+
 const missing = <T>(what: string): RestoreResult<T> => ({ ok: false, reason: `${what} is missing` });
 
 function parse<T>(text: string, restore: (raw: unknown) => RestoreResult<T>, what: string): RestoreResult<T> {
@@ -261,7 +254,7 @@ export async function readCurrentDesign(scope?: StorageScope | null): Promise<Lo
   if (wallText === null && fabricsText === null) return { kind: 'empty' };
   // Half a design (one record without the other) is a failure, not nothing stored: writing the
   // default design back would lose the half that is there and prune its images.
-  const wall = wallText === null ? missing<Wall>('the stored wall') : parse(wallText, restoreWall, 'the stored wall');
+  const wall = wallText === null ? missing<Wall>('the stored wall') : await readWall(db, wallText);
   const metas =
     fabricsText === null
       ? missing<FabricMeta[]>('the stored fabric list')
