@@ -200,3 +200,28 @@ for (const [name, wall] of [
     expect(JSON.parse(body)).toEqual(JSON.parse(JSON.stringify(wall)));
   });
 }
+
+test('an image host that never answers holds back no later save of the design', async ({ page }) => {
+  await page.route('https://images.example/**', () => {
+    // Never answered: the host hangs.
+  });
+  const file = JSON.stringify({
+    version: 1,
+    wall: { ...seededWall, futureField: undefined },
+    fabrics: [{ ...seededFabrics[0], imageDataUrl: 'https://images.example/calico.png' }],
+    savedAt: 1,
+  });
+  await installFakeHost(page, { 'plugin:dialog|open': '/home/quilter/calico.tessaline' });
+  await ui.open(page);
+  await scriptHost(page, 'plugin:fs|read_text_file', file);
+  await page.getByRole('tab', { name: 'Finish' }).click();
+  await page.getByRole('button', { name: 'Open File' }).click();
+  await page.getByRole('tab', { name: 'Design' }).click();
+  await expect(ui.wallSize(page)).toHaveText('5 × 6');
+  await expect.poll(async () => (await storedWall(page))?.rows).toBe(5);
+  await ui.addRow(page);
+  await expect.poll(async () => (await storedWall(page))?.rows).toBe(6);
+  await ui.addRow(page);
+  await expect.poll(async () => (await storedWall(page))?.rows).toBe(7);
+  expect(JSON.parse((await readLocalStorage(page))['tessaline-fabrics-local'])).toEqual(seededFabrics);
+});
