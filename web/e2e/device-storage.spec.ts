@@ -177,3 +177,31 @@ test('a full storage keeps the last saved design whole and tells the user', asyn
   expect(after['tessaline-wall-local']).toBe(before['tessaline-wall-local']);
   expect(after['tessaline-fabrics-local']).toBe(before['tessaline-fabrics-local']);
 });
+
+test('a database held open at an older version by another page: the design is kept and the user told', async ({
+  page,
+  context,
+}) => {
+  // Another page of the site holds "tessaline-db" open at version 1 and never lets it go.
+  const holder = await context.newPage();
+  await holder.goto('/assets/');
+  await holder.evaluate(
+    () =>
+      new Promise<void>((resolve, reject) => {
+        const open = indexedDB.open('tessaline-db', 1);
+        open.onsuccess = () => {
+          (window as unknown as { __held__: IDBDatabase }).__held__ = open.result;
+          resolve();
+        };
+        open.onerror = () => reject(open.error);
+      }),
+  );
+  await installFakeHost(page);
+  await ui.open(page);
+  await expect(ui.wallSize(page)).toHaveText('4 × 4');
+  await ui.addRow(page);
+  await expect.poll(async () => (await readLocalStorage(page))['tessaline-wall-local']).toContain('"rows":5');
+  await expect(page.getByRole('alert')).toHaveText(/could not be saved on this device/);
+  await ui.addRow(page);
+  await expect.poll(async () => (await readLocalStorage(page))['tessaline-wall-local']).toContain('"rows":6');
+});
