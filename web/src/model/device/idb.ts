@@ -33,7 +33,8 @@ export function browserIndexedStore(
 
   function db(): Promise<IDBDatabase> {
     if (!connection) {
-      const opening = withTimeLimit(openDatabase(factory()), limitMs, `opening ${DB_NAME}`).then((d) => {
+      const raw = openDatabase(factory());
+      const opening = withTimeLimit(raw, limitMs, `opening ${DB_NAME}`).then((d) => {
         const forget = () => {
           if (connection === opening) connection = null;
         };
@@ -46,6 +47,11 @@ export function browserIndexedStore(
       });
       opening.catch(() => {
         if (connection === opening) connection = null;
+        // An open that answers after its time limit is closed, so it holds no other page back.
+        raw.then(
+          (d) => d.close(),
+          () => undefined,
+        );
       });
       connection = opening;
     }
