@@ -3,6 +3,7 @@
 import { test, expect, type Page } from '@playwright/test';
 import { installFakeHost } from './fixtures/host-bridge';
 import { readIdb, readLocalStorage, writeIdb } from './fixtures/storage';
+import { scriptHost } from './fixtures/host-bridge';
 
 // ---- How the journey changes and reads the design through the page (follows the page's UI) ----
 const ui = {
@@ -82,6 +83,15 @@ test('a design changed on a fresh device survives a reload under the scope "loca
   await expect(ui.wallSize(page)).toHaveText('5 × 4');
 });
 
+test('a change made just before the page goes away is kept', async ({ page }) => {
+  await openSeededInHostAndAddRow(page);
+  await ui.addRow(page);
+  await expect(ui.wallSize(page)).toHaveText('7 × 6');
+  await page.reload();
+  await expect(ui.wallSize(page)).toHaveText('7 × 6');
+  expect(await storedWall(page)).toEqual({ ...seededWall, rows: 7 });
+});
+
 test('a stored design with a fabric loads, is changed, saved whole with its image, and reloads', async ({ page }) => {
   await openSeededInHostAndAddRow(page);
   expect(await storedWall(page)).toEqual({ ...seededWall, rows: 6 });
@@ -111,5 +121,107 @@ test('after another page saves the design, this page puts back an image that pag
   await ui.addRow(page);
   await expect.poll(async () => (await storedWall(page))?.rows).toBe(7);
   await expect.poll(() => readIdb(page, 'fabric-images', 'current-local')).toEqual({ 'fabric-1': SWATCH });
+  expect(JSON.parse((await readLocalStorage(page))['tessaline-fabrics-local'])).toEqual(seededFabrics);
+});
+
+/** A straight wall with every cell filled by a fabric-assigned square, and optionally an unplaced template. */
+function filledWall(side: number, templatePathChars = 0) {
+  const blocks = [];
+  for (let row = 0; row < side; row++) {
+    for (let col = 0; col < side; col++) {
+      blocks.push({
+        id: `block-${row * side + col + 1}`,
+        templateId: 'solid-square',
+        fabricAssignments: [{ regionId: 'fill', fabricId: 'fabric-1', rotation: 0, scale: 1 }],
+        rotation: 0,
+        row,
+        col,
+      });
+    }
+  }
+  const customTemplates = templatePathChars
+    ? [
+        {
+          id: 'traced-1',
+          name: 'Traced',
+          category: 'foundation',
+          gridSize: 1,
+          defaultSizeInches: 12,
+          viewBox: '0 0 300 300',
+          regions: [{ id: 'r1', name: 'R1', path: 'M 0 0 L 1 1 '.repeat(Math.ceil(templatePathChars / 12)) }],
+        },
+      ]
+    : [];
+  return { ...seededWall, rows: side, cols: side, blockSizeInches: 2, blocks, customTemplates, futureField: undefined };
+}
+
+for (const [name, wall] of [
+  ['a filled 200 x 200 wall', filledWall(200)],
+  ['a filled 40 x 40 wall with a large traced block', filledWall(40, 5_300_000)],
+] as const) {
+  test(`${name}, too long for one stored value, survives a reload whole`, async ({ page }) => {
+    test.setTimeout(240_000);
+    const file = JSON.stringify({
+      version: 1,
+      wall,
+      fabrics: [{ ...seededFabrics[0], imageDataUrl: SWATCH }],
+      savedAt: 1,
+    });
+    expect(JSON.stringify(wall).length).toBeGreaterThan(5_241_856);
+    await installFakeHost(page, { 'plugin:dialog|open': '/home/quilter/big.tessaline' });
+    await ui.open(page);
+    await scriptHost(page, 'plugin:fs|read_text_file', file);
+    await page.getByRole('tab', { name: 'Finish' }).click();
+    await page.getByRole('button', { name: 'Open File' }).click();
+    await page.getByRole('tab', { name: 'Design' }).click();
+    const size = `${wall.rows} × ${wall.cols}`;
+    await expect(ui.wallSize(page)).toHaveText(size, { timeout: 60_000 });
+    await expect
+      .poll(async () => (await readLocalStorage(page))['tessaline-wall-local']?.length ?? 0)
+      .toBeGreaterThan(0);
+    await expect
+      .poll(async () => (await readLocalStorage(page))['tessaline-wall-local'])
+      .toContain('tessalineWallBody');
+    await page.reload();
+    // Drawing 40,000 blocks takes the page a while.
+    await expect(ui.wallSize(page)).toHaveText(size, { timeout: 60_000 });
+    const body = await page.evaluate(async () => {
+      const key = JSON.parse(localStorage.getItem('tessaline-wall-local') ?? '{}').tessalineWallBody as string;
+      return new Promise<string>((resolve, reject) => {
+        const open = indexedDB.open('tessaline-db', 2);
+        open.onsuccess = () => {
+          const get = open.result.transaction('fabric-images').objectStore('fabric-images').get(key);
+          get.onsuccess = () => resolve(get.result as string);
+          get.onerror = () => reject(get.error);
+        };
+        open.onerror = () => reject(open.error);
+      });
+    });
+    expect(JSON.parse(body)).toEqual(JSON.parse(JSON.stringify(wall)));
+  });
+}
+
+test('an image host that never answers holds back no later save of the design', async ({ page }) => {
+  await page.route('https://images.example/**', () => {
+    // Never answered: the host hangs.
+  });
+  const file = JSON.stringify({
+    version: 1,
+    wall: { ...seededWall, futureField: undefined },
+    fabrics: [{ ...seededFabrics[0], imageDataUrl: 'https://images.example/calico.png' }],
+    savedAt: 1,
+  });
+  await installFakeHost(page, { 'plugin:dialog|open': '/home/quilter/calico.tessaline' });
+  await ui.open(page);
+  await scriptHost(page, 'plugin:fs|read_text_file', file);
+  await page.getByRole('tab', { name: 'Finish' }).click();
+  await page.getByRole('button', { name: 'Open File' }).click();
+  await page.getByRole('tab', { name: 'Design' }).click();
+  await expect(ui.wallSize(page)).toHaveText('5 × 6');
+  await expect.poll(async () => (await storedWall(page))?.rows).toBe(5);
+  await ui.addRow(page);
+  await expect.poll(async () => (await storedWall(page))?.rows).toBe(6);
+  await ui.addRow(page);
+  await expect.poll(async () => (await storedWall(page))?.rows).toBe(7);
   expect(JSON.parse((await readLocalStorage(page))['tessaline-fabrics-local'])).toEqual(seededFabrics);
 });

@@ -249,3 +249,89 @@ test('an image host that redirects to a plain-http host, or answers with a page,
     ]);
   local.close();
 });
+
+for (const [half, entries] of [
+  ['a wall without its fabric list', { 'tessaline-wall-local': JSON.stringify(oldWall) }],
+  ['a fabric list without its wall', { 'tessaline-fabrics-local': JSON.stringify(oldFabrics) }],
+] as const) {
+  test(`${half} is a failed load: nothing is written or pruned at start`, async ({ page }) => {
+    await seedThenOpenInHost(page, entries, { 'current-local': { 'fabric-9': SWATCH, 'fabric-8': SWATCH } });
+    await expect(ui.wallSize(page)).toHaveText(entries['tessaline-wall-local'] ? '3 × 7' : '4 × 4');
+    await expect(page.getByRole('alert')).toHaveText(/Your saved design could not be read/);
+    await page.waitForTimeout(AUTOSAVE_AND_MARGIN_MS);
+    const stored = await readLocalStorage(page);
+    const design = Object.fromEntries(Object.entries(stored).filter(([k]) => k.startsWith('tessaline-')));
+    expect(design).toEqual(entries);
+    expect(await readIdb(page, 'fabric-images', 'current-local')).toEqual({ 'fabric-8': SWATCH, 'fabric-9': SWATCH });
+  });
+}
+
+test('a full storage keeps the last saved design whole and tells the user', async ({ page }) => {
+  await page.addInitScript(() => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (this: Storage, key: string, value: string) {
+      const limit = (window as unknown as { __LIMIT__?: number }).__LIMIT__;
+      if (limit !== undefined) {
+        let size = 0;
+        for (let i = 0; i < this.length; i++) {
+          const k = this.key(i) as string;
+          if (k !== key) size += k.length + (this.getItem(k) ?? '').length;
+        }
+        if (size + key.length + String(value).length > limit) {
+          throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        }
+      }
+      setItem.call(this, key, value);
+    };
+  });
+  await seedThenOpenInHost(
+    page,
+    { 'tessaline-wall-local': JSON.stringify(oldWall), 'tessaline-fabrics-local': JSON.stringify(oldFabrics) },
+    {},
+  );
+  await expect(ui.wallSize(page)).toHaveText('3 × 7');
+  await page.waitForTimeout(AUTOSAVE_AND_MARGIN_MS);
+  const before = await readLocalStorage(page);
+  // No room left: not even a record of the same length can be written again.
+  await page.evaluate(() => {
+    let size = 0;
+    for (let i = 0; i < localStorage.length; i++) {
+      const k = localStorage.key(i) as string;
+      size += k.length + (localStorage.getItem(k) ?? '').length;
+    }
+    (window as unknown as { __LIMIT__?: number }).__LIMIT__ = size - 1;
+  });
+  await page.getByRole('button', { name: 'Cols +' }).click();
+  await expect(page.getByRole('alert')).toHaveText(/Your design could not be saved on this device/);
+  const after = await readLocalStorage(page);
+  expect(after['tessaline-wall-local']).toBe(before['tessaline-wall-local']);
+  expect(after['tessaline-fabrics-local']).toBe(before['tessaline-fabrics-local']);
+});
+
+test('a database held open at an older version by another page: the design is kept and the user told', async ({
+  page,
+  context,
+}) => {
+  // Another page of the site holds "tessaline-db" open at version 1 and never lets it go.
+  const holder = await context.newPage();
+  await holder.goto('/assets/');
+  await holder.evaluate(
+    () =>
+      new Promise<void>((resolve, reject) => {
+        const open = indexedDB.open('tessaline-db', 1);
+        open.onsuccess = () => {
+          (window as unknown as { __held__: IDBDatabase }).__held__ = open.result;
+          resolve();
+        };
+        open.onerror = () => reject(open.error);
+      }),
+  );
+  await installFakeHost(page);
+  await ui.open(page);
+  await expect(ui.wallSize(page)).toHaveText('4 × 4');
+  await ui.addRow(page);
+  await expect.poll(async () => (await readLocalStorage(page))['tessaline-wall-local']).toContain('"rows":5');
+  await expect(page.getByRole('alert')).toHaveText(/could not be saved on this device/);
+  await ui.addRow(page);
+  await expect.poll(async () => (await readLocalStorage(page))['tessaline-wall-local']).toContain('"rows":6');
+});

@@ -119,3 +119,16 @@ describe('autosave on the device', () => {
     expect(library()).toEqual(['f1', 'f2']);
   });
 });
+
+describe('leaving the page', () => {
+  it('flush makes a pending write at once, and only once', () => {
+    const a = saver();
+    a.feed(wall(5), [], 'u1');
+    vi.advanceTimersByTime(100);
+    a.flush();
+    expect(save).toHaveBeenCalledWith(wall(5), [], 'u1', { pruneImages: true });
+    vi.advanceTimersByTime(1000);
+    a.flush();
+    expect(save).toHaveBeenCalledTimes(1);
+  });
+});

@@ -1,6 +1,7 @@
 // The autosave: 500 ms after the last change of the design it is fed, the design is written
 // under its scope and its fabrics are added to the global library. A write still pending when
-// the scope changes is made at once, under the scope it belongs to.
+// the scope changes is made at once, under the scope it belongs to, and so is one still pending
+// when the page goes away.
 import { useEffect, useState } from 'react';
 import type { Fabric, StorageScope, Wall } from './types';
 import { runsInDesktopHost } from './environment';
@@ -25,6 +26,8 @@ export interface AutoSaverDeps {
 export interface AutoSaver {
   feed(wall: Wall, fabrics: Fabric[], scope: StorageScope | null, options?: AutoSaveOptions): void;
   cancel(): void;
+  /** Makes a pending write at once. */
+  flush(): void;
 }
 
 export function createAutoSaver(deps: AutoSaverDeps = {}): AutoSaver {
@@ -49,6 +52,7 @@ export function createAutoSaver(deps: AutoSaverDeps = {}): AutoSaver {
 
   return {
     cancel,
+    flush: runPending,
     feed(wall, fabrics, scope, options = {}) {
       if (pending && pending.scope !== scope) runPending();
       else cancel();
@@ -78,5 +82,14 @@ export function useAutoSave(
   useEffect(() => {
     saver.feed(wall, fabrics, scope ?? null, { enabled, pruneImages });
   }, [saver, wall, fabrics, scope, enabled, pruneImages]);
-  useEffect(() => () => saver.cancel(), [saver]);
+  useEffect(() => {
+    // The wall and fabric records are written the moment a save starts, so a change made just
+    // before the page goes away is kept.
+    const flush = () => saver.flush();
+    window.addEventListener('pagehide', flush);
+    return () => {
+      window.removeEventListener('pagehide', flush);
+      saver.cancel();
+    };
+  }, [saver]);
 }

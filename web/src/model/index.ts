@@ -14,6 +14,7 @@ export { mergeGlobalFabrics, listGlobalFabrics } from './device/global-fabrics';
 export { fetchImageAsDataUrl } from './device/fetch-image';
 export { drawableImageAddress, cssImageUrl, fileImageAddress, fetchableImageAddress } from './image-address';
 export { device, setDevice, type Device } from './device/gateway';
+export { subscribeStorageNotices, type StorageNotice, type StorageNoticeKind } from './device/notices';
 export type { IndexedStore } from './device/idb';
 export type { KeyValueStorage } from './device/kv';
 export * from './device/keys';

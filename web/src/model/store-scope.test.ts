@@ -140,6 +140,45 @@ describe('scope load', () => {
   });
 });
 
+describe('a slow load', () => {
+  it('never replaces edits made while it ran; the stored design is not written over until the next change', async () => {
+    const s = deferredStore();
+    s.handle.setScope('u1');
+    s.api().resizeWall(7, 7);
+    s.handle.flush();
+    await s.answer('u1', { kind: 'loaded', state: designA });
+    expect(s.api().wall.rows).toBe(7);
+    expect(s.handle.getSnapshot()).toMatchObject({ loaded: true, save: { enabled: false, pruneImages: false } });
+    s.api().resizeWall(8, 8);
+    s.handle.flush();
+    expect(s.handle.getSnapshot().save).toMatchObject({ enabled: true, wall: { rows: 8 } });
+  });
+
+  it('counts as failed past its time limit; a later result is taken only if nothing was edited', async () => {
+    for (const edit of [false, true]) {
+      let answer!: (o: LoadOutcome) => void;
+      const handle = createWallStore({
+        isDesktopHost: () => true,
+        loadLimitMs: 10,
+        loadDesign: () => new Promise((r) => (answer = r)),
+      });
+      handle.setScope('u1');
+      await new Promise((r) => setTimeout(r, 30));
+      handle.flush();
+      expect(handle.getSnapshot()).toMatchObject({
+        loaded: true,
+        api: { wall: createEmptyWall() },
+        save: { enabled: false },
+      });
+      if (edit) handle.getSnapshot().api.resizeWall(9, 9);
+      answer({ kind: 'loaded', state: designB });
+      await new Promise((r) => setTimeout(r, 0));
+      handle.flush();
+      expect(handle.getSnapshot().api.wall.rows).toBe(edit ? 9 : 5);
+    }
+  });
+});
+
 describe('a failed load', () => {
   it('shows the default wall and keeps the parts that read, writing nothing until the design changes', async () => {
     const s = deferredStore();

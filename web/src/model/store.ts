@@ -10,7 +10,8 @@ import { type IdSource, programIds } from './ids';
 import { OPERATIONS, OPERATION_NAMES, type OperationName } from './operations';
 import { createEmptyWall } from './wall';
 import { runsInDesktopHost } from './environment';
-import { readCurrentDesign } from './device/current-design';
+import { LOAD_WARNING, readCurrentDesign } from './device/current-design';
+import { reportStorageProblem } from './device/notices';
 
 /** What the autosave is fed: the published design, its scope, and whether it may be written. */
 export interface SaveFeed {
@@ -34,6 +35,8 @@ export interface StoreOptions {
   random?: () => number;
   loadDesign?: (scope: StorageScope | null) => Promise<LoadOutcome>;
   isDesktopHost?: () => boolean;
+  /** How long a scope's load may take before it counts as failed. */
+  loadLimitMs?: number;
   /** A chosen starting state (tests build stores from it). */
   initial?: { wall?: Wall; fabrics?: Fabric[] };
 }
@@ -47,6 +50,9 @@ export interface WallStoreHandle {
   flush(): void;
 }
 
+/** Past this a load counts as failed; a result that comes later is still taken if nothing was edited. */
+export const LOAD_LIMIT_MS = 15_000;
+
 type Selection = 'selectedFabricId' | 'selectedBlockId' | 'selectedRegionId';
 
 export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
@@ -54,6 +60,7 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
   const random = options.random ?? Math.random;
   const isDesktop = options.isDesktopHost ?? runsInDesktopHost;
   const loadDesign = options.loadDesign ?? readCurrentDesign;
+  const loadLimitMs = options.loadLimitMs ?? LOAD_LIMIT_MS;
 
   let working = designState(options.initial?.wall ?? createEmptyWall(), options.initial?.fabrics ?? []);
   let published = working;
@@ -66,6 +73,9 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
   let loaded = false;
   let saveHeld = false;
   let pruneImages = true;
+  /** Counts changes of the design, so a load result can tell whether the user edited while it ran. */
+  let changes = 0;
+  let changesAtLoad = 0;
   const listeners = new Set<() => void>();
 
   function openBatch(): { base: Wall | null } {
@@ -110,7 +120,10 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
       history = EMPTY_HISTORY;
       open.base = next.wall;
     }
-    if (next.wall !== working.wall || next.fabrics !== working.fabrics) saveHeld = false;
+    if (next.wall !== working.wall || next.fabrics !== working.fabrics) {
+      saveHeld = false;
+      changes++;
+    }
     working = next;
     return (spec.result as ((s: DesignState) => unknown) | undefined)?.(working);
   }
@@ -123,6 +136,16 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
   function putInPlace(token: number, outcome: LoadOutcome): void {
     if (token !== loadToken) return;
     const open = openBatch();
+    if (changes !== changesAtLoad) {
+      // The user edited while the load ran: their edits stay, and the stored design is not
+      // written over (nor its images pruned) until they change the design again.
+      if (!loaded) {
+        loaded = true;
+        saveHeld = true;
+        pruneImages = false;
+      }
+      return;
+    }
     const failed = outcome.kind === 'failed';
     const wall = outcome.kind === 'loaded' ? outcome.state.wall : (failed && outcome.wall) || createEmptyWall();
     const fabrics = outcome.kind === 'loaded' ? outcome.state.fabrics : (failed && outcome.fabrics) || [];
@@ -142,15 +165,24 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
     scope = s;
     loaded = false;
     const token = ++loadToken;
+    changesAtLoad = changes;
     openBatch();
     if (s === null && !isDesktop()) {
       putInPlace(token, { kind: 'empty' });
       return;
     }
-    loadDesign(s).then(
-      (outcome) => putInPlace(token, outcome),
-      () => putInPlace(token, { kind: 'failed' }),
-    );
+    const limit = setTimeout(() => {
+      if (token !== loadToken || loaded) return;
+      console.warn(LOAD_WARNING, new Error(`no answer from device storage in ${loadLimitMs} ms`));
+      reportStorageProblem('load-failed');
+      putInPlace(token, { kind: 'failed' });
+    }, loadLimitMs);
+    loadDesign(s)
+      .then(
+        (outcome) => putInPlace(token, outcome),
+        () => putInPlace(token, { kind: 'failed' }),
+      )
+      .finally(() => clearTimeout(limit));
   }
 
   const bound = Object.fromEntries(

@@ -48,3 +48,6 @@ export function present<T>(value: T | null | undefined, what: string): T {
   if (value === null || value === undefined) throw new Error(`expected ${what}, found ${value}`);
   return value;
 }
+
+/** Tells the storage notice a problem, as device storage does (tests of whoever shows it). */
+export { reportStorageProblem } from './device/notices';

@@ -20,6 +20,7 @@ import { BlockContextBar } from './layout/BlockContextBar';
 import { ScrappyControls } from './layout/ScrappyControls';
 import { FinishPanel } from './layout/FinishPanel';
 import { CenterPanel } from './layout/CenterPanel';
+import { StorageNotice } from './layout/StorageNotice';
 import type { FinishAction } from './layout/finish-tools';
 import { ToolLayer } from './ToolLayer';
 import { Tool } from './tools/Tool';
@@ -121,6 +122,7 @@ export function App() {
   return (
     <RootBoundary>
       <div className="app">
+        <StorageNotice />
         <AppHeader
           account={account}
           canCollaborate={!desktop && account.user !== null}

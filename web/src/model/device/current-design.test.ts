@@ -1,10 +1,13 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Fabric } from '../types';
+import type { Fabric, Wall } from '../types';
 import { setDesktopHostCheck } from '../environment';
 import { block, fabric, present, wallWith } from '../test-support';
 import { setDevice } from './gateway';
 import { createFakeKeyValueStorage, type FakeKeyValueStorage } from './kv-fake';
 import { createFakeIndexedStore, type FakeIndexedStore } from './idb-fake';
+import { createWallStore } from '../store';
+import { mergeGlobalFabrics } from './global-fabrics';
+import { subscribeStorageNotices } from './notices';
 import { loadCurrentDesign, readCurrentDesign, saveCurrentDesign } from './current-design';
 
 let kv: FakeKeyValueStorage;
@@ -99,6 +102,115 @@ describe('save and load', () => {
   });
 });
 
+describe('saves that wait on images', () => {
+  it('writes the wall and fabric list at once, also while an earlier image job never ends', async () => {
+    let release!: () => void;
+    const held = new Promise<void>((r) => (release = r));
+    db.delay = () => held;
+    const first = saveCurrentDesign(wall, [fabric('first')], 'u1');
+    const second = wallWith([], 6, 6);
+    const next = saveCurrentDesign(second, [fabric('second')], 'u1');
+    expect(JSON.parse(present(kv.data.get('tessaline-wall-u1'), 'the stored wall'))).toEqual(second);
+    expect(JSON.parse(present(kv.data.get('tessaline-fabrics-u1'), 'the stored fabrics'))).toEqual([
+      { id: 'second', name: 'second' },
+    ]);
+    release();
+    await Promise.all([first, next]);
+  });
+
+  it('gives up on an image host that never answers and keeps the image stored before', async () => {
+    vi.useFakeTimers();
+    db.set('fabric-images', 'current-u1', { f1: 'data:image/png;base64,kept' });
+    vi.stubGlobal(
+      'fetch',
+      vi.fn(() => new Promise(() => {})),
+    );
+    const hanging = saveCurrentDesign(wall, [fabric('f1', { imageUrl: 'https://slow.example/f1.jpg' })], 'u1');
+    const next = saveCurrentDesign(
+      wall,
+      [fabric('f1', { imageUrl: 'https://slow.example/f1.jpg' }), fabric('f2')],
+      'u1',
+    );
+    await vi.advanceTimersByTimeAsync(31_000);
+    await Promise.all([hanging, next]);
+    vi.useRealTimers();
+    expect(images()).toEqual({ f1: 'data:image/png;base64,kept', f2: fabric('f2').imageUrl });
+    expect(warn).toHaveBeenCalledWith(
+      'Failed to fetch fabric image, will preserve existing:',
+      'https://slow.example/f1.jpg',
+      expect.objectContaining({ name: 'TimeoutError' }),
+    );
+  });
+});
+
+describe('images fetched from the web', () => {
+  it('are fetched once and their data reused by every later save and library merge', async () => {
+    const fetch = vi.fn(
+      async () =>
+        new Response(new Uint8Array([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 2]), {
+          headers: { 'content-type': 'image/png' },
+        }),
+    );
+    vi.stubGlobal('fetch', fetch);
+    const web = [fabric('f1', { imageUrl: 'https://cdn.example/f1.png' })];
+    for (let i = 0; i < 3; i++) {
+      await saveCurrentDesign(wallWith([], 4 + i, 4), web, 'u1');
+      await mergeGlobalFabrics(web);
+    }
+    expect(fetch).toHaveBeenCalledTimes(1);
+    expect(images()).toEqual({ f1: 'data:image/png;base64,iVBORw0KGgoC' });
+  });
+});
+
+describe('walls too long for one stored value', () => {
+  const capValues = () => {
+    const write = kv.setItem.bind(kv);
+    kv.setItem = (key, value) => {
+      if (value.length > 5_241_856) throw new DOMException('too long', 'QuotaExceededError');
+      write(key, value);
+    };
+  };
+  const big = (rows: number) =>
+    wallWith([block('b1', 0, 0)], rows, 40, {
+      customTemplates: [
+        {
+          id: 'c',
+          name: 'C',
+          category: 'foundation',
+          gridSize: 1,
+          defaultSizeInches: 12,
+          viewBox: '0 0 300 300',
+          regions: [{ id: 'r', name: 'R', path: 'M0 0 '.repeat(1_100_000) }],
+        },
+      ],
+    } as Partial<Wall>);
+
+  it('are saved and loaded whole; a later wall that fits is stored as before and the body dropped', async () => {
+    capValues();
+    await saveCurrentDesign(big(40), [fabric('f1')], 'u1');
+    expect(present(kv.data.get('tessaline-wall-u1'), 'the wall record').length).toBeLessThan(200);
+    expect(await loadCurrentDesign('u1')).toEqual({ wall: big(40), fabrics: [fabric('f1')] });
+    await saveCurrentDesign(wall, [fabric('f1')], 'u1');
+    await vi.waitFor(() => expect([...(db.data.get('fabric-images')?.keys() ?? [])]).toEqual(['current-u1']));
+    expect(JSON.parse(present(kv.data.get('tessaline-wall-u1'), 'the wall'))).toEqual(wall);
+  });
+
+  it('a large wall whose body is written late never replaces a later save', async () => {
+    capValues();
+    let release!: () => void;
+    const held = new Promise<void>((r) => (release = r));
+    db.delay = async (c) => {
+      if (c.op === 'write' && c.key.startsWith('large-wall-')) await held;
+    };
+    const first = saveCurrentDesign(big(40), [fabric('f1')], 'u1');
+    await saveCurrentDesign(wall, [fabric('f2')], 'u1');
+    release();
+    await first;
+    expect(await loadCurrentDesign('u1')).toEqual({ wall, fabrics: [fabric('f2')] });
+    await vi.waitFor(() => expect([...(db.data.get('fabric-images')?.keys() ?? [])]).toEqual(['current-u1']));
+  });
+});
+
 describe('save failures', () => {
   it.each([
     ['a full key-value storage', () => kv.failOn('set', new Error('QuotaExceededError'))],
@@ -107,6 +219,23 @@ describe('save failures', () => {
     fail();
     await expect(saveCurrentDesign(wall, [fabric('f1')], 'u1')).resolves.toBeUndefined();
     expect(warn).toHaveBeenCalledWith('Auto-save failed:', expect.any(Error));
+  });
+
+  it('puts the stored wall back when the fabric list cannot be written, and touches no image', async () => {
+    const first = wallWith([block('keep', 0, 0)]);
+    await saveCurrentDesign(first, [fabric('f1')], 'u1');
+    const before = new Map(kv.data);
+    const write = kv.setItem.bind(kv);
+    kv.setItem = (key, value) => {
+      if (key.startsWith('tessaline-fabrics-')) throw new DOMException('full', 'QuotaExceededError');
+      write(key, value);
+    };
+    await saveCurrentDesign(wallWith([], 9, 9), [fabric('other')], 'u1');
+    expect(kv.data).toEqual(before);
+    expect(images()).toEqual({ f1: fabric('f1').imageUrl });
+    expect(warn).toHaveBeenCalledWith('Auto-save failed:', expect.objectContaining({ name: 'QuotaExceededError' }));
+    await saveCurrentDesign(wallWith([], 9, 9), [fabric('other')], 'u2');
+    expect(kv.data.has('tessaline-wall-u2')).toBe(false);
   });
 
   it('an image map that cannot be read is not replaced', async () => {
@@ -147,13 +276,85 @@ describe('migration of the unscoped keys', () => {
 
   it.each([
     ['only the unscoped wall', { 'tessaline-wall': '{}' }],
-    ['a scoped wall without its fabric list', { 'tessaline-wall-local': JSON.stringify(wall) }],
     ['nothing', {}],
   ])('%s loads nothing and migrates nothing', async (_name, seed) => {
     for (const [k, v] of Object.entries(seed)) kv.data.set(k, v);
     expect(await readCurrentDesign('local')).toEqual({ kind: 'empty' });
     expect(kv.calls.filter((c) => c.op !== 'get')).toEqual([]);
     expect(warn).not.toHaveBeenCalled();
+  });
+});
+
+describe('half a design', () => {
+  const metas = [{ id: 'f1', name: 'f1' }];
+  it.each([
+    ['a wall without its fabric list', { 'tessaline-wall-local': JSON.stringify(wall) }, { wall }],
+    [
+      'a fabric list without its wall',
+      { 'tessaline-fabrics-local': JSON.stringify(metas) },
+      { fabrics: [fabric('f1')] },
+    ],
+  ])('%s is a failed load that keeps the part there and writes nothing', async (_name, seed, parts) => {
+    for (const [k, v] of Object.entries(seed)) kv.data.set(k, v);
+    db.set('fabric-images', 'current-local', { f1: fabric('f1').imageUrl, f9: 'data:image/png;base64,f9' });
+    expect(await readCurrentDesign('local')).toEqual({ kind: 'failed', ...parts });
+    expect(kv.calls.filter((c) => c.op !== 'get')).toEqual([]);
+    expect(db.calls.filter((c) => c.op !== 'read')).toEqual([]);
+    expect(warn).toHaveBeenCalledWith('Load failed:', expect.any(Error));
+  });
+
+  it('a store given a wall without its fabric list shows it, writes nothing and prunes no image', async () => {
+    kv.data.set('tessaline-wall-u1', JSON.stringify(wall));
+    const store = createWallStore({ isDesktopHost: () => true });
+    store.setScope('u1');
+    await vi.waitFor(() => expect(store.getSnapshot().loaded).toBe(true));
+    store.flush();
+    expect(store.getSnapshot().save).toMatchObject({ wall, enabled: false, pruneImages: false });
+  });
+
+  it('a migration that runs out of room keeps the unscoped keys and shows the design without writing', async () => {
+    kv.data.set('tessaline-wall', JSON.stringify(wall));
+    kv.data.set('tessaline-fabrics', JSON.stringify(metas));
+    const write = kv.setItem.bind(kv);
+    kv.setItem = (key, value) => {
+      if (key === 'tessaline-fabrics-local') throw new DOMException('full', 'QuotaExceededError');
+      write(key, value);
+    };
+    const outcome = await readCurrentDesign('local');
+    expect(outcome).toEqual({ kind: 'failed', wall, fabrics: [{ id: 'f1', name: 'f1', imageUrl: '' }] });
+    expect([...kv.data.keys()].sort()).toEqual(['tessaline-fabrics', 'tessaline-wall']);
+    expect(db.calls.filter((c) => c.op !== 'read')).toEqual([]);
+  });
+});
+
+describe('telling the user', () => {
+  const told = () => {
+    const kinds: string[] = [];
+    const stop = subscribeStorageNotices((n) => kinds.push(n.kind));
+    return { kinds, stop };
+  };
+
+  it.each([
+    ['a full storage', () => kv.failOn('set', new DOMException('full', 'QuotaExceededError')), 'save-failed'],
+    ['a database that cannot be written', () => db.failOn('write', new Error('blocked')), 'images-failed'],
+  ])('%s while saving shows one notice', async (_name, fail, kind) => {
+    const t = told();
+    fail();
+    await saveCurrentDesign(wall, [fabric('f1')], 'u1');
+    t.stop();
+    expect(t.kinds).toEqual([kind]);
+  });
+
+  it('an unreadable record is set aside before anything can write over it, and the load is told', async () => {
+    const t = told();
+    kv.data.set('tessaline-wall-u1', '{"rows": 4, oops');
+    kv.data.set('tessaline-fabrics-u1', 'null');
+    await readCurrentDesign('u1');
+    t.stop();
+    expect(t.kinds).toEqual(['load-failed']);
+    expect(kv.data.get('tessaline-unreadable-tessaline-wall-u1')).toBe('{"rows": 4, oops');
+    expect(kv.data.get('tessaline-unreadable-tessaline-fabrics-u1')).toBe('null');
+    expect(kv.data.get('tessaline-wall-u1')).toBe('{"rows": 4, oops');
   });
 });
 

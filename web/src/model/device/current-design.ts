@@ -1,5 +1,7 @@
 // The current design of a scope on the device: wall and fabric records in key-value storage,
-// fabric images in the indexed database. Saves of the current design run one after the other.
+// fabric images in the indexed database. The two records are written the moment a save starts, so
+// no slow image host or held database can keep a design from being kept; the image parts of saves
+// run one after the other.
 import type { Fabric, FabricImageMap, FabricMeta, ProjectState, StorageScope, Wall } from '../types';
 import type { LoadOutcome } from '../load-outcome';
 import { resolveScope } from '../environment';
@@ -8,8 +10,8 @@ import { device, type ResolvedDevice } from './gateway';
 import { forgetMap, knownMap, learnMap, learnMapJob } from './stored-images';
 import type { IndexedStore } from './idb';
 import type { KeyValueStorage } from './kv';
-import { fetchImageAsDataUrl } from './fetch-image';
 import { emptyImageMap, imagesOf, ownImage } from './image-map';
+import { imageDataFor } from './image-data';
 import { createSerialQueue } from './serial';
 import {
   FABRIC_IMAGES_STORE,
@@ -18,8 +20,11 @@ import {
   LEGACY_WALL_KEY,
   currentImagesKey,
   fabricsKey,
+  unreadableKey,
   wallKey,
 } from './keys';
+import { reportStorageProblem } from './notices';
+import { wallTextFrom, writeDesignRecords } from './design-records';
 
 export const SAVE_WARNING = 'Auto-save failed:';
 export const LOAD_WARNING = 'Load failed:';
@@ -81,7 +86,7 @@ async function saveImages(
   const known = knownMap(dev.stored, key);
   const updates = emptyImageMap();
   for (const f of fabrics) {
-    const image = await fetchImageAsDataUrl(f.imageUrl);
+    const image = await imageDataFor(f.imageUrl);
     if (image && known.images.get(f.id) !== image) updates[f.id] = image;
   }
   const keep = prune ? fabrics.map((f) => f.id) : null;
@@ -101,7 +106,7 @@ async function saveImages(
   }
 }
 
-/** Never fails: a failure is a warning, and what was written before it stays written. */
+/** Never fails: a failure is a warning; when the two records cannot both be written, neither changes. */
 export function saveCurrentDesign(
   wall: Wall,
   fabrics: Fabric[],
@@ -110,28 +115,69 @@ export function saveCurrentDesign(
 ): Promise<void> {
   const s = resolveScope(scope);
   if (!s) return Promise.resolve();
+  let dev: ResolvedDevice;
+  let records: Promise<void> | null;
+  try {
+    dev = device();
+    records = writeDesignRecords(dev, s, wall, fabrics.map(toFabricMeta));
+  } catch (error) {
+    recordsFailed(error);
+    return Promise.resolve();
+  }
   const handedOver = startedSave();
-  return saves(async () => {
+  const imagesSaved = saves(async () => {
     try {
-      const dev = device();
-      dev.kv.setItem(wallKey(s), JSON.stringify(wall));
-      dev.kv.setItem(fabricsKey(s), JSON.stringify(fabrics.map(toFabricMeta)));
       await saveImages(dev, currentImagesKey(s), fabrics, options.pruneImages ?? true, handedOver);
     } catch (error) {
       console.warn(SAVE_WARNING, error);
+      reportStorageProblem('images-failed');
     } finally {
       handedOver();
     }
   });
+  return Promise.all([records?.catch(recordsFailed), imagesSaved]).then(() => undefined);
 }
 
-/** Moves a design stored before designs were kept per scope to this scope; the texts moved, or null. */
-async function migrate(kv: KeyValueStorage, db: IndexedStore, scope: string): Promise<[string, string] | null> {
+function recordsFailed(error: unknown): void {
+  console.warn(SAVE_WARNING, error);
+  reportStorageProblem('save-failed');
+}
+
+/** The design stored before designs were kept per scope; `copied` false while it could not be moved whole. */
+interface Migration {
+  texts: [string, string];
+  copied: boolean;
+}
+
+/**
+ * Copies both records to the scope's keys, or neither: a storage that runs out of room part-way
+ * gets back what it held, and the unscoped keys stay until the copy is whole.
+ */
+function copyRecords(kv: KeyValueStorage, scope: string, [wall, fabrics]: [string, string]): boolean {
+  const fabricsBefore = kv.getItem(fabricsKey(scope));
+  try {
+    kv.setItem(wallKey(scope), wall);
+    kv.setItem(fabricsKey(scope), fabrics);
+    return true;
+  } catch (error) {
+    console.warn(LOAD_WARNING, error);
+    try {
+      kv.removeItem(wallKey(scope));
+      if (fabricsBefore === null) kv.removeItem(fabricsKey(scope));
+      else kv.setItem(fabricsKey(scope), fabricsBefore);
+    } catch {
+      // What could not be taken back reads as a half design: a failed load that writes nothing.
+    }
+    return false;
+  }
+}
+
+/** Moves a design stored before designs were kept per scope to this scope; null when there is none. */
+async function migrate(kv: KeyValueStorage, db: IndexedStore, scope: string): Promise<Migration | null> {
   const wall = kv.getItem(LEGACY_WALL_KEY);
   const fabrics = kv.getItem(LEGACY_FABRICS_KEY);
   if (wall === null || fabrics === null) return null;
-  kv.setItem(wallKey(scope), wall);
-  kv.setItem(fabricsKey(scope), fabrics);
+  if (!copyRecords(kv, scope, [wall, fabrics])) return { texts: [wall, fabrics], copied: false };
   kv.removeItem(LEGACY_WALL_KEY);
   kv.removeItem(LEGACY_FABRICS_KEY);
   try {
@@ -143,8 +189,27 @@ async function migrate(kv: KeyValueStorage, db: IndexedStore, scope: string): Pr
   } catch {
     // The images stay under the old key; the design itself has moved.
   }
-  return [wall, fabrics];
+  return { texts: [wall, fabrics], copied: true };
 }
+
+/** Keeps a record that cannot be read apart, so the next save does not destroy it. */
+function setAside(kv: KeyValueStorage, key: string, text: string): void {
+  try {
+    kv.setItem(unreadableKey(key), text);
+  } catch (error) {
+    console.warn(LOAD_WARNING, error);
+  }
+}
+
+async function readWall(db: IndexedStore, text: string): Promise<RestoreResult<Wall>> {
+  try {
+    return parse(await wallTextFrom(db, text), restoreWall, 'the stored wall');
+  } catch (error) {
+    return { ok: false, reason: (error as Error).message };
+  }
+}
+
+const missing = <T>(what: string): RestoreResult<T> => ({ ok: false, reason: `${what} is missing` });
 
 function parse<T>(text: string, restore: (raw: unknown) => RestoreResult<T>, what: string): RestoreResult<T> {
   try {
@@ -176,22 +241,34 @@ export async function readCurrentDesign(scope?: StorageScope | null): Promise<Lo
   const dev = device();
   const { kv, db } = dev;
   let texts: [string | null, string | null];
+  let copied = true;
   try {
     texts = [kv.getItem(wallKey(s)), kv.getItem(fabricsKey(s))];
-    if (texts[0] === null) texts = (await migrate(kv, db, s)) ?? texts;
+    const moved = texts[0] === null ? await migrate(kv, db, s) : null;
+    if (moved) [texts, copied] = [moved.texts, moved.copied];
   } catch (error) {
     console.warn(LOAD_WARNING, error);
+    reportStorageProblem('load-failed');
     return { kind: 'failed' };
   }
   const [wallText, fabricsText] = texts;
-  if (wallText === null || fabricsText === null) return { kind: 'empty' };
-  const wall = parse(wallText, restoreWall, 'the stored wall');
-  const metas = parse(fabricsText, restoreFabrics, 'the stored fabric list');
+  if (wallText === null && fabricsText === null) return { kind: 'empty' };
+  // Half a design (one record without the other) is a failure, not nothing stored: writing the
+  // default design back would lose the half that is there and prune its images.
+  const wall = wallText === null ? missing<Wall>('the stored wall') : await readWall(db, wallText);
+  const metas =
+    fabricsText === null
+      ? missing<FabricMeta[]>('the stored fabric list')
+      : parse(fabricsText, restoreFabrics, 'the stored fabric list');
   const images = await readImages(dev, s);
   const fabrics = metas.ok ? metas.value.map((m) => withImage(m, images)) : undefined;
-  if (wall.ok && fabrics) return { kind: 'loaded', state: { wall: wall.value, fabrics } };
   const reasons = [wall, metas].flatMap((r) => (r.ok ? [] : [r.reason]));
+  if (!copied) reasons.push('the design stored without a scope could not be copied whole');
+  if (wall.ok && fabrics && reasons.length === 0) return { kind: 'loaded', state: { wall: wall.value, fabrics } };
   console.warn(LOAD_WARNING, new Error(reasons.join('; ')));
+  if (!wall.ok && wallText !== null) setAside(kv, wallKey(s), wallText);
+  if (!metas.ok && fabricsText !== null) setAside(kv, fabricsKey(s), fabricsText);
+  reportStorageProblem('load-failed');
   return { kind: 'failed', wall: wall.ok ? wall.value : undefined, fabrics };
 }
 

@@ -5,6 +5,7 @@ import { localImageJobs, type ImageJobRunner } from './image-jobs';
 import { workerImageJobs } from './image-worker-client';
 import { createStoredImages, forgetAll, type StoredImages } from './stored-images';
 import { FABRICS_KEY_PREFIX, WALL_KEY_PREFIX } from './keys';
+import { forgetFetchedImages } from './image-data';
 
 export interface Device {
   kv: KeyValueStorage;
@@ -45,4 +46,5 @@ export function device(): ResolvedDevice {
 /** Replaces the device (tests pass fakes; null goes back to the browser's storage). */
 export function setDevice(next: Device | null): void {
   current = next ? resolve(next) : null;
+  forgetFetchedImages();
 }

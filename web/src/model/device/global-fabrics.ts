@@ -2,7 +2,7 @@
 // merges run one after the other so a later one is never overwritten by an earlier one.
 import type { Fabric, GlobalFabricEntry } from '../types';
 import { device } from './gateway';
-import { fetchImageAsDataUrl } from './fetch-image';
+import { imageDataFor } from './image-data';
 import { GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY } from './keys';
 import { createSerialQueue } from './serial';
 import type { LibraryUpdate } from './image-jobs';
@@ -28,7 +28,7 @@ async function mergeNow(fabrics: Fabric[]): Promise<void> {
   const updates: LibraryUpdate[] = [];
   const sent = new Map<string, { image: string; meta: string }>();
   for (const f of fabrics) {
-    const image = await fetchImageAsDataUrl(f.imageUrl);
+    const image = await imageDataFor(f.imageUrl);
     if (!image) continue;
     const meta = metaOf(f);
     const entry = { image, meta: JSON.stringify(meta) };

@@ -1,6 +1,10 @@
 // The page's indexed database "tessaline-db": one read, write or delete per transaction. One
 // connection is kept open and reopened when the browser closes it or another page upgrades it.
+// Every operation has a time limit: another page can hold the database so that it never answers.
 import { DB_NAME, DB_STORES, DB_VERSION, type DbStoreName } from './keys';
+import { withTimeLimit } from './time-limit';
+
+export const DB_LIMIT_MS = 10_000;
 
 export interface IndexedStore {
   read(store: DbStoreName, key: string): Promise<unknown>;
@@ -21,12 +25,16 @@ function openDatabase(factory: IDBFactory): Promise<IDBDatabase> {
   });
 }
 
-export function browserIndexedStore(factory: () => IDBFactory = () => indexedDB): IndexedStore {
+export function browserIndexedStore(
+  factory: () => IDBFactory = () => indexedDB,
+  limitMs: number = DB_LIMIT_MS,
+): IndexedStore {
   let connection: Promise<IDBDatabase> | null = null;
 
   function db(): Promise<IDBDatabase> {
     if (!connection) {
-      const opening = openDatabase(factory()).then((d) => {
+      const raw = openDatabase(factory());
+      const opening = withTimeLimit(raw, limitMs, `opening ${DB_NAME}`).then((d) => {
         const forget = () => {
           if (connection === opening) connection = null;
         };
@@ -39,6 +47,11 @@ export function browserIndexedStore(factory: () => IDBFactory = () => indexedDB)
       });
       opening.catch(() => {
         if (connection === opening) connection = null;
+        // An open that answers after its time limit is closed, so it holds no other page back.
+        raw.then(
+          (d) => d.close(),
+          () => undefined,
+        );
       });
       connection = opening;
     }
@@ -51,13 +64,14 @@ export function browserIndexedStore(factory: () => IDBFactory = () => indexedDB)
     op: (s: IDBObjectStore) => IDBRequest,
   ): Promise<T> {
     const d = await db();
-    return new Promise<T>((resolve, reject) => {
+    const done = new Promise<T>((resolve, reject) => {
       const tx = d.transaction(store, mode);
       const request = op(tx.objectStore(store));
       tx.oncomplete = () => resolve(request.result as T);
       tx.onerror = () => reject(tx.error ?? request.error);
       tx.onabort = () => reject(tx.error ?? new Error('transaction aborted'));
     });
+    return withTimeLimit(done, limitMs, `${store} in ${DB_NAME}`);
   }
 
   return {

@@ -114,12 +114,15 @@ describe('image jobs', () => {
       'fetch',
       vi.fn(() => new Promise<Response>((r) => fetches.push(r))),
     );
-    const image = () => new Response(new Uint8Array([1]), { headers: { 'content-type': 'image/png' } });
+    const image = () =>
+      new Response(new Uint8Array([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 1]), {
+        headers: { 'content-type': 'image/png' },
+      });
     const remote = fabric('r', { imageUrl: 'https://cdn.example/r.png' });
     const earlier = saveCurrentDesign(wall, [remote], 'u1');
     const merged = mergeGlobalFabrics([fabric('f1')]);
     await vi.waitFor(() => expect(fetches).toHaveLength(1));
-    const later = saveCurrentDesign(wall, [remote, fabric('f2')], 'u1');
+    const later = saveCurrentDesign(wall, [remote, fabric('r2', { imageUrl: 'https://cdn.example/r2.png' })], 'u1');
     fetches[0](image());
     await earlier;
     await vi.waitFor(() => expect(fetches).toHaveLength(2));

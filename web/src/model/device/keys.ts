@@ -18,6 +18,10 @@ export const CURRENT_IMAGES_PREFIX = 'current-';
 export const LEGACY_CURRENT_IMAGES_KEY = 'current';
 export const GLOBAL_LIBRARY_KEY = 'library';
 
+/** Where a stored record that cannot be read is set aside before anything is written over it. */
+export const UNREADABLE_PREFIX = 'tessaline-unreadable-';
+
 export const wallKey = (scope: string) => WALL_KEY_PREFIX + scope;
 export const fabricsKey = (scope: string) => FABRICS_KEY_PREFIX + scope;
 export const currentImagesKey = (scope: string) => CURRENT_IMAGES_PREFIX + scope;
+export const unreadableKey = (key: string) => UNREADABLE_PREFIX + key;

@@ -1,0 +1,92 @@
+// The two key-value records of a scope's design: the wall and the fabric list. Browsers cap one
+// value at 5,241,856 characters, and a large filled wall needs more: such a wall's text goes to the
+// indexed database and the wall key holds a short record naming it, so the key still names the
+// current design and a load reads either form. Walls that fit are stored exactly as before.
+import type { Wall } from '../types';
+import type { ResolvedDevice } from './gateway';
+import type { IndexedStore } from './idb';
+import type { KeyValueStorage } from './kv';
+import { FABRIC_IMAGES_STORE, fabricsKey, wallKey } from './keys';
+import type { FabricMeta } from '../types';
+
+export const MAX_VALUE_CHARS = 5_241_856;
+const BODY_FIELD = 'tessalineWallBody';
+const BODY_PREFIX = 'large-wall-';
+
+/** The database key a wall record names, when it is such a record. */
+export function wallBodyKey(text: string | null): string | null {
+  if (text === null || text.length > 500 || !text.includes(BODY_FIELD)) return null;
+  try {
+    const named = (JSON.parse(text) as Record<string, unknown> | null)?.[BODY_FIELD];
+    return typeof named === 'string' && named.startsWith(BODY_PREFIX) ? named : null;
+  } catch {
+    return null;
+  }
+}
+
+/** The wall's text, read from the database when the wall key names it there. */
+export async function wallTextFrom(db: IndexedStore, text: string): Promise<string> {
+  const key = wallBodyKey(text);
+  if (key === null) return text;
+  const body = await db.read(FABRIC_IMAGES_STORE, key);
+  if (typeof body !== 'string') throw new Error(`the stored wall body ${key} is missing`);
+  return body;
+}
+
+/**
+ * Writes the wall and then the fabric list; both or neither: when the list cannot be written (a
+ * full storage), the wall stored before is put back, so a restart never shows one design's wall
+ * with another's fabrics. Gives the wall text that was replaced.
+ */
+function writeBoth(kv: KeyValueStorage, scope: string, wallText: string, fabricsText: string): string | null {
+  const key = wallKey(scope);
+  const before = kv.getItem(key);
+  kv.setItem(key, wallText);
+  try {
+    kv.setItem(fabricsKey(scope), fabricsText);
+  } catch (error) {
+    try {
+      if (before === null) kv.removeItem(key);
+      else kv.setItem(key, before);
+    } catch {
+      // Nothing more can be done here; the load treats a design whose parts disagree as failed.
+    }
+    throw error;
+  }
+  return before;
+}
+
+function dropBody(db: IndexedStore, replaced: string | null, kept?: string): void {
+  const key = wallBodyKey(replaced);
+  if (key !== null && key !== kept) void db.remove(FABRIC_IMAGES_STORE, key).catch(() => undefined);
+}
+
+/** The latest save of each scope: a large wall written late never replaces a later save's records. */
+const latest = new Map<string, number>();
+let saveCount = 0;
+
+/**
+ * Writes the design's two records: at once when the wall fits one value (throws on failure), or,
+ * for a larger wall, once its body is in the database (the promise fails on failure).
+ */
+export function writeDesignRecords(
+  dev: ResolvedDevice,
+  scope: string,
+  wall: Wall,
+  metas: FabricMeta[],
+): Promise<void> | null {
+  const n = ++saveCount;
+  latest.set(scope, n);
+  const wallText = JSON.stringify(wall);
+  const fabricsText = JSON.stringify(metas);
+  if (wallText.length <= MAX_VALUE_CHARS) {
+    dropBody(dev.db, writeBoth(dev.kv, scope, wallText, fabricsText));
+    return null;
+  }
+  const body = `${BODY_PREFIX}${scope}-${Date.now()}-${n}`;
+  return dev.db.write(FABRIC_IMAGES_STORE, body, wallText).then(() => {
+    if (latest.get(scope) !== n) return dropBody(dev.db, JSON.stringify({ [BODY_FIELD]: body }));
+    const named = JSON.stringify({ [BODY_FIELD]: body, length: wallText.length });
+    dropBody(dev.db, writeBoth(dev.kv, scope, named, fabricsText), body);
+  });
+}
