@@ -145,6 +145,12 @@ const readIdbJson = (page: Page, store: string, key: string) =>
     ([s, k]) =>
       new Promise<string>((resolve, reject) => {
         const open = indexedDB.open('tessaline-db', 2);
+        // Reading before the page has made the database must make it as the page would.
+        open.onupgradeneeded = () => {
+          for (const name of ['fabric-images', 'project-images', 'global-fabrics']) {
+            if (!open.result.objectStoreNames.contains(name)) open.result.createObjectStore(name);
+          }
+        };
         open.onerror = () => reject(open.error);
         open.onsuccess = () => {
           const req = open.result.transaction(s, 'readonly').objectStore(s).get(k);
