@@ -106,8 +106,12 @@ for (const layout of ['straight', 'brick'] as const) {
     test('a press outside the quick picker closes it without placing anything', async ({ page }) => {
       await longPress(page, 3, 3);
       await expect(page.locator('.quick-picker')).toBeVisible();
-      await page.locator('h1').click();
-      await expect(page.locator('.quick-picker')).toHaveCount(0);
+      // The picker takes outside presses only a moment after it opens (the paused-clock journey
+      // pins that); on a busy machine the first press may still fall inside that moment.
+      await expect(async () => {
+        await page.locator('h1').click();
+        await expect(page.locator('.quick-picker')).toHaveCount(0, { timeout: 500 });
+      }).toPass();
       await expectBlocks(page, ['0,1:overlap']);
     });
 
