@@ -3,12 +3,12 @@
 // photo in every region. Measures the first render and the update after one placeBlock and one
 // assignFabric (median and worst of many), and counts the wall cells whose DOM changed.
 // Needs the benchmark page built: node_modules/.bin/vite build -c bench/wall/vite.config.ts
-import { spawn } from 'node:child_process';
 import { readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from '@playwright/test';
+import { startBenchPage } from './page-server.mjs';
 
 const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const PORT = Number(process.env.WALL_BENCH_PORT ?? 4472);
@@ -16,41 +16,6 @@ const BASE = `http://127.0.0.1:${PORT}`;
 const LOADS = 3;
 const UPDATES = 25;
 const BUDGET_MS = 16;
-
-function startServer() {
-  const child = spawn(
-    'node_modules/.bin/vite',
-    [
-      'preview',
-      '-c',
-      'bench/wall/vite.config.ts',
-      '--host',
-      '127.0.0.1',
-      '--port',
-      String(PORT),
-      '--strictPort',
-      '--bypass-lock',
-    ],
-    {
-      cwd: WEB,
-      detached: true,
-      stdio: 'ignore',
-    },
-  );
-  return child;
-}
-
-async function waitForServer() {
-  for (let i = 0; i < 100; i++) {
-    try {
-      if ((await fetch(`${BASE}/index.html`)).ok) return;
-    } catch {
-      /* not up yet */
-    }
-    await new Promise((r) => setTimeout(r, 200));
-  }
-  throw new Error('the benchmark page server did not start');
-}
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const worst = (xs) => Math.max(...xs);
@@ -124,10 +89,9 @@ async function measure(browser) {
   return { info, rows };
 }
 
-const server = startServer();
+const server = await startBenchPage(WEB, PORT);
 let failed = false;
 try {
-  await waitForServer();
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: [

@@ -3,11 +3,11 @@
 // straight with sashing and borders, brick, and on-point with a setting fabric.
 // Needs the page built (vite build -c bench/wall/vite.config.ts). Writes PNGs to the folder given
 // (default: test-results/wall-screenshots).
-import { spawn } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from '@playwright/test';
+import { startBenchPage } from './page-server.mjs';
 
 const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const OUT = resolve(process.argv[2] ?? resolve(WEB, 'test-results', 'wall-screenshots'));
@@ -19,34 +19,9 @@ const SHOTS = {
   'on-point': 'layout=on-point&rows=3&cols=4&w=1000&h=760&setting=fab-4',
 };
 
-const server = spawn(
-  'node_modules/.bin/vite',
-  [
-    'preview',
-    '-c',
-    'bench/wall/vite.config.ts',
-    '--host',
-    '127.0.0.1',
-    '--port',
-    String(PORT),
-    '--strictPort',
-    '--bypass-lock',
-  ],
-  {
-    cwd: WEB,
-    detached: true,
-    stdio: 'ignore',
-  },
-);
+const server = await startBenchPage(WEB, PORT);
 try {
   mkdirSync(OUT, { recursive: true });
-  for (let i = 0; i < 50; i++) {
-    try {
-      if ((await fetch(`http://127.0.0.1:${PORT}/index.html`)).ok) break;
-    } catch {
-      await new Promise((r) => setTimeout(r, 200));
-    }
-  }
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run'],
