@@ -1,2 +1,15 @@
 // The public face of the block tools room.
 export type * from './tool-props';
+export {
+  drawOutline,
+  flattenPiecePath,
+  isBackgroundRegion,
+  offsetOutline,
+  outlineArea,
+  vertexCentroid,
+  viewBoxSize,
+  type OutlinePen,
+  type PiecePoint,
+} from './geometry/piece-geometry';
+export { mainRing, pieceArea, pieceOutline, type PieceOutline } from './geometry/piece-outline';
+export { buildPieceAdjacency, computeSewingOrder, sharedEdgeLength } from './geometry/sewing-order';

@@ -10,5 +10,5 @@ export {
 export type { SeasonalTemplate } from './block-templates';
 export { PASTEL_PALETTE, EMPTY_REGION_GREYS, pastelAt, emptyGreyAt } from './palettes';
 // The path reader the wall's hit test shares with the catalogue's checks.
-export { parsePath, type Point } from './path-geometry';
+export { parsePath, parseSubPaths, type Point } from './path-geometry';
 export { TEMPLATE_DRAG_TYPE } from './drag-data';

@@ -11,8 +11,8 @@ export interface SubPath {
   polygon: Point[];
 }
 
-const ARITY: Readonly<Record<string, number>> = { M: 2, L: 2, H: 1, V: 1, Z: 0, C: 6, Q: 4, A: 7 };
-const CURVES = 'CQA';
+const ARITY: Readonly<Record<string, number>> = { M: 2, L: 2, H: 1, V: 1, Z: 0, C: 6, S: 4, Q: 4, T: 2, A: 7 };
+const CURVES = 'CSQTA';
 const WHOLE = /^(0|[1-9][0-9]*)$/;
 const CURVE_STEPS = 16;
 
@@ -67,6 +67,10 @@ export function parseSubPaths(path: string): SubPath[] {
   let current: SubPath | null = null;
   let pos: Point = [0, 0];
   let start: Point = [0, 0];
+  // The last control point of a cubic (C, S) or quadratic (Q, T) curve, which S and T mirror.
+  let lastCubic: Point | null = null;
+  let lastQuad: Point | null = null;
+  const mirror = (c: Point | null): Point => (c ? [2 * pos[0] - c[0], 2 * pos[1] - c[1]] : pos);
   const close = () => {
     if (current && current.vertices.length > 0) out.push(current);
     current = null;
@@ -78,7 +82,7 @@ export function parseSubPaths(path: string): SubPath[] {
     current.polygon.push(...flat);
     pos = p;
   };
-  for (const m of path.matchAll(/([MLHVCQAZmlhvcqaz])([^MLHVCQAZmlhvcqaz]*)/g)) {
+  for (const m of path.matchAll(/([MLHVCSQTAZmlhvcsqtaz])([^MLHVCSQTAZmlhvcsqtaz]*)/g)) {
     const cmd = m[1].toUpperCase();
     const rel = m[1] !== cmd;
     const nums =
@@ -92,11 +96,15 @@ export function parseSubPaths(path: string): SubPath[] {
     if (cmd === 'Z') {
       close();
       pos = start;
+      lastCubic = lastQuad = null;
       continue;
     }
     const arity = ARITY[cmd];
     for (let k = 0; k + arity <= nums.length; k += arity) {
       const n = nums.slice(k, k + arity);
+      const cubicBefore: Point | null = lastCubic;
+      const quadBefore: Point | null = lastQuad;
+      lastCubic = lastQuad = null;
       if (cmd === 'M' && k === 0) {
         close();
         pos = start = abs(n[0], n[1]);
@@ -110,20 +118,25 @@ export function parseSubPaths(path: string): SubPath[] {
       } else if (cmd === 'V') {
         const p: Point = [pos[0], rel ? pos[1] + n[0] : n[0]];
         add(p, true, [p]);
-      } else if (cmd === 'C') {
-        const [c1, c2, p] = [abs(n[0], n[1]), abs(n[2], n[3]), abs(n[4], n[5])];
+      } else if (cmd === 'C' || cmd === 'S') {
+        const c1: Point = cmd === 'C' ? abs(n[0], n[1]) : mirror(cubicBefore);
+        const rest = cmd === 'C' ? n.slice(2) : n;
+        const [c2, p] = [abs(rest[0], rest[1]), abs(rest[2], rest[3])];
         add(
           p,
           false,
           sampleCurve((t) => cubic(pos, c1, c2, p, t)),
         );
-      } else if (cmd === 'Q') {
-        const [c, p] = [abs(n[0], n[1]), abs(n[2], n[3])];
+        lastCubic = c2;
+      } else if (cmd === 'Q' || cmd === 'T') {
+        const c: Point = cmd === 'Q' ? abs(n[0], n[1]) : mirror(quadBefore);
+        const p = cmd === 'Q' ? abs(n[2], n[3]) : abs(n[0], n[1]);
         add(
           p,
           false,
           sampleCurve((t) => quad(pos, c, p, t)),
         );
+        lastQuad = c;
       } else if (cmd === 'A') {
         const p = abs(n[5], n[6]);
         add(p, false, flattenArc(pos, p, n[0], n[1], n[2], n[3] !== 0, n[4] !== 0));

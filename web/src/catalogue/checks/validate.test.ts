@@ -77,6 +77,18 @@ describe('parsePath', () => {
     const [cubic] = parsePath('M 0 0 C 0 100 100 100 100 0 Z');
     expect(Math.max(...cubic.map((p) => p[1]))).toBeCloseTo(75, 0);
   });
+
+  it.each([
+    // S mirrors the previous cubic's second control point; T the previous quadratic's control.
+    ['M 0 0 C 0 100 100 100 100 0 S 200 -100 200 0 Z', 'M 0 0 C 0 100 100 100 100 0 C 100 -100 200 -100 200 0 Z'],
+    ['M 0 0 Q 50 100 100 0 T 200 0 Z', 'M 0 0 Q 50 100 100 0 Q 150 -100 200 0 Z'],
+    ['m 0 0 q 50 100 100 0 t 100 0 z', 'M 0 0 Q 50 100 100 0 Q 150 -100 200 0 Z'],
+    // Without a curve before it, the mirrored point is the current point.
+    ['M 0 0 L 100 0 S 200 100 200 0 Z', 'M 0 0 L 100 0 C 100 0 200 100 200 0 Z'],
+    ['M 0 0 L 100 0 T 200 0 Z', 'M 0 0 L 100 0 Q 100 0 200 0 Z'],
+  ])('reads the smooth curve %s as %s', (smooth, written) => {
+    expect(parsePath(smooth)).toEqual(parsePath(written));
+  });
 });
 
 describe('checkCorners', () => {
