@@ -13,3 +13,11 @@ export {
 } from './geometry/piece-geometry';
 export { mainRing, pieceArea, pieceOutline, type PieceOutline } from './geometry/piece-outline';
 export { buildPieceAdjacency, computeSewingOrder, sharedEdgeLength } from './geometry/sewing-order';
+export {
+  CLASSIC_TILINGS,
+  generateTiling,
+  POPULAR_TILINGS,
+  TILING_DESCRIPTIONS,
+  type TilingKey,
+} from './tiles/tilings';
+export { TilingTab, type TilingTabProps } from './tiles/TilingTab';
