@@ -1,0 +1,82 @@
+// The block designer, as a quilter reaches it from the Finish panel: starting points, drawing with
+// the pointer under 4-way symmetry, Preview, and saving a block into the design.
+import { test, expect, type Page } from '@playwright/test';
+import { installFakeHost } from './fixtures/host-bridge';
+import { readLocalStorage } from './fixtures/storage';
+
+async function openDesigner(page: Page) {
+  await page.goto('/');
+  await page.getByRole('tab', { name: 'Finish' }).click();
+  await page.getByRole('button', { name: 'Design Block' }).click();
+  const dialog = page.getByRole('dialog', { name: 'Custom Block Designer' });
+  await expect(dialog).toBeVisible();
+  return dialog;
+}
+
+/** Drags on the drawing between two points in drawing units (0 to 300). */
+async function drawLine(page: Page, from: [number, number], to: [number, number]) {
+  const box = await page.locator('.designer-svg').boundingBox();
+  if (!box) throw new Error('the drawing is not on screen');
+  const at = ([x, y]: [number, number]) => [box.x + (x / 300) * box.width, box.y + (y / 300) * box.height] as const;
+  await page.mouse.move(...at(from));
+  await page.mouse.down();
+  await page.mouse.move(...at(to), { steps: 4 });
+  await page.mouse.up();
+}
+
+test('each starting point previews the shapes it draws', async ({ page }) => {
+  const dialog = await openDesigner(page);
+  for (const [preset, regions] of [
+    ['Diagonal', 2],
+    ['X-Cross', 4],
+    ['Diamond', 5],
+    ['Star', 9],
+    ['4-Patch', 4],
+  ] as const) {
+    await dialog.getByRole('button', { name: 'Clear', exact: true }).click();
+    await dialog.getByTitle(`Add ${preset} lines as a starting point`).click();
+    await dialog.getByRole('button', { name: 'Preview' }).click();
+    await expect(dialog.locator('.designer-region-item')).toHaveCount(regions);
+    await expect(dialog.getByText(`Regions (${regions})`)).toBeVisible();
+    await dialog.screenshot({ path: `../docs/pictures/designer-${preset.toLowerCase()}.png` });
+  }
+});
+
+test('desktop: a line drawn after Preview reaches the saved block, which the design keeps', async ({ page }) => {
+  await installFakeHost(page, {});
+  const dialog = await openDesigner(page);
+  // 4-way symmetry is on at first: one drag gives four lines.
+  await drawLine(page, [0, 100], [100, 100]);
+  await expect(page.locator('.designer-line')).toHaveCount(4);
+  await dialog.getByRole('button', { name: 'Preview' }).click();
+  await expect(dialog.getByText('Regions (1)')).toBeVisible();
+  await drawLine(page, [100, 0], [100, 100]);
+  await expect(page.locator('.designer-line')).toHaveCount(8);
+  await dialog.getByPlaceholder('My Custom Block').fill('Corner Squares');
+  await dialog.getByRole('button', { name: 'Save Block' }).click();
+  await expect
+    .poll(async () => {
+      const wall = JSON.parse((await readLocalStorage(page))['tessaline-wall-local'] ?? '{}');
+      return wall.customTemplates?.map((t: { name: string; regions: unknown[] }) => `${t.name}: ${t.regions.length}`);
+    })
+    .toEqual(['Corner Squares: 5']);
+});
+
+test('a stray click beside a drawing asks first, and Undo takes a line back', async ({ page }) => {
+  const dialog = await openDesigner(page);
+  await dialog.getByRole('button', { name: '4-Patch' }).click();
+  await expect(page.locator('.designer-line')).toHaveCount(2);
+  const questions: string[] = [];
+  page.on('dialog', (d) => {
+    questions.push(d.message());
+    void d.dismiss();
+  });
+  await page.locator('.yardage-overlay').click({ position: { x: 5, y: 5 } });
+  await expect.poll(() => questions.length).toBe(1);
+  await expect(dialog).toBeVisible();
+  await dialog.getByRole('button', { name: 'Undo' }).click();
+  await expect(page.locator('.designer-line')).toHaveCount(0);
+  await expect(dialog.getByRole('button', { name: 'Undo' })).toBeDisabled();
+  await page.locator('.yardage-overlay').click({ position: { x: 5, y: 5 } });
+  await expect(dialog).toHaveCount(0);
+});
