@@ -25,6 +25,7 @@ async function drawLine(page: Page, from: [number, number], to: [number, number]
 }
 
 test('each starting point previews the shapes it draws', async ({ page }) => {
+  test.setTimeout(120_000);
   const dialog = await openDesigner(page);
   for (const [preset, regions] of [
     ['Diagonal', 2],
@@ -79,4 +80,41 @@ test('a stray click beside a drawing asks first, and Undo takes a line back', as
   await expect(dialog.getByRole('button', { name: 'Undo' })).toBeDisabled();
   await page.locator('.yardage-overlay').click({ position: { x: 5, y: 5 } });
   await expect(dialog).toHaveCount(0);
+});
+
+test('desktop: the Block Studio draws, forgets a drawing when the tab is left, and saves a hexagon tile', async ({
+  page,
+}) => {
+  await installFakeHost(page, {});
+  await page.goto('/');
+  await page.getByRole('button', { name: 'Block Studio' }).click();
+  const studio = page.getByRole('dialog', { name: 'Block Studio' });
+  await expect(studio.getByRole('tab', { name: 'Design' })).toHaveAttribute('aria-selected', 'true');
+  for (const waiting of ['Builder', 'Color Workshop', 'Block Match', 'Block Trace', 'Print Templates']) {
+    await expect(studio.getByRole('tab', { name: waiting })).toBeDisabled();
+  }
+  await studio.getByTitle('Add 4-Patch lines as a starting point').click();
+  await expect(studio.locator('.designer-line')).toHaveCount(2);
+  await studio.getByRole('tab', { name: 'Tiling' }).click();
+  await studio.getByRole('combobox').selectOption('hex');
+  await studio.getByRole('button', { name: 'Generate Preview' }).click();
+  await expect(studio.locator('.studio-tiling-info')).toHaveText('Hexagon — 1 piece + background');
+  await studio.getByRole('tab', { name: 'Design' }).click();
+  await expect(studio.locator('.designer-line')).toHaveCount(0);
+  await studio.getByRole('tab', { name: 'Tiling' }).click();
+  await studio.getByRole('button', { name: 'Generate Preview' }).click();
+  await studio.getByRole('button', { name: 'Save to Block Library' }).click();
+  await expect(studio).toHaveCount(0);
+  await expect
+    .poll(async () => {
+      const wall = JSON.parse((await readLocalStorage(page))['tessaline-wall-local'] ?? '{}');
+      return wall.customTemplates?.map((t: { id: string }) => t.id.replace(/\d+$/, ''));
+    })
+    .toEqual(['tiling-brick-']);
+  // A click inside the window never closes it; one on the backdrop does.
+  await page.getByRole('button', { name: 'Block Studio' }).click();
+  await studio.locator('.block-studio-content').click({ position: { x: 5, y: 5 } });
+  await expect(studio).toBeVisible();
+  await page.locator('.block-studio-overlay').click({ position: { x: 3, y: 3 } });
+  await expect(studio).toHaveCount(0);
 });

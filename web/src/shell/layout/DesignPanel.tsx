@@ -1,5 +1,6 @@
 import type { ReactNode } from 'react';
 import type { SidebarTab } from '../modes';
+import { canOpen } from '../dialogs';
 import type { StudioTab } from '../../blocks';
 import { offer, TabStrip, type TabStripItem } from '../../ui';
 
@@ -60,7 +61,9 @@ export function DesignPanel(props: DesignPanelProps) {
 
 function BlocksTab(props: DesignPanelProps) {
   const { onOpenStudio } = props;
-  const studio = (tab: StudioTab) => onOpenStudio && (() => onOpenStudio(tab));
+  // The trace tab needs the pattern tracer, which may not be in this build yet.
+  const studio = (tab: StudioTab) =>
+    onOpenStudio && (tab !== 'trace' || canOpen('patternTracer')) ? () => onOpenStudio(tab) : undefined;
   return (
     <>
       {props.contextBar}

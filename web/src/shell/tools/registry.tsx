@@ -104,7 +104,13 @@ export function forgetTool(name: ToolName): void {
   cache.delete(name);
 }
 
-/** True when the tool's module is part of this build. */
+/**
+ * Components a module of this build will export but does not yet: the block studio's module is
+ * in the build for its window while its colour workshop and paper-piecing components are not written.
+ */
+const NOT_WRITTEN: ReadonlySet<ToolName> = new Set<ToolName>(['ColorStudioTab', 'PaperPiecingTab']);
+
+/** True when the tool's module is part of this build and exports the tool. */
 export function hasTool(name: ToolName): boolean {
-  return loaderFor(name) !== undefined;
+  return loaderFor(name) !== undefined && !NOT_WRITTEN.has(name);
 }

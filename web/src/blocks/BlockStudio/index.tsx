@@ -1,0 +1,74 @@
+// The block studio: one window over the page gathering the block-making tools under seven tabs.
+// Every tool that makes a block hands it back through the studio's one `onSave`; the studio keeps
+// nothing of the design. Tabs whose tools are not in this build yet are shown disabled.
+import { useState } from 'react';
+import { NOT_AVAILABLE_YET } from '../../ui';
+import { BlockDesignerView } from '../designer/BlockDesignerView';
+import { TilingTab } from '../tiles/TilingTab';
+import type { BlockStudioProps, StudioTab } from '../tool-props';
+import '../designer/designer.css';
+import './studio.css';
+
+export const STUDIO_TABS: readonly { key: StudioTab; label: string; title: string }[] = [
+  { key: 'design', label: 'Design', title: 'Draw lines to create custom quilt blocks' },
+  { key: 'builder', label: 'Builder', title: 'Compose blocks from sub-units on a 3×3 grid' },
+  {
+    key: 'color',
+    label: 'Color Workshop',
+    title: 'Pick color palettes and paint block regions with harmonious colors',
+  },
+  { key: 'match', label: 'Block Match', title: 'Upload a photo to find matching block patterns' },
+  { key: 'trace', label: 'Block Trace', title: 'Trace lines over a photo to create a block' },
+  { key: 'tiling', label: 'Tiling', title: 'Generate tessellating shapes like hexagons and clamshells' },
+  { key: 'print', label: 'Print Templates', title: 'Print actual-size template pieces with seam allowances' },
+];
+
+/** The tabs whose tools this build has. */
+const BUILT: ReadonlySet<StudioTab> = new Set<StudioTab>(['design', 'tiling']);
+
+export function BlockStudio({ onSave, onClose, initialTab = 'design' }: BlockStudioProps) {
+  const [tab, setTab] = useState<StudioTab>(BUILT.has(initialTab) ? initialTab : 'design');
+  const save = (template: Parameters<BlockStudioProps['onSave']>[0]) => onSave(template);
+  return (
+    // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: a pointer click beside the window dismisses it; the close button is the keyboard's way out
+    <div
+      className="block-studio-overlay"
+      onClick={(e) => {
+        if (e.target === e.currentTarget) onClose();
+      }}
+    >
+      <div className="block-studio-modal" role="dialog" aria-label="Block Studio">
+        <div className="block-studio-header">
+          <h2>Block Studio</h2>
+          <div className="block-studio-tabs" role="tablist">
+            {STUDIO_TABS.map((t) => {
+              const built = BUILT.has(t.key);
+              return (
+                <button
+                  key={t.key}
+                  type="button"
+                  role="tab"
+                  aria-selected={t.key === tab}
+                  className={t.key === tab ? 'studio-tab active' : 'studio-tab'}
+                  title={built ? t.title : NOT_AVAILABLE_YET}
+                  disabled={!built}
+                  onClick={() => setTab(t.key)}
+                >
+                  {t.label}
+                </button>
+              );
+            })}
+          </div>
+          <button type="button" className="gpicker-close" aria-label="Close" onClick={onClose}>
+            ×
+          </button>
+        </div>
+        <div className="block-studio-content">
+          {/* Only the active tab is mounted: leaving a tab discards its work. */}
+          {tab === 'design' && <BlockDesignerView embedded onSave={save} onClose={onClose} />}
+          {tab === 'tiling' && <TilingTab onSave={save} />}
+        </div>
+      </div>
+    </div>
+  );
+}
