@@ -26,7 +26,7 @@ const paint = (id: string, href: string, photo: PhotoState): FabricPaint => ({
   href,
   photo,
 });
-const ready: PhotoState = { kind: 'ready', width: 1200, height: 900 };
+const ready: PhotoState = { kind: 'ready', width: 1200, height: 900, src: 'blob:photo-1' };
 const lookup = (...paints: FabricPaint[]) => (id: string) => paints.find((p) => p.fabric.id === id);
 const assign = (regionId: string, fabricId: string, rotation = 0) => ({ regionId, fabricId, rotation, scale: 1 });
 const block = (...fabricAssignments: ReturnType<typeof assign>[]): PlacedBlock => ({
@@ -44,11 +44,11 @@ describe('shared photo patterns', () => {
     const p = paintBlock(
       template,
       block(assign('a', 'f1'), assign('b', 'f1'), assign('c', 'f2')),
-      lookup(paint('f1', PHOTO, ready), paint('f2', OTHER, { kind: 'ready', width: 40, height: 60 })),
+      lookup(paint('f1', PHOTO, ready), paint('f2', OTHER, { kind: 'ready', width: 40, height: 60, src: OTHER })),
       opts,
     );
     expect(p.shared).toEqual([
-      { id: 'pat-v-r3c4-f0', href: PHOTO, width: 1200, height: 900 },
+      { id: 'pat-v-r3c4-f0', href: 'blob:photo-1', width: 1200, height: 900 },
       { id: 'pat-v-r3c4-f1', href: OTHER, width: 40, height: 60 },
     ]);
     expect(p.patterns).toEqual([]);
@@ -71,16 +71,30 @@ describe('shared photo patterns', () => {
     expect(p.regions[index].fill).toBe(`url(#${p.patterns[0].id})`);
   });
 
-  it.each([
-    ['still decoding', { kind: 'loading' }],
-    ['in a page that cannot decode', { kind: 'unknown' }],
-  ] as [string, PhotoState][])('give each region its own pattern while the photo is %s', (_n, photo) => {
-    const p = paintBlock(template, block(assign('a', 'f1'), assign('b', 'f1')), lookup(paint('f1', PHOTO, photo)), opts);
+  it('give each region its own pattern in a page that cannot decode photos', () => {
+    const p = paintBlock(
+      template,
+      block(assign('a', 'f1'), assign('b', 'f1')),
+      lookup(paint('f1', PHOTO, { kind: 'unknown' })),
+      opts,
+    );
     expect(p.shared).toEqual([]);
     expect(p.patterns.map((x) => x.box)).toEqual([
       { x: 0, y: 0, width: 100, height: 100 },
       { x: 100, y: 0, width: 100, height: 50 },
     ]);
+  });
+
+  it('draw a region unfilled while its shared photo decodes; a turned one keeps its own pattern', () => {
+    const p = paintBlock(
+      template,
+      block(assign('a', 'f1'), assign('b', 'f1', 30)),
+      lookup(paint('f1', PHOTO, { kind: 'loading' })),
+      opts,
+    );
+    expect(p.shared).toEqual([]);
+    expect(p.regions[0]).toMatchObject({ fill: '#e8e8e8', stroke: '#555', filled: true });
+    expect(p.patterns.map((x) => x.id)).toEqual(['pat-v-r3c4-1']);
   });
 
   it('draw a region whose photo cannot be decoded unfilled, still counted as filled', () => {

@@ -123,13 +123,17 @@ function regionFills(template: BlockTemplate, block: PlacedBlock, fabrics: Fabri
     if (index < 0 || fillByRegion.has(a.regionId)) continue;
     const paint = fabrics(a.fabricId);
     const rotation = a.rotation || 0;
+    const shareable = !rotation && STRAIGHT_PATH.test(template.regions[index].path);
     // A photo that cannot be decoded would show the broken-image glyph: the region draws unfilled.
-    if (!paint?.href || paint.photo.kind === 'broken') {
+    // So does one still decoding that will be shared: drawing it once per region meanwhile would
+    // decode and lay out a large wall twice.
+    if (!paint?.href || paint.photo.kind === 'broken' || (shareable && paint.photo.kind === 'loading')) {
       fillByRegion.set(a.regionId, null);
-    } else if (paint.photo.kind === 'ready' && !rotation && STRAIGHT_PATH.test(template.regions[index].path)) {
+    } else if (shareable && paint.photo.kind === 'ready') {
       let p = shared.get(paint.href);
       if (!p) {
-        p = { id: sharedPatternId(prefix, block, shared.size), href: paint.href, ...paint.photo };
+        const { width, height, src } = paint.photo;
+        p = { id: sharedPatternId(prefix, block, shared.size), href: src, width, height };
         shared.set(paint.href, p);
       }
       fillByRegion.set(a.regionId, p.id);

@@ -1,13 +1,15 @@
-// Every fabric photo the walls show is decoded once here and held, whatever number of regions
+// Every fabric photo the walls show is loaded once here and held, whatever number of regions
 // show it. Its natural size lets regions share one pattern that fits the photo into each region's
-// own box; a photo that cannot be decoded is known as such, so that its regions draw unfilled
+// own box; a photo that cannot be shown is known as such, so that its regions draw unfilled
 // rather than as the browser's broken-image glyph.
+import { loadInPage, pageCanLoad, release, type LoadedPhoto } from './photo-loader';
 
 export type PhotoState =
-  /** This browser cannot tell (no image decoding here): regions draw the photo one pattern each. */
+  /** This page cannot tell (no image loading here): regions draw the photo one pattern each. */
   | { kind: 'unknown' }
   | { kind: 'loading' }
-  | { kind: 'ready'; width: number; height: number }
+  /** `src`: the address to draw, the photo held by the page for the wall. */
+  | { kind: 'ready'; width: number; height: number; src: string }
   | { kind: 'broken' };
 
 const UNKNOWN: PhotoState = { kind: 'unknown' };
@@ -16,23 +18,9 @@ const BROKEN: PhotoState = { kind: 'broken' };
 // Photos of fabrics no longer shown are let go past this many, oldest first.
 const HELD = 200;
 
-type Loader = (href: string) => Promise<{ width: number; height: number }>;
+type Loader = (href: string) => Promise<LoadedPhoto>;
 
-/** Decodes with an image element; held so the decoded picture stays in the browser's cache. */
-const held = new Map<string, HTMLImageElement>();
-function decodeInPage(href: string): Promise<{ width: number; height: number }> {
-  const img = new Image();
-  img.decoding = 'async';
-  img.src = href;
-  held.set(href, img);
-  return img.decode().then(() => ({ width: img.naturalWidth, height: img.naturalHeight }));
-}
-
-function pageCanDecode(): boolean {
-  return typeof Image !== 'undefined' && typeof HTMLImageElement.prototype.decode === 'function';
-}
-
-let loader: Loader | null = pageCanDecode() ? decodeInPage : null;
+let loader: Loader | null = pageCanLoad() ? loadInPage : null;
 const states = new Map<string, PhotoState>();
 const listeners = new Set<() => void>();
 let version = 0;
@@ -50,21 +38,24 @@ function changed() {
 }
 
 function settle(href: string, state: PhotoState) {
-  if (states.get(href) !== LOADING) return;
+  if (states.get(href) !== LOADING) {
+    if (state.kind === 'ready') release(state.src, href); // forgotten meanwhile
+    return;
+  }
   states.set(href, state);
-  if (state.kind !== 'ready') held.delete(href);
   changed();
 }
 
 function forgetOldest() {
   while (states.size > HELD) {
     const first = states.keys().next().value as string;
+    const gone = states.get(first);
+    if (gone?.kind === 'ready') release(gone.src, first);
     states.delete(first);
-    held.delete(first);
   }
 }
 
-/** What is known of a photo; the first question about a drawable address starts its decoding. */
+/** What is known of a photo; the first question about a drawable address starts its loading. */
 export function photoState(href: string): PhotoState {
   const known = states.get(href);
   if (known) return known;
@@ -72,7 +63,8 @@ export function photoState(href: string): PhotoState {
   states.set(href, LOADING);
   forgetOldest();
   loader(href).then(
-    ({ width, height }) => settle(href, width > 0 && height > 0 ? { kind: 'ready', width, height } : UNKNOWN),
+    ({ width, height, src }) =>
+      settle(href, width > 0 && height > 0 ? { kind: 'ready', width, height, src } : UNKNOWN),
     () => settle(href, BROKEN),
   );
   return LOADING;
@@ -88,10 +80,9 @@ export function photosVersion(): number {
   return version;
 }
 
-/** For tests: decode with the given loader (null: as in a browser without decoding). */
+/** For tests: load with the given loader (null: as in a page that cannot load images). */
 export function setPhotoLoader(next: Loader | null): void {
   loader = next;
   states.clear();
-  held.clear();
   changed();
 }
