@@ -115,45 +115,38 @@ export async function clickTimings(browser, page) {
   };
 }
 
-/** Runs `work(store)` in the page with the application's design store, found in the React tree. */
-async function withStore(page, work, arg) {
-  return page.evaluate(
-    async ([source, a]) => {
-      const root = document.getElementById('root');
-      const key = Object.keys(root).find((k) => k.startsWith('__reactContainer$'));
-      const stack = [root[key].stateNode.current];
-      let store = null;
-      while (stack.length && !store) {
-        const f = stack.pop();
-        const p = f?.memoizedProps;
-        if (p?.store && typeof p.store.addFabric === 'function') store = p.store;
-        if (f?.sibling) stack.push(f.sibling);
-        if (f?.child) stack.push(f.child);
-      }
-      if (!store) throw new Error('no design store in the page');
-      const frame = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
-      // biome-ignore lint/security/noGlobalEval: the benchmark hands its own code to the page
-      return (0, eval)(`(${source})`)(store, a, frame);
-    },
-    [work.toString(), arg],
-  );
+/** Puts the application's design store, found in the React tree, at window.__benchStore. */
+async function withStore(page) {
+  await page.evaluate(() => {
+    const root = document.getElementById('root');
+    const key = Object.keys(root).find((k) => k.startsWith('__reactContainer$'));
+    const stack = [root[key].stateNode.current];
+    let store = null;
+    while (stack.length && !store) {
+      const f = stack.pop();
+      const p = f?.memoizedProps;
+      if (p?.store && typeof p.store.addFabric === 'function') store = p.store;
+      if (f?.sibling) stack.push(f.sibling);
+      if (f?.child) stack.push(f.child);
+    }
+    if (!store) throw new Error('no design store in the page');
+    window.__benchStore = store;
+    window.__benchFrame = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+  });
 }
 
 /** Adding a fabric with a new photo, five times: from the store call to the next frame. */
 export async function fabricsAdded(page, photos) {
   const out = [];
   for (let i = 0; i < 5; i++) {
+    await withStore(page);
     out.push(
-      await withStore(
-        page,
-        async (store, photo, frame) => {
-          const t0 = performance.now();
-          store.addFabric(`Bench photo ${Math.random()}`, photo);
-          await frame();
-          return performance.now() - t0;
-        },
-        `${photos[i]}#${i}`,
-      ),
+      await page.evaluate(async (photo) => {
+        const t0 = performance.now();
+        window.__benchStore.addFabric(`Bench photo ${Math.random()}`, photo);
+        await window.__benchFrame();
+        return performance.now() - t0;
+      }, `${photos[i]}#${i}`),
     );
     await pause(page, 700);
   }
@@ -162,12 +155,13 @@ export async function fabricsAdded(page, photos) {
 
 /** Clears the fabrics of 36 blocks in one batch, then times Ctrl+Z (input to next frame). */
 export async function undoBatch(browser, page, side) {
-  await withStore(
-    page,
-    async (store, n, frame) => {
-      const blocks = store.wall.blocks.filter((b) => b.row < n && b.col < n);
-      for (const b of blocks) store.clearBlockFabrics(b.id);
-      await frame();
+  await withStore(page);
+  await page.evaluate(
+    async (n) => {
+      const store = window.__benchStore;
+      // One batch: everything the store is told before the next microtask is one undo step.
+      for (const b of store.wall.blocks.filter((x) => x.row < n && x.col < n)) store.clearBlockFabrics(b.id);
+      await window.__benchFrame();
     },
     Math.min(6, side),
   );
@@ -236,7 +230,8 @@ export async function autosaveTask(browser, page) {
   const input = events.find((e) => e.name === 'EventTiming' && e.ph === 'b' && e.args?.data?.type === 'contextmenu');
   if (!main || !input) return Number.NaN;
   const tasks = events.filter(
-    (e) => e.ph === 'X' && e.name === 'RunTask' && e.tid === main.tid && e.pid === main.pid && e.ts > input.ts + 400_000,
+    (e) =>
+      e.ph === 'X' && e.name === 'RunTask' && e.tid === main.tid && e.pid === main.pid && e.ts > input.ts + 400_000,
   );
   return tasks.reduce((m, e) => Math.max(m, e.dur / 1000), 0);
 }

@@ -11,7 +11,15 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from '@playwright/test';
 import { drawPhotos, PHOTOS, photoWall, REGION_IDS, seedInPage, TEMPLATE } from './app-design.mjs';
 import { startBenchPage } from './page-server.mjs';
-import { clickTimings, fabricsAdded, firstLoad, rendererMemory, scrolling, undoBatch, autosaveTask } from './app-measures.mjs';
+import {
+  clickTimings,
+  fabricsAdded,
+  firstLoad,
+  rendererMemory,
+  scrolling,
+  undoBatch,
+  autosaveTask,
+} from './app-measures.mjs';
 
 const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const APP_PORT = Number(process.env.WALL_APP_BENCH_PORT ?? 4474);
@@ -49,7 +57,9 @@ async function openSeeded(context, side, photos) {
   const page = await context.newPage();
   page.on('pageerror', (e) => console.error(`page error: ${e.message}`));
   await page.addInitScript(fakeHost);
-  await page.route(SEED_PAGE, (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>seed</title>' }));
+  await page.route(SEED_PAGE, (route) =>
+    route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>seed</title>' }),
+  );
   await page.goto(SEED_PAGE);
   const wallText = JSON.stringify(photoWall(side, side, REGION_IDS));
   const metas = photos.map((_, i) => ({ id: `photo-${i}`, name: `Photo ${i + 1}` }));
@@ -90,15 +100,21 @@ async function measureSize(browser, side, photos) {
 }
 
 function report(rows, version) {
-  console.log(`wall in the application: "${TEMPLATE}" (49 regions), ${PHOTOS} JPEG photos 1200 x 900, three a block; Chromium ${version}`);
-  console.log('| wall | first load (to frame) | reload | plain SVG floor | DOM nodes | renderer memory | stored wall text |');
+  console.log(
+    `wall in the application: "${TEMPLATE}" (49 regions), ${PHOTOS} JPEG photos 1200 x 900, three a block; Chromium ${version}`,
+  );
+  console.log(
+    '| wall | first load (to frame) | reload | plain SVG floor | DOM nodes | renderer memory | stored wall text |',
+  );
   console.log('|---|---|---|---|---|---|---|');
   for (const r of rows) {
     console.log(
       `| ${r.side} x ${r.side} | ${f(r.load.ms)} | ${f(r.reload.ms)} | ${f(r.floor.ms)} (${r.floor.patterns} patterns) | ${r.dom} | ${r.memory} MB | ${(r.wallChars / 1e6).toFixed(2)} M chars |`,
     );
   }
-  console.log('\n| wall | select (median / worst) | clear one region | mode tab | add a fabric | undo 36-block batch | autosave task | scroll frames over 33 ms |');
+  console.log(
+    '\n| wall | select (median / worst) | clear one region | mode tab | add a fabric | undo 36-block batch | autosave task | scroll frames over 33 ms |',
+  );
   console.log('|---|---|---|---|---|---|---|---|');
   for (const r of rows) {
     const c = r.clicks;
@@ -114,12 +130,22 @@ let failed = false;
 try {
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
   });
   const maker = await browser.newPage();
   const photos = await maker.evaluate(drawPhotos, PHOTOS);
   await maker.close();
-  console.log(`photos: ${photos.length}, data address ${(median(photos.map((p) => p.length)) / 1000).toFixed(0)} K chars each (median)`);
+  console.log(
+    `photos: ${photos.length}, data address ${(median(photos.map((p) => p.length)) / 1000).toFixed(0)} K chars each (median)`,
+  );
   const rows = [];
   for (const side of SIZES) {
     rows.push(await measureSize(browser, side, photos));

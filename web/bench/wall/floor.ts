@@ -39,7 +39,8 @@ export async function drawFloor(
   const t0 = performance.now();
   host.innerHTML = html;
   // Each photo address is one string set on every image that shows it, as a page's script would.
-  for (const img of host.querySelectorAll('image')) img.setAttribute('href', photos[Number(img.getAttribute('data-p'))]);
+  for (const img of host.querySelectorAll('image'))
+    img.setAttribute('href', photos[Number(img.getAttribute('data-p'))]);
   await nextFrame();
   return { ms: performance.now() - t0, patterns: host.querySelectorAll('pattern').length };
 }

@@ -7,33 +7,51 @@ const side = Number(process.argv[2] ?? 10);
 const PORT = 4475;
 process.chdir(process.env.APP_WEB ?? process.cwd());
 const APP = `http://127.0.0.1:${PORT}`;
-const server = spawn('node_modules/.bin/vite', ['preview', '--host', '127.0.0.1', '--port', String(PORT), '--strictPort', '--outDir', 'dist'], { detached: true, stdio: 'ignore' });
+const server = spawn(
+  'node_modules/.bin/vite',
+  ['preview', '--host', '127.0.0.1', '--port', String(PORT), '--strictPort', '--outDir', 'dist'],
+  { detached: true, stdio: 'ignore' },
+);
 await new Promise((r) => setTimeout(r, 2500));
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu'] });
 try {
   const ctx = await browser.newContext({ viewport: { width: 1400, height: 1000 } });
   const page = await ctx.newPage();
-  page.on('pageerror', (e) => console.log('PAGEERROR', e.message)); page.on('console', (m) => m.type() === 'error' && console.log('CONSOLE', m.text().slice(0, 200)));
-  await page.addInitScript(() => { window.__HOST_BRIDGE__ = { invoke: () => Promise.resolve(null) }; });
+  page.on('pageerror', (e) => console.log('PAGEERROR', e.message));
+  page.on('console', (m) => m.type() === 'error' && console.log('CONSOLE', m.text().slice(0, 200)));
+  await page.addInitScript(() => {
+    window.__HOST_BRIDGE__ = { invoke: () => Promise.resolve(null) };
+  });
   await page.route(`${APP}/seed`, (r) => r.fulfill({ contentType: 'text/html', body: '<title>s</title>' }));
   await page.goto(`${APP}/seed`);
   const photos = await page.evaluate(drawPhotos, PHOTOS);
   const wallText = JSON.stringify(photoWall(side, side, REGION_IDS));
-  await page.evaluate(seedInPage, { wallText, metas: photos.map((_, i) => ({ id: `photo-${i}`, name: `P${i}` })), images: Object.fromEntries(photos.map((p, i) => [`photo-${i}`, p])) });
+  await page.evaluate(seedInPage, {
+    wallText,
+    metas: photos.map((_, i) => ({ id: `photo-${i}`, name: `P${i}` })),
+    images: Object.fromEntries(photos.map((p, i) => [`photo-${i}`, p])),
+  });
   const path = '/tmp/w13/trace.json';
   const click = process.argv[4] === 'click';
   if (click) {
     await page.goto(`${APP}/`);
-    await page.waitForFunction((n) => document.querySelectorAll('.quilt-block').length >= n, side * side, { timeout: 120000 });
+    await page.waitForFunction((n) => document.querySelectorAll('.quilt-block').length >= n, side * side, {
+      timeout: 120000,
+    });
     await page.waitForTimeout(4000);
   }
-  await browser.startTracing(page, { path, categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink', 'cc'] });
+  await browser.startTracing(page, {
+    path,
+    categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink', 'cc'],
+  });
   if (click) {
     const box = await page.locator('.wall-cell[data-row="1"][data-col="1"] [data-region-index="5"]').boundingBox();
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
   } else {
     await page.goto(`${APP}/`);
-    await page.waitForFunction((n) => document.querySelectorAll('.quilt-block').length >= n, side * side, { timeout: 120000 });
+    await page.waitForFunction((n) => document.querySelectorAll('.quilt-block').length >= n, side * side, {
+      timeout: 120000,
+    });
   }
   await page.waitForTimeout(Number(process.argv[3] ?? 3000));
   await browser.stopTracing();

@@ -195,7 +195,9 @@ export function OnPointWall(props: OnPointWallProps) {
   const fabricsOf = blockFabrics.of;
   return (
     <div className="design-wall-canvas on-point-canvas" ref={ref}>
-      {ready && blockFabrics.settled && drawing({ props, g, byCell, handlers, dragOver, blockCallbacks, prefix, fabricsOf })}
+      {ready &&
+        blockFabrics.settled &&
+        drawing({ props, g, byCell, handlers, dragOver, blockCallbacks, prefix, fabricsOf })}
     </div>
   );
 }

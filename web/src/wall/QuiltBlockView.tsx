@@ -75,7 +75,8 @@ function regionIndexOf(e: MouseEvent): number {
 }
 
 function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
-  const { block, customTemplates, fabrics, fabricPaints, isSelected, selectedRegionId, size, hasFabricSelected } = props;
+  const { block, customTemplates, fabrics, fabricPaints, isSelected, selectedRegionId, size, hasFabricSelected } =
+    props;
   const prefix = idPrefix(useId());
   // Only the region under the pointer carries its tooltip: thirteen thousand <title> elements on
   // a large wall cost the browser seconds of layout, and only one can be seen at a time.

@@ -27,7 +27,10 @@ const paint = (id: string, href: string, photo: PhotoState): FabricPaint => ({
   photo,
 });
 const ready: PhotoState = { kind: 'ready', width: 1200, height: 900, src: 'blob:photo-1' };
-const lookup = (...paints: FabricPaint[]) => (id: string) => paints.find((p) => p.fabric.id === id);
+const lookup =
+  (...paints: FabricPaint[]) =>
+  (id: string) =>
+    paints.find((p) => p.fabric.id === id);
 const assign = (regionId: string, fabricId: string, rotation = 0) => ({ regionId, fabricId, rotation, scale: 1 });
 const block = (...fabricAssignments: ReturnType<typeof assign>[]): PlacedBlock => ({
   id: 'b',

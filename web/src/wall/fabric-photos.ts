@@ -63,8 +63,7 @@ export function photoState(href: string): PhotoState {
   states.set(href, LOADING);
   forgetOldest();
   loader(href).then(
-    ({ width, height, src }) =>
-      settle(href, width > 0 && height > 0 ? { kind: 'ready', width, height, src } : UNKNOWN),
+    ({ width, height, src }) => settle(href, width > 0 && height > 0 ? { kind: 'ready', width, height, src } : UNKNOWN),
     () => settle(href, BROKEN),
   );
   return LOADING;
