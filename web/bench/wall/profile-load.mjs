@@ -1,10 +1,12 @@
-// Ad-hoc: trace one first load of a stored photo wall and sum the trace's events by thread and name.
+// Traces one first load (or, with "click", one click) of a stored photo wall of the given side and
+// prints the trace's time summed by thread and event: where a slow load or click spends it.
 import { readFileSync } from 'node:fs';
 import { spawn } from 'node:child_process';
 import { chromium } from '@playwright/test';
 import { drawPhotos, PHOTOS, photoWall, REGION_IDS, seedInPage } from './app-design.mjs';
 const side = Number(process.argv[2] ?? 10);
 const PORT = 4475;
+// APP_WEB: the web folder of another build to trace (its dist is served).
 process.chdir(process.env.APP_WEB ?? process.cwd());
 const APP = `http://127.0.0.1:${PORT}`;
 const server = spawn(
