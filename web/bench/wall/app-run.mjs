@@ -5,12 +5,10 @@
 // trace's EventTiming), adding a fabric, undo of a 36-block batch, scrolling, autosave
 // main-thread time, renderer memory and a reload; and the plain SVG floor page beside it.
 // Needs `vite build` (dist) and the bench page (bench/wall/dist) built; see scripts/bench.d/wall.sh.
-import { spawn } from 'node:child_process';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from '@playwright/test';
 import { drawPhotos, PHOTOS, photoWall, REGION_IDS, seedInPage, TEMPLATE } from './app-design.mjs';
-import { startBenchPage } from './page-server.mjs';
+import { launchChromium, startBenchPage, startPreview } from './page-server.mjs';
 import {
   clickTimings,
   fabricsAdded,
@@ -30,22 +28,8 @@ const SIZES = (process.env.WALL_APP_SIZES ?? '6,10,20,40').split(',').map(Number
 const DIST = process.env.WALL_APP_DIST ?? 'dist';
 const SEED_PAGE = `${APP}/seed-page-of-the-wall-bench`;
 
-async function startApp() {
-  const server = spawn(
-    'node_modules/.bin/vite',
-    ['preview', '--host', '127.0.0.1', '--port', String(APP_PORT), '--strictPort', '--outDir', DIST],
-    { cwd: WEB, detached: true, stdio: 'ignore' },
-  );
-  for (let i = 0; i < 100; i++) {
-    try {
-      if ((await fetch(`${APP}/`)).ok) return server;
-    } catch {
-      /* not up yet */
-    }
-    await new Promise((r) => setTimeout(r, 200));
-  }
-  process.kill(-server.pid, 'SIGTERM');
-  throw new Error('the application preview did not start');
+function startApp() {
+  return startPreview(WEB, APP_PORT, ['--outDir', DIST]);
 }
 
 /** A desktop host that answers every command with nothing, installed before the page runs. */
@@ -128,18 +112,7 @@ const app = await startApp();
 const bench = await startBenchPage(WEB, PAGE_PORT);
 let failed = false;
 try {
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: [
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
-  });
+  const browser = await launchChromium();
   const maker = await browser.newPage();
   const photos = await maker.evaluate(drawPhotos, PHOTOS);
   await maker.close();

@@ -1,21 +1,15 @@
 // Traces one first load (or, with "click", one click) of a stored photo wall of the given side and
 // prints the trace's time summed by thread and event: where a slow load or click spends it.
 import { readFileSync } from 'node:fs';
-import { spawn } from 'node:child_process';
-import { chromium } from '@playwright/test';
+import { launchChromium, startPreview } from './page-server.mjs';
 import { drawPhotos, PHOTOS, photoWall, REGION_IDS, seedInPage } from './app-design.mjs';
 const side = Number(process.argv[2] ?? 10);
 const PORT = 4475;
 // APP_WEB: the web folder of another build to trace (its dist is served).
 process.chdir(process.env.APP_WEB ?? process.cwd());
 const APP = `http://127.0.0.1:${PORT}`;
-const server = spawn(
-  'node_modules/.bin/vite',
-  ['preview', '--host', '127.0.0.1', '--port', String(PORT), '--strictPort', '--outDir', 'dist'],
-  { detached: true, stdio: 'ignore' },
-);
-await new Promise((r) => setTimeout(r, 2500));
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu'] });
+const server = await startPreview(process.cwd(), PORT, ['--outDir', 'dist']);
+const browser = await launchChromium();
 try {
   const ctx = await browser.newContext({ viewport: { width: 1400, height: 1000 } });
   const page = await ctx.newPage();
