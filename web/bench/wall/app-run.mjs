@@ -119,12 +119,8 @@ try {
   console.log(
     `photos: ${photos.length}, data address ${(median(photos.map((p) => p.length)) / 1000).toFixed(0)} K chars each (median)`,
   );
-  const rows = [];
-  for (const side of SIZES) {
-    rows.push(await measureSize(browser, side, photos));
-    console.error(`measured ${side} x ${side}`);
-  }
-  report(rows, browser.version());
+  // Each wall is reported once measured: a 40 x 40 wall on a busy machine takes many minutes.
+  for (const side of SIZES) report([await measureSize(browser, side, photos)], browser.version());
   await browser.close();
 } catch (e) {
   failed = true;
