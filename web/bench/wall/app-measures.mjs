@@ -77,7 +77,7 @@ const pause = (page, ms) => page.waitForTimeout(ms);
 
 async function regionCentre(page, row, col, index) {
   const loc = page.locator(`.wall-cell[data-row="${row}"][data-col="${col}"] [data-region-index="${index}"]`);
-  await loc.scrollIntoViewIfNeeded();
+  await loc.scrollIntoViewIfNeeded({ timeout: 180_000 });
   const box = await loc.boundingBox();
   return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
 }

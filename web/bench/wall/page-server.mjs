@@ -2,11 +2,14 @@
 import { spawn } from 'node:child_process';
 import { chromium } from '@playwright/test';
 
-/** Starts `vite preview` with the given arguments on the port and waits until it answers. */
+/**
+ * Starts `vite preview` with the given arguments on the port and waits until it answers; without
+ * taking vite's lock, so that tests of the same folder may run meanwhile.
+ */
 export async function startPreview(web, port, args, probe = '/') {
   const server = spawn(
     'node_modules/.bin/vite',
-    ['preview', ...args, '--host', '127.0.0.1', '--port', String(port), '--strictPort'],
+    ['preview', ...args, '--host', '127.0.0.1', '--port', String(port), '--strictPort', '--bypass-lock'],
     // A process group of its own, so that stopping it also stops vite's children.
     { cwd: web, detached: true, stdio: 'ignore' },
   );
@@ -24,7 +27,7 @@ export async function startPreview(web, port, args, probe = '/') {
 
 /** Serves the built wall benchmark page (bench/wall/dist). */
 export function startBenchPage(web, port) {
-  return startPreview(web, port, ['-c', 'bench/wall/vite.config.ts', '--bypass-lock'], '/index.html');
+  return startPreview(web, port, ['-c', 'bench/wall/vite.config.ts'], '/index.html');
 }
 
 /** Debian's Chromium, headless, software raster, without background traffic. */
