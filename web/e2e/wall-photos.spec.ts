@@ -49,3 +49,33 @@ test('regions showing one photo share one pattern that covers each region box, c
     expect(painted).toContain('url(');
   }
 });
+
+test('a large photo is drawn from a copy sized for the wall, fitted by its natural size', async ({ page }) => {
+  await page.goto('about:blank');
+  const big = await page.evaluate(() => {
+    const c = document.createElement('canvas');
+    c.width = 1200;
+    c.height = 900;
+    const g = c.getContext('2d');
+    if (!g) throw new Error('no 2D canvas');
+    g.fillStyle = '#1f618d';
+    g.fillRect(0, 0, 1200, 900);
+    return c.toDataURL('image/jpeg', 0.8);
+  });
+  await openWall(page, {
+    wall: {
+      blocks: [placed('h', 'halves', 0, 0, { fabricAssignments: [fill('left', 'fab-3'), fill('right', 'fab-3')] })],
+    },
+    images: { 'fab-3': big },
+  });
+  const pattern = cell(page, 0, 0).locator('pattern');
+  await expect(pattern).toHaveCount(1);
+  await expect(pattern).toHaveAttribute('viewBox', '0 0 1200 900');
+  const drawn = await pattern.locator('image').evaluate(async (el) => {
+    const img = new Image();
+    img.src = el.getAttribute('href') ?? '';
+    await img.decode();
+    return { href: img.src.slice(0, 5), width: img.naturalWidth, height: img.naturalHeight };
+  });
+  expect(drawn).toEqual({ href: 'blob:', width: 512, height: 384 });
+});
