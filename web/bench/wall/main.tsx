@@ -1,5 +1,5 @@
-// Entry of the wall benchmark's page: `?bench` for the timed wall (bench-page), otherwise a demo
-// wall drawn from the address (demo-wall) for screenshots.
+// Entry of the wall benchmark's page: `?bench` for the timed wall (bench-page), `?floor` for the
+// plain SVG floor (floor), otherwise a demo wall drawn from the address (demo-wall) for screenshots.
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import './bench.css';
@@ -7,7 +7,12 @@ import './bench.css';
 const host = document.getElementById('root');
 if (!host) throw new Error('the bench page has no #root');
 const root = createRoot(host);
-if (new URLSearchParams(location.search).has('bench')) {
+const query = new URLSearchParams(location.search);
+if (query.has('floor')) {
+  void import('./floor').then((m) => {
+    (window as unknown as { __floor: unknown }).__floor = m.drawFloor;
+  });
+} else if (query.has('bench')) {
   void import('./bench-page').then((m) => m.startBench(root));
 } else {
   void import('./shots-page').then(({ ShotsPage }) =>

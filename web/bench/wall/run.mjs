@@ -7,8 +7,7 @@ import { readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from '@playwright/test';
-import { startBenchPage } from './page-server.mjs';
+import { launchChromium, startBenchPage } from './page-server.mjs';
 
 const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const PORT = Number(process.env.WALL_BENCH_PORT ?? 4472);
@@ -92,18 +91,7 @@ async function measure(browser) {
 const server = await startBenchPage(WEB, PORT);
 let failed = false;
 try {
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: [
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
-  });
+  const browser = await launchChromium();
   const { info, rows } = await measure(browser);
   await browser.close();
   const version = browser.version();

@@ -15,9 +15,25 @@ const DRAWABLE = /^(data:image\/|blob:|https:)/i;
 const CONTROL = /[^\P{Cc}\u0080-\u009f]/u;
 const LOOPBACK_HOSTS = new Set(['localhost', '127.0.0.1', '[::1]']);
 
+// A photo's address is an inline picture of half a megabyte or more, asked about once for every
+// region and sashing piece that shows it. The answers are kept for the last few hundred distinct
+// addresses, so the control-character scan runs once per string. Long strings hash by length in
+// the engine and compare by identity first, so a hit on the same string costs no scan either.
+const DRAWABLE_CACHE_SIZE = 256;
+const drawableCache = new Map<string, boolean>();
+
+function isDrawable(address: string): boolean {
+  const known = drawableCache.get(address);
+  if (known !== undefined) return known;
+  const ok = DRAWABLE.test(address) && !CONTROL.test(address);
+  if (drawableCache.size >= DRAWABLE_CACHE_SIZE) drawableCache.clear();
+  drawableCache.set(address, ok);
+  return ok;
+}
+
 /** The address itself when it may be drawn (in CSS or SVG), else null. */
 export function drawableImageAddress(address: unknown): string | null {
-  if (typeof address !== 'string' || !DRAWABLE.test(address) || CONTROL.test(address)) return null;
+  if (typeof address !== 'string' || !isDrawable(address)) return null;
   return address;
 }
 

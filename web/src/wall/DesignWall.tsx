@@ -3,6 +3,7 @@
 // change goes out through the callbacks; the wall keeps only gesture state that is never stored.
 import { memo, type CSSProperties, type ReactNode } from 'react';
 import type { Cell } from '../model';
+import { NO_PAINTS, useBlockFabrics, type BlockFabrics } from './block-fabrics';
 import { fabricBackground } from './fabric-image';
 import { QuickPicker } from './QuickPicker';
 import { useBlockCallbacks } from './use-block-callbacks';
@@ -38,10 +39,11 @@ interface GridProps {
   sizes: WallSizes;
   gestures: WallGestures;
   blockCallbacks: BlockCallbacks;
+  fabricsOf: BlockFabrics['of'];
 }
 
 /** Renders the cell at (row, col) with exactly the props that decide its look. */
-function cellRenderer({ props, sizes, gestures, blockCallbacks }: GridProps) {
+function cellRenderer({ props, sizes, gestures, blockCallbacks, fabricsOf }: GridProps) {
   const byCell = blocksByCell(props.wall.blocks);
   const { dragOver, hint, picker, fill, handlers } = gestures;
   return (row: number, col: number): ReactNode => {
@@ -56,7 +58,7 @@ function cellRenderer({ props, sizes, gestures, blockCallbacks }: GridProps) {
         size={sizes.cell}
         block={block}
         customTemplates={props.wall.customTemplates}
-        fabrics={props.fabrics}
+        fabricPaints={block ? fabricsOf(block) : NO_PAINTS}
         isSelected={selected}
         selectedRegionId={selected ? props.selectedRegionId : null}
         hasFabricSelected={!!props.selectedFabricId}
@@ -207,7 +209,8 @@ export function DesignWall(props: DesignWallProps) {
     onSwapBlocks: props.onSwapBlocks,
   });
   const blockCallbacks = useBlockCallbacks(props);
-  const g: GridProps = { props, sizes, gestures, blockCallbacks };
+  const blockFabrics = useBlockFabrics(props.fabrics, props.wall.blocks.length);
+  const g: GridProps = { props, sizes, gestures, blockCallbacks, fabricsOf: blockFabrics.of };
   const drawGrid = () => {
     const cell = cellRenderer(g);
     const frame = frameFabrics(props.wall, props.fabrics);
@@ -221,7 +224,7 @@ export function DesignWall(props: DesignWallProps) {
   };
   return (
     <div className="design-wall-canvas" ref={ref} data-cell-size={sizes.cell}>
-      {ready && drawGrid()}
+      {ready && blockFabrics.settled && drawGrid()}
     </div>
   );
 }

@@ -4,6 +4,7 @@
 import { useCallback, useId, useMemo, useState, type DragEvent, type ReactNode } from 'react';
 import { TEMPLATE_DRAG_TYPE } from '../catalogue';
 import { drawableImageAddress, type Cell, type PlacedBlock } from '../model';
+import { NO_PAINTS, useBlockFabrics, type BlockFabrics } from './block-fabrics';
 import { idPrefix } from './block-paint';
 import { cellCentre, cornerTriangles, onPointGeometry, polygonPath, type OnPointGeometry } from './on-point-geometry';
 import { OnPointCell, type DiamondHandlers } from './OnPointCell';
@@ -71,9 +72,10 @@ interface DrawingProps {
   dragOver: Cell | null;
   blockCallbacks: BlockCallbacks;
   prefix: string;
+  fabricsOf: BlockFabrics['of'];
 }
 
-function diamonds({ props, g, byCell, handlers, dragOver, blockCallbacks }: DrawingProps): ReactNode[] {
+function diamonds({ props, g, byCell, handlers, dragOver, blockCallbacks, fabricsOf }: DrawingProps): ReactNode[] {
   const { wall } = props;
   const cells: ReactNode[] = [];
   for (let r = 0; r < wall.rows; r++) {
@@ -91,7 +93,7 @@ function diamonds({ props, g, byCell, handlers, dragOver, blockCallbacks }: Draw
           side={g.side}
           block={block}
           customTemplates={wall.customTemplates}
-          fabrics={props.fabrics}
+          fabricPaints={block ? fabricsOf(block) : NO_PAINTS}
           isSelected={selected}
           selectedRegionId={selected ? props.selectedRegionId : null}
           hasFabricSelected={!!props.selectedFabricId}
@@ -189,9 +191,13 @@ export function OnPointWall(props: OnPointWallProps) {
   const { handlers, dragOver } = useDiamondHandlers(props, byCell);
   const blockCallbacks = useBlockCallbacks(props);
   const prefix = idPrefix(useId());
+  const blockFabrics = useBlockFabrics(props.fabrics, props.wall.blocks.length);
+  const fabricsOf = blockFabrics.of;
   return (
     <div className="design-wall-canvas on-point-canvas" ref={ref}>
-      {ready && drawing({ props, g, byCell, handlers, dragOver, blockCallbacks, prefix })}
+      {ready &&
+        blockFabrics.settled &&
+        drawing({ props, g, byCell, handlers, dragOver, blockCallbacks, prefix, fabricsOf })}
     </div>
   );
 }

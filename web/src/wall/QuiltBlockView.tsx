@@ -4,7 +4,15 @@
 import { memo, useId, useMemo, useState, type MouseEvent } from 'react';
 import { findTemplate } from '../catalogue';
 import type { BlockTemplate, Fabric, PlacedBlock } from '../model';
-import { idPrefix, paintBlock, SELECTED_STROKE, type FabricPattern } from './block-paint';
+import { sourceFromList } from './block-fabrics';
+import {
+  idPrefix,
+  paintBlock,
+  SELECTED_STROKE,
+  type FabricPaint,
+  type FabricPattern,
+  type SharedPattern,
+} from './block-paint';
 import { blockTransform } from './block-transform';
 import './wall.css';
 
@@ -12,6 +20,11 @@ export interface QuiltBlockViewProps {
   block: PlacedBlock;
   customTemplates?: readonly BlockTemplate[];
   fabrics: readonly Fabric[];
+  /**
+   * The fabrics this block uses, as its wall looks them up (stable while they do not change);
+   * when given, `fabrics` is not read.
+   */
+  fabricPaints?: readonly FabricPaint[];
   isSelected: boolean;
   /** The selected region, given to the selected block only. */
   selectedRegionId: string | null;
@@ -40,6 +53,21 @@ function Pattern({ p }: { p: FabricPattern }) {
   );
 }
 
+function Shared({ p }: { p: SharedPattern }) {
+  return (
+    <pattern
+      id={p.id}
+      patternUnits="objectBoundingBox"
+      width={1}
+      height={1}
+      viewBox={`0 0 ${p.width} ${p.height}`}
+      preserveAspectRatio="xMidYMid slice"
+    >
+      <image href={p.href} width={p.width} height={p.height} />
+    </pattern>
+  );
+}
+
 /** The index of the region an event happened on, or -1 when it happened where no region lies. */
 function regionIndexOf(e: MouseEvent): number {
   const el = (e.target as Element).closest?.('[data-region-index]');
@@ -47,16 +75,18 @@ function regionIndexOf(e: MouseEvent): number {
 }
 
 function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
-  const { block, customTemplates, fabrics, isSelected, selectedRegionId, size, hasFabricSelected } = props;
+  const { block, customTemplates, fabrics, fabricPaints, isSelected, selectedRegionId, size, hasFabricSelected } =
+    props;
   const prefix = idPrefix(useId());
   // Only the region under the pointer carries its tooltip: thirteen thousand <title> elements on
   // a large wall cost the browser seconds of layout, and only one can be seen at a time.
   const [hover, setHover] = useState(-1);
   const template = findTemplate(block.templateId, customTemplates);
-  const paint = useMemo(
-    () => template && paintBlock(template, block, fabrics, { prefix, isSelected, selectedRegionId, hasFabricSelected }),
-    [template, block, fabrics, prefix, isSelected, selectedRegionId, hasFabricSelected],
-  );
+  const paint = useMemo(() => {
+    if (!template) return null;
+    const source = fabricPaints ? sourceFromList(fabricPaints) : fabrics;
+    return paintBlock(template, block, source, { prefix, isSelected, selectedRegionId, hasFabricSelected });
+  }, [template, block, fabrics, fabricPaints, prefix, isSelected, selectedRegionId, hasFabricSelected]);
   if (!template || !paint) return null;
 
   const onClick = (e: MouseEvent) => {
@@ -95,8 +125,11 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
       onPointerOver={(e) => setHover(regionIndexOf(e))}
       onPointerLeave={() => setHover(-1)}
     >
-      {paint.patterns.length > 0 && (
+      {paint.patterns.length + paint.shared.length > 0 && (
         <defs>
+          {paint.shared.map((p) => (
+            <Shared key={p.id} p={p} />
+          ))}
           {paint.patterns.map((p) => (
             <Pattern key={p.id} p={p} />
           ))}

@@ -1,14 +1,18 @@
 // The placed block inside a wall cell, drawn the same way by both walls.
-import type { PlacedBlock } from '../model';
+import type { Fabric, PlacedBlock } from '../model';
 import { QuiltBlockView } from './QuiltBlockView';
 import type { CellBlockProps } from './wall-props';
+
+// The cell hands the view only the fabrics its block uses, in `fabricPaints`.
+const NO_FABRICS: readonly Fabric[] = [];
 
 export function CellBlock({ p, size }: { p: CellBlockProps & { block: PlacedBlock }; size: number }) {
   return (
     <QuiltBlockView
       block={p.block}
       customTemplates={p.customTemplates}
-      fabrics={p.fabrics}
+      fabrics={NO_FABRICS}
+      fabricPaints={p.fabricPaints}
       isSelected={p.isSelected}
       selectedRegionId={p.selectedRegionId}
       size={size}

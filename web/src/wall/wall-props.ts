@@ -1,5 +1,6 @@
 // Props both walls take from the application root.
 import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../model';
+import type { FabricPaint } from './block-paint';
 import type { QuiltBlockViewProps } from './QuiltBlockView';
 
 export type BlockCallbacks = Pick<
@@ -24,7 +25,8 @@ export interface WallViewProps extends BlockCallbacks {
 export interface CellBlockProps {
   block: PlacedBlock | undefined;
   customTemplates?: readonly BlockTemplate[];
-  fabrics: readonly Fabric[];
+  /** The fabrics the block uses, stable while none of them changes. */
+  fabricPaints: readonly FabricPaint[];
   isSelected: boolean;
   selectedRegionId: string | null;
   hasFabricSelected: boolean;

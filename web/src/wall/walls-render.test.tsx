@@ -7,6 +7,7 @@ import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../model';
 import { DesignWall } from './DesignWall';
+import { setPhotoLoader } from './fabric-photos';
 import { OnPointWall } from './OnPointWall';
 
 const renders: string[] = [];
@@ -51,7 +52,10 @@ let root: Root;
 beforeEach(() => {
   root = createRoot(document.createElement('div'));
 });
-afterEach(() => act(() => root.unmount()));
+afterEach(() => {
+  act(() => root.unmount());
+  setPhotoLoader(null);
+});
 
 type Change = [string, (w: Wall) => Wall, { selectedBlockId?: string }, string[]];
 const changes: Change[] = [
@@ -107,5 +111,29 @@ describe.each([
     expect(renders.splice(0).sort()).toEqual(wall.blocks.map((b) => b.id).sort());
     act(() => root.render(<View {...props(change(wall), sel.selectedBlockId ?? null)} />));
     expect(renders.splice(0)).toEqual(expected);
+  });
+  it('draws again only the blocks that show a fabric when that fabric or its photo changes', async () => {
+    const decoded = new Map<string, () => void>();
+    setPhotoLoader((href) => new Promise((done) => decoded.set(href, () => done({ width: 12, height: 9, src: href }))));
+    const f: Fabric = { id: 'f', name: 'F', imageUrl: 'data:image/png;base64,RkY=' };
+    const g: Fabric = { id: 'g', name: 'G', imageUrl: 'data:image/png;base64,R0c=' };
+    const uses = { regionId: 'fill', fabricId: 'f', rotation: 0, scale: 1 };
+    const wall = {
+      ...start,
+      layout,
+      blocks: start.blocks.map((b) => (b.id === 'b02' ? { ...b, fabricAssignments: [uses] } : b)),
+    };
+    const draw = (list: Fabric[]) => act(() => root.render(<View {...props(wall, null)} fabrics={list} />));
+    draw([f]);
+    expect(renders.splice(0)).toEqual([]); // the wall waits for its photos before drawing
+    await act(async () => decoded.get(f.imageUrl)?.());
+    expect(renders.splice(0).sort()).toEqual(wall.blocks.map((b) => b.id).sort());
+    draw([f, g]);
+    await act(async () => decoded.get(g.imageUrl)?.());
+    expect(renders.splice(0)).toEqual([]); // a fabric added, and its photo decoded
+    draw([{ ...f, name: 'F renamed' }, g]);
+    expect(renders.splice(0)).toEqual(['b02']);
+    draw([{ ...f, name: 'F renamed' }]);
+    expect(renders.splice(0)).toEqual(['b02']); // the fabric object changed again
   });
 });
