@@ -3,6 +3,10 @@
 import { test, expect, type Page } from '@playwright/test';
 import { installFakeHost } from './fixtures/host-bridge';
 import { readLocalStorage } from './fixtures/storage';
+import { fileURLToPath } from 'node:url';
+
+// Pictures for docs/screenshots only when asked for with SHOTS=1.
+const SHOTS = process.env.SHOTS ? fileURLToPath(new URL('../../docs/screenshots/', import.meta.url)) : null;
 
 async function openDesigner(page: Page) {
   await page.goto('/');
@@ -39,7 +43,7 @@ test('each starting point previews the shapes it draws', async ({ page }) => {
     await dialog.getByRole('button', { name: 'Preview' }).click();
     await expect(dialog.locator('.designer-region-item')).toHaveCount(regions);
     await expect(dialog.getByText(`Regions (${regions})`)).toBeVisible();
-    await dialog.screenshot({ path: `../docs/pictures/designer-${preset.toLowerCase()}.png` });
+    if (SHOTS) await dialog.screenshot({ path: `${SHOTS}designer-${preset.toLowerCase()}.png` });
   }
 });
 
