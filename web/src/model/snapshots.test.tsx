@@ -7,12 +7,13 @@ import { createRoot } from 'react-dom/client';
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 
+const ref = { current: null as unknown as Snapshots };
+function Probe() {
+  ref.current = useSnapshots();
+  return null;
+}
+
 async function hook(): Promise<{ current: Snapshots }> {
-  const ref = { current: null as unknown as Snapshots };
-  function Probe() {
-    ref.current = useSnapshots();
-    return null;
-  }
   const root = createRoot(document.createElement('div'));
   await act(async () => root.render(<Probe />));
   return ref;

@@ -27,7 +27,12 @@ export function copyRecord<T>(value: T): T {
   for (const key of Object.keys(value)) {
     const field = (value as Record<string, unknown>)[key];
     // Own keys such as "__proto__" stay ordinary fields of the copy.
-    Object.defineProperty(copy, key, { value: copyRecord(field), enumerable: true, writable: true, configurable: true });
+    Object.defineProperty(copy, key, {
+      value: copyRecord(field),
+      enumerable: true,
+      writable: true,
+      configurable: true,
+    });
   }
   return copy as T;
 }

@@ -7,7 +7,7 @@ import type { IndexedStore } from './idb';
 import type { DbStoreName } from './keys';
 import { imagesOf, isRecord, ownEntries, recordOf } from './image-map';
 import { createSerialQueue } from './serial';
-import { FABRIC_IMAGES_STORE, GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY, PROJECT_IMAGES_STORE } from './keys';
+import { FABRIC_IMAGES_STORE, GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY, type PROJECT_IMAGES_STORE } from './keys';
 
 /** Sets images in the map under `key`; with `keep`, removes every other id. */
 export interface ImageMapJob {

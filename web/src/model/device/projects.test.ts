@@ -39,7 +39,10 @@ describe('device projects', () => {
     expect(id).toBe('proj-1234');
     expect(record(id)).toEqual({
       wall,
-      fabrics: [{ id: 'f1', name: 'f1', color: 'red', tags: ['a'] }, { id: '__proto__', name: '__proto__' }],
+      fabrics: [
+        { id: 'f1', name: 'f1', color: 'red', tags: ['a'] },
+        { id: '__proto__', name: '__proto__' },
+      ],
     });
     const map = db.get('project-images', id) as Record<string, string>;
     expect(Object.keys(map)).toEqual(['f1', '__proto__']);
@@ -73,7 +76,11 @@ describe('device projects', () => {
 
   it.each([
     ['without fabrics', { wall }, []],
-    ['with inline images and no map', { wall, fabrics: [{ id: 'f1', name: 'n' }], images: { f1: 'data:image/png;base64,AA' } }, [{ id: 'f1', name: 'n', imageUrl: 'data:image/png;base64,AA' }]],
+    [
+      'with inline images and no map',
+      { wall, fabrics: [{ id: 'f1', name: 'n' }], images: { f1: 'data:image/png;base64,AA' } },
+      [{ id: 'f1', name: 'n', imageUrl: 'data:image/png;base64,AA' }],
+    ],
     ['with an image missing', { wall, fabrics: [{ id: 'f9', name: 'n' }] }, [{ id: 'f9', name: 'n', imageUrl: '' }]],
   ])('loads a record %s', async (_what, stored, expected) => {
     kv.data.set('tessaline-project-p1', JSON.stringify(stored));
@@ -81,7 +88,10 @@ describe('device projects', () => {
   });
 
   it('falls back to inline images when the map cannot be read', async () => {
-    kv.data.set('tessaline-project-p1', JSON.stringify({ wall, fabrics: [{ id: 'f1', name: 'n' }], images: { f1: 'data:x' } }));
+    kv.data.set(
+      'tessaline-project-p1',
+      JSON.stringify({ wall, fabrics: [{ id: 'f1', name: 'n' }], images: { f1: 'data:x' } }),
+    );
     db.set('project-images', 'p1', { f1: 'data:newer' });
     db.failOn('read', new Error('held'));
     expect((await loadDeviceProject('p1'))?.fabrics[0].imageUrl).toBe('data:x');
@@ -128,7 +138,8 @@ describe('device projects', () => {
   it('an earlier save never writes its image map over a later one', async () => {
     let release!: () => void;
     const held = new Promise<void>((r) => (release = r));
-    db.delay = (c) => (c.op === 'write' && db.calls.filter((x) => x.op === 'write').length === 1 ? held : Promise.resolve());
+    db.delay = (c) =>
+      c.op === 'write' && db.calls.filter((x) => x.op === 'write').length === 1 ? held : Promise.resolve();
     const first = saveDeviceProject('P', wall, [fabric('a')], 'p1');
     const second = saveDeviceProject('P', wall, [fabric('b')], 'p1');
     release();
