@@ -63,9 +63,16 @@ test('browser: with work on the wall, the hint, the warning on each leaving, and
   await expect(page.locator('.fabric-signin-hint')).toHaveCount(0);
 
   // The guard stays after "Continue Without Saving": the browser asks before the page goes.
-  const asked = new Promise<string>((resolve) => page.once('dialog', (d) => resolve(d.type())));
+  const asked = new Promise<string>((resolve) =>
+    page.once('dialog', async (d) => {
+      resolve(d.type());
+      await d.accept();
+    }),
+  );
+  const closed = new Promise<void>((resolve) => page.once('close', () => resolve()));
   await page.close({ runBeforeUnload: true });
   expect(await asked).toBe('beforeunload');
+  await closed;
 });
 
 test('desktop: no hint, warning or guard, and no backup offer while sign-in is not part of the build', async ({

@@ -1,6 +1,6 @@
 // A quilter zooms, fits, pans and goes full screen around the wall with buttons, the wheel,
 // the mouse and two fingers, while ordinary clicks and drags still reach the wall.
-import { test, expect, type Page } from '@playwright/test';
+import { test, expect, type CDPSession, type Page } from '@playwright/test';
 import { boxOf, cell, centreOf, openWall, placed } from './wall-helpers';
 
 const label = (page: Page) => page.locator('.zoom-label');
@@ -19,13 +19,13 @@ test('zoom by the buttons, the slider and Ctrl+wheel, without the page itself zo
   const row = page.locator('.zoom-controls');
   await expect(row.getByRole('button')).toHaveText(['Fit', '-', '+', '⛶']);
   await zoomed(page, 100);
-  await row.getByTitle('Zoom in').click();
+  await row.getByTitle('Zoom in', { exact: true }).click();
   await zoomed(page, 125);
-  for (let i = 0; i < 5; i++) await row.getByTitle('Zoom out').click();
+  for (let i = 0; i < 5; i++) await row.getByTitle('Zoom out', { exact: true }).click();
   await zoomed(page, 25);
   await page.locator('.zoom-slider').fill('390');
   await zoomed(page, 390);
-  await row.getByTitle('Zoom in').click();
+  await row.getByTitle('Zoom in', { exact: true }).click();
   await zoomed(page, 400);
 
   await page.locator('.zoom-slider').fill('100');
@@ -96,8 +96,15 @@ test('pan with the middle button and Alt+drag; a plain drag still reaches the wa
   await expect(resetPan(page)).toHaveCount(0);
 });
 
+const sessions = new WeakMap<Page, CDPSession>();
+
+/** Touch events through one DevTools session per page: a touch that starts in one must end there. */
 async function touch(page: Page, type: 'touchStart' | 'touchMove' | 'touchEnd', points: { x: number; y: number }[]) {
-  const cdp = await page.context().newCDPSession(page);
+  let cdp = sessions.get(page);
+  if (!cdp) {
+    cdp = await page.context().newCDPSession(page);
+    sessions.set(page, cdp);
+  }
   await cdp.send('Input.dispatchTouchEvent', {
     type,
     touchPoints: points.map((p, id) => ({ x: p.x, y: p.y, id })),
@@ -157,7 +164,7 @@ test('full screen is left by its button and from outside the app', async ({ page
 
 test('the view stays through mode changes', async ({ page }) => {
   await openWall(page);
-  await page.getByTitle('Zoom in').click();
+  await page.getByTitle('Zoom in', { exact: true }).click();
   await page.getByRole('tab', { name: 'Finish' }).click();
   await page.getByRole('tab', { name: 'Design' }).click();
   await zoomed(page, 125);
