@@ -105,11 +105,15 @@ async function step(run: () => void): Promise<{ ms: number; syncMs: number; wall
 }
 
 let photos: Fabric[] = [];
+const longTasks: PerformanceEntry[] = [];
+new PerformanceObserver((list) => longTasks.push(...list.getEntries())).observe({ type: 'longtask' });
 let panAt = 0;
 const gc = () => (window as unknown as { gc?: () => void }).gc?.();
 const heap = () => (performance as unknown as { memory: { usedJSHeapSize: number } }).memory.usedJSHeapSize;
 
 const bench = {
+  /** A frame with nothing to do: what the machine gives any step, for scale. */
+  idleStep: () => step(() => {}),
   zoomStep: (i: number) =>
     step(() => (document.querySelector(i % 2 ? '[title="Zoom out"]' : '[title="Zoom in"]') as HTMLElement).click()),
   startPan() {
@@ -134,19 +138,22 @@ const bench = {
     gc();
     return { ms: result.ms, syncMs: result.syncMs, heapBytes: heap() - before };
   },
-  async saveProject(): Promise<{ ms: number; readBack: boolean }> {
+  async saveProject(): Promise<{ ms: number; longest: number; readBack: boolean }> {
     const wall = benchWall(photos);
     const t0 = performance.now();
-    performance.mark('project:start');
     const id = await saveDeviceProject('Bench', wall, photos);
-    performance.mark('project:end');
-    const ms = performance.now() - t0;
+    const end = performance.now();
+    const ms = end - t0;
+    // The read-back starts in a task of its own, so the save's last task is not charged with it.
+    await new Promise((r) => setTimeout(r, 50));
     const loaded = await loadDeviceProject(id);
     const readBack =
       loaded !== null &&
       JSON.stringify(loaded.wall) === JSON.stringify(wall) &&
       loaded.fabrics.every((f, i) => f.imageUrl === photos[i].imageUrl);
-    return { ms, readBack };
+    // Long tasks (over 50 ms) of the page's main thread while the save ran.
+    const during = longTasks.filter((t) => t.startTime + t.duration > t0 && t.startTime < end);
+    return { ms, longest: Math.max(0, ...during.map((t) => t.duration)), readBack };
   },
 };
 

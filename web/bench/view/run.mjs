@@ -3,7 +3,7 @@
 // blocks with a fabric photo in every region: the time from a zoom step (the "+"/"-" buttons) and
 // a pan step (middle-button drag) to the next frame and how often the wall rendered meanwhile;
 // for a design with 40 JPEG photos of 1200 x 900: "Save Snapshot" time and heap growth, and the
-// longest main-thread task while that design is saved as a device project (on the real storage,
+// longest main-thread task (the page's long-task entries) while that design is saved as a device project (on the real storage,
 // read back and compared). Needs the page built: node_modules/.bin/vite build -c bench/view/vite.config.ts
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
@@ -33,17 +33,6 @@ function serve() {
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const worst = (xs) => Math.max(...xs);
 
-/** The longest main-thread task between the two marks, from a Chromium trace. */
-function longestTask(events, label) {
-  const start = events.find((e) => e.name === `${label}:start`);
-  const end = events.find((e) => e.name === `${label}:end`);
-  if (!start || !end) throw new Error(`marks of ${label} not in the trace`);
-  const tasks = events.filter(
-    (e) => e.pid === start.pid && e.tid === start.tid && e.ph === 'X' && e.name === 'RunTask' && e.ts + e.dur >= start.ts && e.ts <= end.ts,
-  );
-  return Math.max(0, ...tasks.map((e) => e.dur)) / 1000;
-}
-
 const server = await serve();
 const browser = await chromium.launch({
   executablePath: '/usr/bin/chromium',
@@ -64,6 +53,8 @@ try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 1000 } });
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   await page.waitForFunction(() => '__viewBench' in window && document.querySelector('.wall-cell'));
+  const idle = [];
+  for (let i = 0; i < STEPS; i++) idle.push(await page.evaluate(() => window.__viewBench.idleStep()));
   const zoom = [];
   const pan = [];
   for (let i = 0; i < STEPS; i++) zoom.push(await page.evaluate((n) => window.__viewBench.zoomStep(n), i));
@@ -75,22 +66,22 @@ try {
   const saves = [];
   for (let round = 0; round < ROUNDS; round++) {
     snaps.push(await page.evaluate(() => window.__viewBench.saveSnapshot()));
-    await browser.startTracing(page, { categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink.user_timing'] });
-    const save = await page.evaluate(() => window.__viewBench.saveProject());
-    const trace = JSON.parse((await browser.stopTracing()).toString());
-    saves.push({ ...save, longest: longestTask(trace.traceEvents ?? trace, 'project') });
+    saves.push(await page.evaluate(() => window.__viewBench.saveProject()));
   }
   const line = (name, runs) =>
     `  ${name.padEnd(10)} work: median ${median(runs.map((r) => r.syncMs)).toFixed(1)} ms; to the next frame: median ${median(runs.map((r) => r.ms)).toFixed(1)} ms, worst ${worst(runs.map((r) => r.ms)).toFixed(1)} ms; wall renders: ${runs.reduce((n, r) => n + r.wallRenders, 0)}`;
   console.log(`view steps around a 20 x 20 wall of 33-region blocks with fabric photos, ${STEPS} steps each:`);
+  console.log(line('no change', idle));
   console.log(line('zoom step', zoom));
   console.log(line('pan step', pan));
-  console.log(`design with 40 JPEG photos of 1200 x 900 (${(bytes / 1e6).toFixed(1)} MB of data URLs), ${ROUNDS} rounds:`);
+  console.log(
+    `design with 40 JPEG photos of 1200 x 900 (${(bytes / 1e6).toFixed(1)} MB of data URLs), ${ROUNDS} rounds:`,
+  );
   console.log(
     `  Save Snapshot: median ${median(snaps.map((s) => s.syncMs)).toFixed(1)} ms of work, ${median(snaps.map((s) => s.ms)).toFixed(1)} ms to the next frame, heap growth median ${(median(snaps.map((s) => s.heapBytes)) / 1024).toFixed(0)} KiB, worst ${(worst(snaps.map((s) => s.heapBytes)) / 1024).toFixed(0)} KiB`,
   );
   console.log(
-    `  device project save: median ${median(saves.map((s) => s.ms)).toFixed(0)} ms, longest main-thread task median ${median(saves.map((s) => s.longest)).toFixed(1)} ms, worst ${worst(saves.map((s) => s.longest)).toFixed(1)} ms; read back whole: ${saves.every((s) => s.readBack)}`,
+    `  device project save: median ${median(saves.map((s) => s.ms)).toFixed(0)} ms, longest main-thread task (0 when none passed 50 ms) median ${median(saves.map((s) => s.longest)).toFixed(1)} ms, worst ${worst(saves.map((s) => s.longest)).toFixed(1)} ms; read back whole: ${saves.every((s) => s.readBack)}`,
   );
   failed = [...zoom, ...pan].some((r) => r.wallRenders > 0) || saves.some((s) => !s.readBack);
 } finally {

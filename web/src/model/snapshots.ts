@@ -25,14 +25,11 @@ export function copyRecord<T>(value: T): T {
   if (value === null || typeof value !== 'object') return value;
   const copy: Record<string, unknown> = {};
   for (const key of Object.keys(value)) {
-    const field = (value as Record<string, unknown>)[key];
-    // Own keys such as "__proto__" stay ordinary fields of the copy.
-    Object.defineProperty(copy, key, {
-      value: copyRecord(field),
-      enumerable: true,
-      writable: true,
-      configurable: true,
-    });
+    const field = copyRecord((value as Record<string, unknown>)[key]);
+    // An own key "__proto__" stays an ordinary field of the copy; an assignment would set the prototype.
+    if (key === '__proto__')
+      Object.defineProperty(copy, key, { value: field, enumerable: true, writable: true, configurable: true });
+    else copy[key] = field;
   }
   return copy as T;
 }
