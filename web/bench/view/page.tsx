@@ -16,6 +16,7 @@ import {
 } from '../../src/model';
 import { DesignWall } from '../../src/wall';
 import { ZoomableCenter } from '../../src/shell/layout/ZoomableCenter';
+import { INERT_WALL } from '../../src/shell/panels/ComparePanel';
 import '../../src/shell/styles/index.css';
 import { benchFabrics } from '../wall/fabrics';
 import { photoFabrics } from './photos';
@@ -70,19 +71,7 @@ function Page() {
         onWallBox={setBox}
       >
         <Profiler id="wall" onRender={() => wallRenders++}>
-          <DesignWall
-            wall={WALL}
-            fabrics={WALL_FABRICS}
-            selectedBlockId={null}
-            selectedRegionId={null}
-            selectedTemplateId={null}
-            selectedFabricId={null}
-            onClickRegion={nothing}
-            onClickBlock={nothing}
-            onPlaceBlock={nothing}
-            onSwapBlocks={nothing}
-            onRemoveBlock={nothing}
-          />
+          <DesignWall wall={WALL} fabrics={WALL_FABRICS} {...INERT_WALL} />
         </Profiler>
       </ZoomableCenter>
       <SnapshotProbe />
@@ -138,8 +127,17 @@ const bench = {
     gc();
     return { ms: result.ms, syncMs: result.syncMs, heapBytes: heap() - before };
   },
+  /** One plain copy of the 40 images, for scale: what this machine takes to copy them once. */
+  copyCost(): number {
+    const t0 = performance.now();
+    structuredClone(photos.map((f) => f.imageUrl));
+    return performance.now() - t0;
+  },
   async saveProject(): Promise<{ ms: number; longest: number; readBack: boolean }> {
     const wall = benchWall(photos);
+    // The last round's read-back left 24 MB of image texts behind: collected now, not during the save.
+    gc();
+    await new Promise((r) => setTimeout(r, 100));
     const t0 = performance.now();
     const id = await saveDeviceProject('Bench', wall, photos);
     const end = performance.now();

@@ -9,6 +9,7 @@ import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { loadavg } from 'node:os';
 import { chromium } from '@playwright/test';
 
 const DIST = fileURLToPath(new URL('./dist/', import.meta.url));
@@ -62,6 +63,7 @@ try {
   for (let i = 0; i < STEPS; i++) pan.push(await page.evaluate(() => window.__viewBench.panStep()));
   await page.evaluate(() => window.__viewBench.endPan());
   const bytes = await page.evaluate(() => window.__viewBench.preparePhotos());
+  const copy = await page.evaluate(() => window.__viewBench.copyCost());
   const snaps = [];
   const saves = [];
   for (let round = 0; round < ROUNDS; round++) {
@@ -70,6 +72,11 @@ try {
   }
   const line = (name, runs) =>
     `  ${name.padEnd(10)} work: median ${median(runs.map((r) => r.syncMs)).toFixed(1)} ms; to the next frame: median ${median(runs.map((r) => r.ms)).toFixed(1)} ms, worst ${worst(runs.map((r) => r.ms)).toFixed(1)} ms; wall renders: ${runs.reduce((n, r) => n + r.wallRenders, 0)}`;
+  console.log(
+    `machine load average ${loadavg()
+      .map((x) => x.toFixed(1))
+      .join(' / ')} (1, 5, 15 min)`,
+  );
   console.log(`view steps around a 20 x 20 wall of 33-region blocks with fabric photos, ${STEPS} steps each:`);
   console.log(line('no change', idle));
   console.log(line('zoom step', zoom));
@@ -83,6 +90,7 @@ try {
   console.log(
     `  device project save: median ${median(saves.map((s) => s.ms)).toFixed(0)} ms, longest main-thread task (0 when none passed 50 ms) median ${median(saves.map((s) => s.longest)).toFixed(1)} ms, worst ${worst(saves.map((s) => s.longest)).toFixed(1)} ms; read back whole: ${saves.every((s) => s.readBack)}`,
   );
+  console.log(`  for scale: one plain copy of the 40 images took ${copy.toFixed(0)} ms here`);
   failed = [...zoom, ...pan].some((r) => r.wallRenders > 0) || saves.some((s) => !s.readBack);
 } finally {
   await browser.close();

@@ -5,6 +5,19 @@ import { DesignWall } from '../../wall';
 
 const nothing = () => {};
 
+/** A wall that shows and takes nothing: no selection, no placement, every handler a no-op. */
+export const INERT_WALL = {
+  selectedBlockId: null,
+  selectedRegionId: null,
+  selectedTemplateId: null,
+  selectedFabricId: null,
+  onClickRegion: nothing,
+  onClickBlock: nothing,
+  onPlaceBlock: nothing,
+  onSwapBlocks: nothing,
+  onRemoveBlock: nothing,
+} as const;
+
 export function ComparePanel({ snapshot, onClose }: { snapshot: DesignSnapshot; onClose: () => void }) {
   return (
     <aside className="compare-panel" aria-label={`Comparing: ${snapshot.name}`}>
@@ -17,19 +30,7 @@ export function ComparePanel({ snapshot, onClose }: { snapshot: DesignSnapshot; 
         </button>
       </div>
       <div className="compare-canvas" inert>
-        <DesignWall
-          wall={snapshot.wall}
-          fabrics={snapshot.fabrics}
-          selectedBlockId={null}
-          selectedRegionId={null}
-          selectedTemplateId={null}
-          selectedFabricId={null}
-          onClickRegion={nothing}
-          onClickBlock={nothing}
-          onPlaceBlock={nothing}
-          onSwapBlocks={nothing}
-          onRemoveBlock={nothing}
-        />
+        <DesignWall wall={snapshot.wall} fabrics={snapshot.fabrics} {...INERT_WALL} />
       </div>
     </aside>
   );
