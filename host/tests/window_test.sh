@@ -9,9 +9,11 @@
 #   5. the web view enforces the policy: the main module and the module worker it starts from the
 #      app's origin run, the listed hosts are reachable, inline styles and data: fonts apply; an
 #      unlisted inline script, eval and a script, connection, frame or font from an unlisted host do not;
-#   6. five restarts asked for at once start exactly one new copy, once the old one's event loop ended.
+#   6. five restarts asked for at once start exactly one new copy, once the old one's event loop ended;
+#   7. the help's two links (tutorials, feedback mail) reach the system's handlers through the
+#      shell's open command, and the app stays on its page.
 # Usage: window_test.sh <tessaline> <tessaline_broken_context> <asset_probe> <tessaline_storage_probe>
-#                       <tessaline_policy_probe> <web dist> <tessaline_restart_probe>
+#                       <tessaline_policy_probe> <web dist> <tessaline_restart_probe> <tessaline_help_links_probe>
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # The programs start the web view's own processes; each run gets a process group of its own so
@@ -28,8 +30,8 @@ stop_group() {
 out=${WINDOW_TEST_OUT:-$PWD}
 
 # The parts that need a display run in this same script under xvfb-run (see the end).
-case "${1:-}" in --window | --broken | --storage | --policy | --restart) ;; *)
-program=$1 broken=$2 asset_probe=$3 storage_probe=$4 policy_probe=$5 dist=$6 restart_probe=$7
+case "${1:-}" in --window | --broken | --storage | --policy | --restart | --help-links) ;; *)
+program=$1 broken=$2 asset_probe=$3 storage_probe=$4 policy_probe=$5 dist=$6 restart_probe=$7 help_probe=${8:-}
 
 # 1. The policy against the dist: hashes of every .js file, sorted by path without regard to case.
 expected=$(cd "$dist" && node -e '
@@ -65,6 +67,7 @@ echo "ok: without a display the program exits with 101 and the start-up failure 
 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --storage "$storage_probe"
 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --policy "$policy_probe"
 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --restart "$restart_probe"
+[ -z "$help_probe" ] || xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --help-links "$help_probe"
 exit 0
 ;; esac
 
@@ -203,7 +206,43 @@ check_restart() {
   echo "ok: five restarts asked for at once start one new copy, after the old one's event loop ended"
 }
 
+# 7. The system's handlers of web and mail addresses are a recorder (a desktop entry of its own in a
+# scratch data folder, made the default in a scratch configuration folder): what the shell's open
+# command hands the system lands in a file, and nothing else is opened.
+check_help_links() {
+  local probe=$1 data log pid i line opened
+  data=$(mktemp -d)
+  log=$(mktemp)
+  mkdir -p "$data/data/applications" "$data/config" "$data/bin"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened"\n' "$data" >"$data/bin/record-uri"
+  chmod +x "$data/bin/record-uri"
+  printf '[Desktop Entry]\nType=Application\nName=Recorder\nExec=%s %%u\nMimeType=x-scheme-handler/https;x-scheme-handler/http;x-scheme-handler/mailto;\nNoDisplay=true\n' \
+    "$data/bin/record-uri" >"$data/data/applications/recorder.desktop"
+  printf '[Default Applications]\nx-scheme-handler/https=recorder.desktop\nx-scheme-handler/http=recorder.desktop\nx-scheme-handler/mailto=recorder.desktop\n' \
+    >"$data/config/mimeapps.list"
+  XDG_DATA_HOME="$data/data" XDG_CONFIG_HOME="$data/config" XDG_CACHE_HOME="$data/cache" XDG_DATA_DIRS=/usr/share \
+    BROWSER=false setsid "$probe" >"$log" 2>/dev/null &
+  pid=$!
+  for i in $(seq 1 300); do grep -q '^help-links ' "$log" && break; sleep 0.1; done
+  for i in $(seq 1 50); do [ "$(grep -c . "$data/opened" 2>/dev/null || echo 0)" -ge 2 ] && break; sleep 0.1; done
+  kill -0 $pid 2>/dev/null || fail "the program ended after the help links were clicked"
+  stop_group $pid
+  wait $pid 2>/dev/null || true
+  line=$(grep '^help-links ' "$log" || true)
+  opened=$(sort "$data/opened" 2>/dev/null || true)
+  rm -rf "$data" "$log"
+  [ -n "$line" ] || fail "the help-links probe reported nothing"
+  grep -q '"page":"tessaline://localhost/' <<<"$line" || fail "the page left the app: $line"
+  grep -q '"helpOpen":true' <<<"$line" || fail "the help did not stay open: $line"
+  grep -q '^https://[^ ]*/tutorials$' <<<"$opened" || fail "the tutorials link did not reach the system: [$opened] $line"
+  grep -q '^mailto:[^ ]*?subject=Tessaline%20Feedback$' <<<"$opened" ||
+    fail "the feedback mail link did not reach the system: [$opened] $line"
+  [ "$(grep -c . <<<"$opened")" = 2 ] || fail "more than the two help links were opened: [$opened]"
+  echo "ok: both help links reach the system through the shell's open command, and the app stays on its page"
+}
+
 case $1 in
+  --help-links) check_help_links "$2" ;;
   --restart) check_restart "$2" ;;
   --policy) check_policy "$2" ;;
   --window) run_window "$2" ;;

@@ -109,6 +109,9 @@ const PASSES: Pass[] = [
 
 // Each enabled button is tried on a fresh page.
 test.describe.configure({ timeout: 90_000 });
+// Every fresh page is a first visit: closing the welcome card is kept on the device, and the
+// buttons tried after it are counted with the card there.
+test.beforeEach(({ page }) => page.addInitScript(() => localStorage.removeItem('tessaline-welcomed')));
 
 for (const pass of PASSES) {
   test(`every button does something or says it is not available: ${pass.name}`, async ({ page }) => {

@@ -12,6 +12,16 @@ export { useAutoSave, AUTOSAVE_DELAY_MS } from './autosave';
 export { saveCurrentDesign, loadCurrentDesign, toFabricMeta } from './device/current-design';
 export { mergeGlobalFabrics, listGlobalFabrics } from './device/global-fabrics';
 export { fetchImageAsDataUrl } from './device/fetch-image';
+export {
+  listDeviceProjects,
+  saveDeviceProject,
+  loadDeviceProject,
+  deleteDeviceProject,
+  LOAD_PROJECT_WARNING,
+} from './device/projects';
+export { STARTER_LAYOUTS, starterSizeLine, type StarterLayout, type StarterCell } from './starter-layouts';
+export { QUILT_SIZE_PRESETS, gridForQuiltSize, presetLabel, type QuiltSizePreset } from './quilt-sizes';
+export { useSnapshots, type DesignSnapshot, type Snapshots } from './snapshots';
 export { drawableImageAddress, cssImageUrl, fileImageAddress, fetchableImageAddress } from './image-address';
 export { device, setDevice, type Device } from './device/gateway';
 export { subscribeStorageNotices, type StorageNotice, type StorageNoticeKind } from './device/notices';

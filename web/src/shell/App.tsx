@@ -19,7 +19,13 @@ import { DesignPanel } from './layout/DesignPanel';
 import { BlockContextBar } from './layout/BlockContextBar';
 import { ScrappyControls } from './layout/ScrappyControls';
 import { FinishPanel } from './layout/FinishPanel';
-import { CenterPanel } from './layout/CenterPanel';
+import { ZoomableCenter } from './layout/ZoomableCenter';
+import { SizePresets } from './layout/SizePresets';
+import { applySizePreset, scaleToPreset } from './layout-starts';
+import { FabricPrompts } from './prompts/FabricPrompts';
+import { usePrompts } from './prompts/use-prompts';
+import { hasContent, warnsOnModeChange } from './prompts/prompt-rules';
+import type { AppMode } from './modes';
 import { StorageNotice } from './layout/StorageNotice';
 import type { FinishAction } from './layout/finish-tools';
 import { ToolLayer } from './ToolLayer';
@@ -44,10 +50,30 @@ export function App() {
 
   const desktop = isDesktopHost();
   const { wall, fabrics } = store;
+  const content = hasContent(wall, fabrics);
+  const prompts = usePrompts({
+    desktop,
+    uid: account.user?.uid ?? null,
+    accountLoading: account.loading,
+    signInAvailable: canOpen('account'),
+    content,
+    blockCount: wall.blocks.length,
+    fabricCount: fabrics.length,
+    openCloudPrompt: () => dialogs.open('cloudPrompt'),
+  });
   const handlers = wallHandlers(store, ui.scrappyMode, ui.scrappyFabricIds);
   /** The opener of a dialog, or nothing while the dialog is not part of this build. */
   const opener = (name: DialogName) => (canOpen(name) ? () => dialogs.open(name) : undefined);
   const openAccount = opener('account');
+  const changeMode = (mode: AppMode) => {
+    const check = { from: ui.activeMode, to: mode, signedIn: account.user !== null, content };
+    if (!desktop && warnsOnModeChange({ ...check, hintDismissed: prompts.hintDismissed }))
+      dialogs.open('unsavedWarning');
+    act.setMode(mode);
+  };
+  const fabricPrompts = (
+    <FabricPrompts prompts={prompts} onSeeAllTips={() => dialogs.open('help')} onSignIn={openAccount} />
+  );
   const openStudio = canOpen('blockStudio')
     ? (tab: StudioTab) => {
         act.setStudioTab(tab);
@@ -91,7 +117,7 @@ export function App() {
         blockPicker={null}
         onOpenStudio={openStudio}
         onOpenMosaic={opener('photoMosaic')}
-        fabricTools={null}
+        fabricTools={fabricPrompts}
         fabricLibrary={null}
         scrappyControls={
           fabrics.length > 1 && (
@@ -117,7 +143,9 @@ export function App() {
         onToggleBorder={() => store.setBorder(toggledBorder(wall.border))}
         onBorder={store.setBorder}
       />
-    ) : null;
+    ) : (
+      fabricPrompts
+    );
 
   return (
     <RootBoundary>
@@ -151,8 +179,15 @@ export function App() {
         />
         <Toolbar
           activeMode={ui.activeMode}
-          onModeChange={act.setMode}
+          onModeChange={changeMode}
           wall={wall}
+          sizePresets={
+            <SizePresets
+              hasBlocks={wall.blocks.length > 0}
+              onPreset={(p) => applySizePreset(store, wall.blockSizeInches, p)}
+              onScale={(p) => scaleToPreset(store, wall.blockSizeInches, p)}
+            />
+          }
           canUndo={store.canUndo}
           canRedo={store.canRedo}
           coachOn={ui.coachOn}
@@ -170,10 +205,9 @@ export function App() {
           <LeftPanel open={ui.panelOpen} onToggle={act.togglePanel}>
             {leftPanelContent}
           </LeftPanel>
-          <CenterPanel
+          <ZoomableCenter
             mode={ui.activeMode}
             layout={wall.layout}
-            view={ui.view}
             fabricSelected={store.selectedFabricId !== null}
             blockSelected={store.selectedBlockId !== null}
             templateChosen={ui.selectedTemplateId !== null}
@@ -187,7 +221,7 @@ export function App() {
               selectedTemplateId={ui.selectedTemplateId}
               handlers={handlers}
             />
-          </CenterPanel>
+          </ZoomableCenter>
         </div>
         <ToolLayer
           store={store}
@@ -195,6 +229,8 @@ export function App() {
           studioTab={ui.studioTab}
           chooseTemplate={act.chooseTemplate}
           onDesignMode={() => act.setMode('design')}
+          onSignIn={openAccount}
+          onContinueWithoutSaving={prompts.dismissHint}
         />
       </div>
     </RootBoundary>

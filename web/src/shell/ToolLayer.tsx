@@ -13,6 +13,7 @@ import { canOpen, type Dialogs } from './dialogs';
 import { applyMosaic, applyQuiltMath, saveToolBlock } from './tool-results';
 import { Tool } from './tools/Tool';
 import { hasTool } from './tools/registry';
+import { ShellDialogs } from './panels/ShellDialogs';
 
 interface ToolLayerProps {
   store: WallStore;
@@ -20,9 +21,13 @@ interface ToolLayerProps {
   studioTab: StudioTab;
   chooseTemplate: (id: string | null) => void;
   onDesignMode: () => void;
+  /** Opens the account dialog, for the prompts' sign-in buttons; absent while sign-in is not built. */
+  onSignIn?: () => void;
+  onContinueWithoutSaving?: () => void;
 }
 
-export function ToolLayer({ store, dialogs, studioTab, chooseTemplate, onDesignMode }: ToolLayerProps) {
+export function ToolLayer(props: ToolLayerProps) {
+  const { store, dialogs, studioTab, chooseTemplate, onDesignMode } = props;
   const { flags, open, close, closer } = dialogs;
   const { wall, fabrics } = store;
   const templates = [...BLOCK_TEMPLATES, ...(wall.customTemplates ?? [])];
@@ -194,6 +199,12 @@ export function ToolLayer({ store, dialogs, studioTab, chooseTemplate, onDesignM
       </Suspense>
       {/* community */}
       {flags.shoppingList && <ShoppingList wall={wall} fabrics={fabrics} onClose={closer('shoppingList')} />}
+      <ShellDialogs
+        store={store}
+        dialogs={dialogs}
+        onSignIn={props.onSignIn}
+        onContinueWithoutSaving={props.onContinueWithoutSaving}
+      />
       {/* colour palette explorer, share link, help, start and join collaboration, unsaved-work
           warning, cloud-backup prompt, share block */}
     </>

@@ -46,7 +46,14 @@ export const DIALOG_TOOLS: Readonly<Partial<Record<DialogName, ToolName>>> = {
 };
 
 /** The dialogs of the main module that `ToolLayer` draws; a dialog joins when its component does. */
-export const MAIN_MODULE_DIALOGS: ReadonlySet<DialogName> = new Set<DialogName>(['shoppingList']);
+export const MAIN_MODULE_DIALOGS: ReadonlySet<DialogName> = new Set<DialogName>([
+  'shoppingList',
+  'starterTemplates',
+  'snapshots',
+  'help',
+  'unsavedWarning',
+  'cloudPrompt',
+]);
 
 /**
  * Whether opening the dialog shows anything in this build: a tool dialog once its module is in the

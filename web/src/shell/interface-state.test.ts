@@ -17,7 +17,6 @@ describe('interface state', () => {
       wallBox: { width: 0, height: 0 },
       coachOn: false,
       studioTab: 'design',
-      view: { zoom: 100, pan: { x: 0, y: 0 }, panning: false, isFullscreen: false },
     });
     expect(INITIAL_INTERFACE.dismissedTipIds.size).toBe(0);
   });
@@ -58,10 +57,10 @@ describe('interface state', () => {
       { scrappyMode: true, scrappyFabricIds: ['f1'] },
     ],
     [
-      'a mode change keeps the chosen template and the view',
-      state({ selectedTemplateId: 'ohio-star', view: { ...INITIAL_INTERFACE.view, zoom: 150 } }),
+      'a mode change keeps the chosen template',
+      state({ selectedTemplateId: 'ohio-star' }),
       [{ type: 'setMode', mode: 'finish' }],
-      { activeMode: 'finish', selectedTemplateId: 'ohio-star', view: { ...INITIAL_INTERFACE.view, zoom: 150 } },
+      { activeMode: 'finish', selectedTemplateId: 'ohio-star' },
     ],
     [
       'choosing and cancelling a template',

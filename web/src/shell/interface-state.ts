@@ -4,7 +4,6 @@
 import { useMemo, useReducer } from 'react';
 import type { StudioTab } from '../blocks';
 import type { AppMode, SidebarTab } from './modes';
-import { INITIAL_VIEW, type ViewState } from './view';
 
 export interface WallBox {
   width: number;
@@ -23,7 +22,6 @@ export interface InterfaceState {
   scrappyMode: boolean;
   /** Fabrics marked for scrappy fill, in the order marked. */
   scrappyFabricIds: readonly string[];
-  view: ViewState;
   /** The measured size of the wall with its appliqué layer. */
   wallBox: WallBox;
   coachOn: boolean;
@@ -41,7 +39,6 @@ export const INITIAL_INTERFACE: InterfaceState = {
   selectedTemplateId: null,
   scrappyMode: false,
   scrappyFabricIds: [],
-  view: INITIAL_VIEW,
   wallBox: { width: 0, height: 0 },
   coachOn: false,
   dismissedTipIds: new Set(),

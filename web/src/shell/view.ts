@@ -1,5 +1,5 @@
-// The view of the wall: zoom and pan. Interface state only (held in `interface-state.ts`); never
-// stored, and untouched by mode changes, loads and new projects.
+// The view of the wall: zoom and pan. Interface state only (held by the centre panel, which stays
+// mounted through every mode); never stored, and untouched by mode changes, loads and new projects.
 
 export interface ViewState {
   /** Per cent, 25 to 400. */

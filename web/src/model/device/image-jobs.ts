@@ -7,11 +7,13 @@ import type { IndexedStore } from './idb';
 import type { DbStoreName } from './keys';
 import { imagesOf, isRecord, ownEntries, recordOf } from './image-map';
 import { createSerialQueue } from './serial';
-import { FABRIC_IMAGES_STORE, GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY } from './keys';
+import { FABRIC_IMAGES_STORE, GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY, type PROJECT_IMAGES_STORE } from './keys';
 
 /** Sets images in the map under `key`; with `keep`, removes every other id. */
 export interface ImageMapJob {
   kind: 'images';
+  /** The current designs' store unless given (device projects keep theirs apart). */
+  store?: typeof FABRIC_IMAGES_STORE | typeof PROJECT_IMAGES_STORE;
   key: string;
   updates: FabricImageMap;
   keep: string[] | null;
@@ -58,8 +60,9 @@ async function setAsideWrongKind(db: IndexedStore, store: DbStoreName, key: stri
 async function runImageMapJob(db: IndexedStore, job: ImageMapJob): Promise<ImageJobResult> {
   // A map that cannot be read is not replaced (the read throws): writing a fresh one would drop
   // every image whose address cannot be fetched again.
-  const stored = await db.read(FABRIC_IMAGES_STORE, job.key);
-  await setAsideWrongKind(db, FABRIC_IMAGES_STORE, job.key, stored);
+  const store = job.store ?? FABRIC_IMAGES_STORE;
+  const stored = await db.read(store, job.key);
+  await setAsideWrongKind(db, store, job.key, stored);
   const map = ownEntries(stored);
   let changed = !isRecord(stored);
   for (const [id, image] of imagesOf(job.updates)) {
@@ -75,7 +78,7 @@ async function runImageMapJob(db: IndexedStore, job: ImageMapJob): Promise<Image
       changed = true;
     }
   }
-  if (changed) await db.write(FABRIC_IMAGES_STORE, job.key, recordOf(map));
+  if (changed) await db.write(store, job.key, recordOf(map));
   return { ids: [...map.keys()] };
 }
 

@@ -25,3 +25,7 @@ export const wallKey = (scope: string) => WALL_KEY_PREFIX + scope;
 export const fabricsKey = (scope: string) => FABRICS_KEY_PREFIX + scope;
 export const currentImagesKey = (scope: string) => CURRENT_IMAGES_PREFIX + scope;
 export const unreadableKey = (key: string) => UNREADABLE_PREFIX + key;
+
+export const PROJECTS_INDEX_KEY = 'tessaline-projects-index';
+export const PROJECT_KEY_PREFIX = 'tessaline-project-';
+export const projectKey = (id: string) => PROJECT_KEY_PREFIX + id;

@@ -1,4 +1,5 @@
 import { useLayoutEffect, useRef, type ReactNode } from 'react';
+import type { ViewControls } from '../use-view-controls';
 import type { WallLayout } from '../../model';
 import type { AppMode } from '../modes';
 import type { ViewState } from '../view';
@@ -19,6 +20,8 @@ interface CenterPanelProps {
   children: ReactNode;
   wallBox: WallBox;
   onWallBox: (box: WallBox) => void;
+  /** Where the view controls listen and measure. */
+  viewBindings?: Pick<ViewControls, 'panelRef' | 'containerRef' | 'mouse'>;
 }
 
 /** Changes smaller than this are the wall settling, not a new size worth a re-layout. */
@@ -32,7 +35,8 @@ export function CenterPanel(props: CenterPanelProps) {
   useLayoutEffect(() => {
     const el = quiltRef.current;
     if (!el) return;
-    const rect = el.getBoundingClientRect();
+    // The layout size: the zoom transform around the quilt must not feed back into its layout.
+    const rect = { width: el.offsetWidth, height: el.offsetHeight };
     const { wallBox } = props;
     if (
       Math.abs(rect.width - wallBox.width) > WALL_BOX_TOLERANCE ||
@@ -47,7 +51,7 @@ export function CenterPanel(props: CenterPanelProps) {
   if (view.isFullscreen) classes.push('fullscreen-active');
 
   return (
-    <main className={classes.join(' ')}>
+    <main className={classes.join(' ')} ref={props.viewBindings?.panelRef} {...props.viewBindings?.mouse}>
       {props.banners}
       {props.zoomControls}
       {mode === 'design' && props.fabricSelected && !props.blockSelected && (
@@ -67,6 +71,7 @@ export function CenterPanel(props: CenterPanelProps) {
       )}
       <div
         className="zoom-container"
+        ref={props.viewBindings?.containerRef}
         style={{ transform: `translate(${view.pan.x}px, ${view.pan.y}px) scale(${view.zoom / 100})` }}
       >
         <div className="quilt-with-applique" ref={quiltRef}>
