@@ -14,7 +14,15 @@ function placed(row: number, col: number, templateId = 'custom-t'): PlacedBlock 
 function wallOf(rows: number, cols: number, layout: WallLayout, extra: Partial<Wall> = {}): Wall {
   const blocks: PlacedBlock[] = [];
   for (let r = 0; r < rows; r++) for (let c = 0; c < cols; c++) blocks.push(placed(r, c));
-  const custom = { id: 'custom-t', name: 'Star', category: '4-patch' as const, gridSize: 2, defaultSizeInches: 12, viewBox: '0 0 300 300', regions: [] };
+  const custom = {
+    id: 'custom-t',
+    name: 'Star',
+    category: '4-patch' as const,
+    gridSize: 2,
+    defaultSizeInches: 12,
+    viewBox: '0 0 300 300',
+    regions: [],
+  };
   return { ...createEmptyWall(rows, cols), layout, blocks, customTemplates: [custom], ...extra };
 }
 
@@ -64,7 +72,11 @@ describe('buildAssemblySteps', () => {
 
   it('empty cells are listed and a one-column wall has single-block rows', () => {
     const wall = { ...wallOf(2, 1, 'straight'), blocks: [placed(0, 0, 'missing')] };
-    expect(texts(wall)).toEqual(['Row 1: Single block A1', 'Row 2: Single block (empty B1)', 'Sew Row 1 to Row 2, press seam ↓']);
+    expect(texts(wall)).toEqual([
+      'Row 1: Single block A1',
+      'Row 2: Single block (empty B1)',
+      'Sew Row 1 to Row 2, press seam ↓',
+    ]);
   });
 
   it.each([
@@ -72,7 +84,9 @@ describe('buildAssemblySteps', () => {
     ['without a sashing fabric', null, ' — add sashing strip between blocks'],
     ['with a fabric no longer in the design', 'gone', ' — add sashing strip between blocks'],
   ])('sashing %s', (_, fabricId, tail) => {
-    const wall = wallOf(2, 2, 'straight', { sashing: { enabled: true, widthInches: 2, fabricId, cornerFabricId: null } });
+    const wall = wallOf(2, 2, 'straight', {
+      sashing: { enabled: true, widthInches: 2, fabricId, cornerFabricId: null },
+    });
     const t = texts(wall, [navy]);
     expect(t[0]).toBe(`Row 1: Sew A1 (Star) to A2 (Star), press seam →${tail}`);
     expect(t).toContain('Assemble sashing row between Row 1 and Row 2: 2 sashing strips');
@@ -90,8 +104,20 @@ describe('buildAssemblySteps', () => {
   });
 
   it.each([
-    ['no fabric', { enabled: true, widthInches: 3, fabricId: null }, 'straight', 3, ['Sew outer border strips (3" wide) to all four sides — sides first, then top and bottom']],
-    ['Navy', { enabled: true, widthInches: 3, fabricId: 'navy' }, 'straight', 3, ['Sew outer border strips (3" wide, Navy) to all four sides — sides first, then top and bottom']],
+    [
+      'no fabric',
+      { enabled: true, widthInches: 3, fabricId: null },
+      'straight',
+      3,
+      ['Sew outer border strips (3" wide) to all four sides — sides first, then top and bottom'],
+    ],
+    [
+      'Navy',
+      { enabled: true, widthInches: 3, fabricId: 'navy' },
+      'straight',
+      3,
+      ['Sew outer border strips (3" wide, Navy) to all four sides — sides first, then top and bottom'],
+    ],
     [
       'inner and outer on-point',
       { enabled: true, widthInches: 4, fabricId: null, innerBorder: { widthInches: 1.5, fabricId: 'gold' } },
@@ -103,7 +129,9 @@ describe('buildAssemblySteps', () => {
       ],
     ],
   ] as const)('border: %s', (_, border, layout, phase, want) => {
-    const steps = buildAssemblySteps(wallOf(2, 2, layout, { border }), [navy, gold]).filter((s) => s.phaseLabel === 'Add Borders');
+    const steps = buildAssemblySteps(wallOf(2, 2, layout, { border }), [navy, gold]).filter(
+      (s) => s.phaseLabel === 'Add Borders',
+    );
     expect(steps.map((s) => s.text)).toEqual([...want, 'Press border seams outward, trim and square corners']);
     expect(steps.every((s) => s.phase === phase)).toBe(true);
   });
@@ -147,10 +175,17 @@ describe('the printed guide', () => {
   it('writes, closes and prints the window opened at the click; no window prints nothing', () => {
     const calls: string[] = [];
     const target: PrintTarget = {
-      document: { open: () => calls.push('open'), write: (h) => calls.push(`write ${h}`), close: () => calls.push('close') },
+      document: {
+        open: () => calls.push('open'),
+        write: (h) => calls.push(`write ${h}`),
+        close: () => calls.push('close'),
+      },
       print: () => calls.push('print'),
     };
-    const w = openPrintWindow((url, name) => (calls.push(`window ${url}|${name}`), target));
+    const w = openPrintWindow((url, name) => {
+      calls.push(`window ${url}|${name}`);
+      return target;
+    });
     expect(w).toBe(target);
     writeAndPrint(target, '<p>x</p>');
     expect(calls).toEqual(['window |_blank', 'open', 'write <p>x</p>', 'close', 'print']);

@@ -82,7 +82,11 @@ function onPointSteps(wall: Wall, f: Facts): AssemblyStep[] {
     }
   }
   const triangles = 'Add Setting Triangles';
-  steps.push({ phase: 2, phaseLabel: triangles, text: 'Sew side setting triangles to the ends of each diagonal row to square up edges' });
+  steps.push({
+    phase: 2,
+    phaseLabel: triangles,
+    text: 'Sew side setting triangles to the ends of each diagonal row to square up edges',
+  });
   const join = 'Join Diagonal Rows';
   for (let d = 0; d + 1 < diagonals; d++) {
     steps.push({ phase: 3, phaseLabel: join, text: `Sew Diagonal ${d + 1} to Diagonal ${d + 2}, press seam ↓` });
@@ -105,7 +109,11 @@ function rowSteps(wall: Wall, f: Facts): AssemblyStep[] {
       steps.push({ phase: 1, phaseLabel: label, text });
     }
     if (wall.layout === 'brick' && r % 2 === 1) {
-      steps.push({ phase: 1, phaseLabel: label, text: `Row ${r + 1}: Offset row by half a block width (brick layout)` });
+      steps.push({
+        phase: 1,
+        phaseLabel: label,
+        text: `Row ${r + 1}: Offset row by half a block width (brick layout)`,
+      });
     }
   }
   if (f.sashingOn) {
@@ -136,9 +144,17 @@ function borderSteps(wall: Wall, fabrics: readonly Fabric[], phase: number): Ass
   const steps: AssemblyStep[] = [];
   if (border.innerBorder) {
     const inner = border.innerBorder;
-    steps.push({ phase, phaseLabel: label, text: `Sew inner border strips (${inner.widthInches}" wide${fabricPart(inner.fabricId)}${sides}` });
+    steps.push({
+      phase,
+      phaseLabel: label,
+      text: `Sew inner border strips (${inner.widthInches}" wide${fabricPart(inner.fabricId)}${sides}`,
+    });
   }
-  steps.push({ phase, phaseLabel: label, text: `Sew outer border strips (${border.widthInches}" wide${fabricPart(border.fabricId)}${sides}` });
+  steps.push({
+    phase,
+    phaseLabel: label,
+    text: `Sew outer border strips (${border.widthInches}" wide${fabricPart(border.fabricId)}${sides}`,
+  });
   steps.push({ phase, phaseLabel: label, text: 'Press border seams outward, trim and square corners' });
   return steps;
 }

@@ -13,13 +13,53 @@ describe('describeCutPiece', () => {
     ['4-inch square, cut', SQ, 12, 300, true, 'Square', '4.5" (cut 4.0" + seam)'],
     ['4-inch square, finished', SQ, 12, 300, false, 'Square', '4.0" finished'],
     ['half-square triangle', 'M 0 0 L 300 0 L 0 300 Z', 12, 300, true, 'Triangle (HST)', '12.0" x 12.0"'],
-    ['triangle unchanged in the finished view', 'M 0 0 L 300 0 L 0 300 Z', 12, 300, false, 'Triangle (HST)', '12.0" x 12.0"'],
-    ['repeated first point: five corners', 'M 0 0 L 100 0 L 100 100 L 0 100 L 0 0 Z', 12, 300, true, '5-sided piece', '~4.0" x 4.0"'],
-    ['sliver corner merged', 'M 0 0 L 100 0 L 100.5 0.5 L 100 100 L 0 100 Z', 12, 300, true, 'Square', '4.5" (cut 4.0" + seam)'],
+    [
+      'triangle unchanged in the finished view',
+      'M 0 0 L 300 0 L 0 300 Z',
+      12,
+      300,
+      false,
+      'Triangle (HST)',
+      '12.0" x 12.0"',
+    ],
+    [
+      'repeated first point: five corners',
+      'M 0 0 L 100 0 L 100 100 L 0 100 L 0 0 Z',
+      12,
+      300,
+      true,
+      '5-sided piece',
+      '~4.0" x 4.0"',
+    ],
+    [
+      'sliver corner merged',
+      'M 0 0 L 100 0 L 100.5 0.5 L 100 100 L 0 100 Z',
+      12,
+      300,
+      true,
+      'Square',
+      '4.5" (cut 4.0" + seam)',
+    ],
     ['rectangle, cut', 'M 0 0 H 200 V 100 H 0 Z', 12, 300, true, 'Rectangle', '8.5" x 4.5" (+ seam)'],
     ['rectangle, finished', 'M 0 0 H 200 V 100 H 0 Z', 12, 300, false, 'Rectangle', '8.0" x 4.0" finished'],
-    ['relative letters read as absolute', 'm 0 0 l 100 0 l 100 100 l 0 100 z', 12, 300, true, 'Square', '4.5" (cut 4.0" + seam)'],
-    ['curve numbers count as pairs', 'M 0 0 L 100 0 C 100 50 50 100 0 100 Z', 12, 300, true, '5-sided piece', '~4.0" x 4.0"'],
+    [
+      'relative letters read as absolute',
+      'm 0 0 l 100 0 l 100 100 l 0 100 z',
+      12,
+      300,
+      true,
+      'Square',
+      '4.5" (cut 4.0" + seam)',
+    ],
+    [
+      'curve numbers count as pairs',
+      'M 0 0 L 100 0 C 100 50 50 100 0 100 Z',
+      12,
+      300,
+      true,
+      '5-sided piece',
+      '~4.0" x 4.0"',
+    ],
     ['comma separated', 'M0,0 L100,0 L100,100 L0,100 Z', 12, 200, true, 'Square', '6.5" (cut 6.0" + seam)'],
     // 0.35 is held as slightly less than 0.35: one decimal from the exact double gives 0.3.
     ['0.35 rounds down', 'M 0 0 L 10 0 L 0 20 Z', 0.35, 10, true, 'Triangle (HST)', '0.3" x 0.7"'],
@@ -31,7 +71,14 @@ describe('describeCutPiece', () => {
 
   it.each([
     // A 400 x 200 view box on a 12-inch block: 0.03 inch per unit across, 0.06 down.
-    ['wide box: a unit square is a rectangle', 'M 0 0 H 100 V 100 H 0 Z', 400, 200, 'Rectangle', '3.5" x 6.5" (+ seam)'],
+    [
+      'wide box: a unit square is a rectangle',
+      'M 0 0 H 100 V 100 H 0 Z',
+      400,
+      200,
+      'Rectangle',
+      '3.5" x 6.5" (+ seam)',
+    ],
     ['wide box: a 2:1 region is square', 'M 0 0 H 200 V 100 H 0 Z', 400, 200, 'Square', '6.5" (cut 6.0" + seam)'],
     ['tall box', 'M 0 0 L 150 0 L 0 300 Z', 150, 300, 'Triangle (HST)', '12.0" x 12.0"'],
   ] as const)('non-square view box: %s', (_, path, vw, vh, shape, size) => {
@@ -85,7 +132,12 @@ function block(col: number, assign: Record<string, string>, templateId = 'custom
     row: 0,
     col,
     rotation: 0,
-    fabricAssignments: Object.entries(assign).map(([regionId, fabricId]) => ({ regionId, fabricId, rotation: 0, scale: 1 })),
+    fabricAssignments: Object.entries(assign).map(([regionId, fabricId]) => ({
+      regionId,
+      fabricId,
+      rotation: 0,
+      scale: 1,
+    })),
   };
 }
 
@@ -128,16 +180,36 @@ describe('buildCutList', () => {
 
 describe('backing', () => {
   it.each([
-    ['48 x 48, 44": tie goes horizontal, no alternative', 48, 48, 44, 'auto', [56, 56], ['horizontal', 2, '3 1/8'], null],
+    [
+      '48 x 48, 44": tie goes horizontal, no alternative',
+      48,
+      48,
+      44,
+      'auto',
+      [56, 56],
+      ['horizontal', 2, '3 1/8'],
+      null,
+    ],
     ['48 x 48, 60": one panel', 48, 48, 60, 'auto', [56, 56], ['horizontal', 1, '1 5/8'], null],
-    ['48 x 60, auto picks vertical', 48, 60, 44, 'auto', [56, 68], ['vertical', 2, '3 1/8'], ['horizontal', 2, '3 7/8']],
+    [
+      '48 x 60, auto picks vertical',
+      48,
+      60,
+      44,
+      'auto',
+      [56, 68],
+      ['vertical', 2, '3 1/8'],
+      ['horizontal', 2, '3 7/8'],
+    ],
     ['48 x 60, horizontal asked', 48, 60, 44, 'horizontal', [56, 68], ['horizontal', 2, '3 7/8'], null],
     ['48 x 60, vertical asked', 48, 60, 44, 'vertical', [56, 68], ['vertical', 2, '3 1/8'], null],
   ] as const)('%s', (_, w, h, a, piecing, size, chosen, alt) => {
     const b = computeBacking(w, h, 4, a, piecing);
     expect([b.width, b.height]).toEqual(size);
     expect([b.chosen.direction, b.chosen.panels, formatYardsRoundedUp(b.chosen.yards)]).toEqual(chosen);
-    expect(b.alternative && [b.alternative.direction, b.alternative.panels, formatYardsRoundedUp(b.alternative.yards)]).toEqual(alt);
+    expect(
+      b.alternative && [b.alternative.direction, b.alternative.panels, formatYardsRoundedUp(b.alternative.yards)],
+    ).toEqual(alt);
   });
 
   it.each([

@@ -36,7 +36,11 @@ export function viewBoxSize(viewBox: string): { vw: number; vh: number } {
  * The pieces of every region of a template, worked out once per template: a wall repeats a few
  * templates many times, and every block of one template yields the same pieces.
  */
-function piecesOf(template: BlockTemplate, blockSize: number, cut: boolean): Map<string, CutPieceShape & { name: string }> {
+function piecesOf(
+  template: BlockTemplate,
+  blockSize: number,
+  cut: boolean,
+): Map<string, CutPieceShape & { name: string }> {
   const { vw, vh } = viewBoxSize(template.viewBox);
   const pieces = new Map<string, CutPieceShape & { name: string }>();
   for (const region of template.regions) {

@@ -52,8 +52,7 @@ export function readOutlinePoints(path: string): Pt[] {
 
 function mergeNearPoints(points: Pt[]): Pt[] {
   return points.filter(
-    (p, i) =>
-      i === 0 || Math.abs(p.x - points[i - 1].x) > MERGE_UNITS || Math.abs(p.y - points[i - 1].y) > MERGE_UNITS,
+    (p, i) => i === 0 || Math.abs(p.x - points[i - 1].x) > MERGE_UNITS || Math.abs(p.y - points[i - 1].y) > MERGE_UNITS,
   );
 }
 

@@ -4,11 +4,7 @@
 
 /** Text safe inside HTML text and quoted attributes: "&" first, so nothing is escaped twice. */
 export function escapeHtml(value: unknown): string {
-  return String(value)
-    .replace(/&/g, '&amp;')
-    .replace(/</g, '&lt;')
-    .replace(/>/g, '&gt;')
-    .replace(/"/g, '&quot;');
+  return String(value).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 }
 
 /** The subset of a window this module uses; tests hand in a fake. */
@@ -20,7 +16,9 @@ export interface PrintTarget {
 }
 
 /** Opens an empty window for a printout; null when the browser opens none (then nothing prints). */
-export function openPrintWindow(open: (url: string, target: string) => PrintTarget | null = defaultOpen): PrintTarget | null {
+export function openPrintWindow(
+  open: (url: string, target: string) => PrintTarget | null = defaultOpen,
+): PrintTarget | null {
   try {
     return open('', '_blank');
   } catch {

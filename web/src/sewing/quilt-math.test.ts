@@ -38,7 +38,13 @@ describe('auto fit', () => {
   it.each([
     ['Twin: 4 and 6 tie at 2, the smaller wins', 68, 90, none, 4],
     ['Queen', 88, 108, none, 4],
-    ['Crib with sashing and border: exact at 6', 36, 52, { ...none, sashingOn: true, sashingWidth: 2, borderOn: true }, 6],
+    [
+      'Crib with sashing and border: exact at 6',
+      36,
+      52,
+      { ...none, sashingOn: true, sashingWidth: 2, borderOn: true },
+      6,
+    ],
     ['24 x 36 exact with every size dividing', 48, 48, none, 4],
     ['King 108: 4 fits exactly', 108, 108, none, 4],
     ['70 x 70: 10 is the first exact fit', 70, 70, none, 10],
@@ -82,9 +88,30 @@ describe('clampWidth', () => {
 
 describe('differenceText', () => {
   it.each([
-    ['Queen: -4 wide, +0 tall in amber', { rows: 9, cols: 7, actualW: 84, actualH: 108 }, 88, 108, 'Difference from target: -4" wide, +0" tall', '#ca8a04'],
-    ['exact in green', { rows: 6, cols: 4, actualW: 36, actualH: 52 }, 36, 52, 'Difference from target: Exact match!', '#16a34a'],
-    ['far in red', { rows: 7, cols: 5, actualW: 50, actualH: 70 }, 50, 65, 'Difference from target: +0" wide, +5" tall', '#dc2626'],
+    [
+      'Queen: -4 wide, +0 tall in amber',
+      { rows: 9, cols: 7, actualW: 84, actualH: 108 },
+      88,
+      108,
+      'Difference from target: -4" wide, +0" tall',
+      '#ca8a04',
+    ],
+    [
+      'exact in green',
+      { rows: 6, cols: 4, actualW: 36, actualH: 52 },
+      36,
+      52,
+      'Difference from target: Exact match!',
+      '#16a34a',
+    ],
+    [
+      'far in red',
+      { rows: 7, cols: 5, actualW: 50, actualH: 70 },
+      50,
+      65,
+      'Difference from target: +0" wide, +5" tall',
+      '#dc2626',
+    ],
   ] as const)('%s', (_, fit, w, h, text, color) => {
     expect(differenceText(fit, w, h)).toEqual({ text, color });
   });

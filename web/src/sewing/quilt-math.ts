@@ -113,7 +113,9 @@ export function quiltTarget(
   const preset = TARGET_SIZE_PRESETS.find((p) => p.name === presetName);
   const width = preset ? preset.width : customW;
   const height = preset ? preset.height : customH;
-  return mattressDrop ? { width: width + MATTRESS_DROP.width, height: height + MATTRESS_DROP.height } : { width, height };
+  return mattressDrop
+    ? { width: width + MATTRESS_DROP.width, height: height + MATTRESS_DROP.height }
+    : { width, height };
 }
 
 /** A typed width clamped into its range; empty, zero, negative or not a number gives the low end. */

@@ -1,0 +1,106 @@
+// The assembly guide: the wall as numbered sewing steps in phases, with a small labelled grid,
+// printable as a page of its own. It changes nothing in the design.
+import { useMemo } from 'react';
+import { DialogFrame } from '../../ui';
+import type { AssemblyGuideProps } from '../tool-props';
+import { blockLabel, buildAssemblySteps, groupPhases, layoutName } from '../assembly';
+import { assemblyGuideHtml } from '../assembly-print';
+import { openPrintWindow, writeAndPrint } from '../print-window';
+import '../sewing.css';
+import './assembly.css';
+
+/** The grid's cells share 280 pixels and are never bigger than 32. */
+function cellSize(rows: number, cols: number): number {
+  return Math.min(32, Math.floor(280 / Math.max(rows, cols)));
+}
+
+export default function AssemblyGuide({ wall, fabrics, onClose }: AssemblyGuideProps) {
+  const steps = useMemo(() => buildAssemblySteps(wall, fabrics), [wall, fabrics]);
+  const phases = useMemo(() => groupPhases(steps), [steps]);
+  const print = () => {
+    // Opened during the click; a refused window prints nothing.
+    const target = openPrintWindow();
+    if (target) writeAndPrint(target, assemblyGuideHtml(wall, steps));
+  };
+  const actions = (
+    <div className="assembly-actions">
+      <button type="button" className="btn btn-primary" onClick={print}>
+        Print Assembly Guide
+      </button>
+    </div>
+  );
+  return (
+    <DialogFrame
+      title="Assembly Guide"
+      className="yardage-modal assembly-modal"
+      bodyClassName="assembly-body"
+      footer={actions}
+      onClose={onClose}
+    >
+      <CellGrid wall={wall} />
+      <div className="yardage-summary">
+        <Stat value={`${wall.rows} × ${wall.cols}`} label="Grid" />
+        <Stat value={layoutName(wall.layout)} label="Layout" />
+        <Stat value={String(steps.length)} label="Steps" />
+      </div>
+      {wall.blocks.length === 0 && (
+        <div className="assembly-warning" role="status">
+          No blocks placed yet. Place blocks on the design wall to generate assembly instructions.
+        </div>
+      )}
+      <div className="assembly-phases">
+        {phases.map((p) => (
+          <section key={p.phase}>
+            <h3 className="assembly-phase-title">{`Phase ${p.phase}: ${p.label}`}</h3>
+            <ol className="assembly-steps">
+              {p.steps.map((s, i) => (
+                // biome-ignore lint/suspicious/noArrayIndexKey: steps are recomputed whole, never reordered
+                <li key={i}>{s.text}</li>
+              ))}
+            </ol>
+          </section>
+        ))}
+      </div>
+    </DialogFrame>
+  );
+}
+
+function CellGrid({ wall }: { wall: AssemblyGuideProps['wall'] }) {
+  const b = cellSize(wall.rows, wall.cols);
+  const filled = useMemo(() => new Set(wall.blocks.map((bl) => `${bl.row},${bl.col}`)), [wall.blocks]);
+  const cells = [];
+  for (let r = 0; r < wall.rows; r++) {
+    for (let c = 0; c < wall.cols; c++) {
+      const label = blockLabel(r, c);
+      cells.push(
+        <span key={`${r},${c}`} className={`assembly-cell${filled.has(`${r},${c}`) ? ' filled' : ''}`}>
+          {label}
+        </span>,
+      );
+    }
+  }
+  return (
+    <div className="assembly-grid-wrap">
+      <div
+        className="assembly-grid"
+        aria-hidden="true"
+        style={{
+          gridTemplateColumns: `repeat(${wall.cols}, ${b}px)`,
+          gridAutoRows: `${b}px`,
+          fontSize: `${Math.max(8, 0.35 * b)}px`,
+        }}
+      >
+        {cells}
+      </div>
+    </div>
+  );
+}
+
+function Stat({ value, label }: { value: string; label: string }) {
+  return (
+    <div className="yardage-stat">
+      <div className="yardage-stat-value">{value}</div>
+      <div className="yardage-stat-label">{label}</div>
+    </div>
+  );
+}
