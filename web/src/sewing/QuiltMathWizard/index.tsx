@@ -69,107 +69,8 @@ export default function QuiltMathWizard({ wall, onApply, onClose }: QuiltMathWiz
     onClose();
   };
 
-  return (
-    <DialogFrame
-      title="Quilt Math Wizard"
-      className="yardage-modal quilt-math-modal"
-      bodyClassName="quilt-math-body"
-      onClose={onClose}
-    >
-      <fieldset className="quilt-math-group">
-        <legend>Target Size</legend>
-        <select aria-label="Target size" value={preset} onChange={(e) => setPreset(e.target.value)}>
-          <option value="">Custom...</option>
-          {TARGET_SIZE_PRESETS.map((p) => (
-            <option key={p.name} value={p.name}>
-              {`${p.name} (${p.width}" × ${p.height}")`}
-            </option>
-          ))}
-        </select>
-        {preset === '' && (
-          <span className="quilt-math-custom">
-            <input
-              type="number"
-              min={10}
-              max={200}
-              title="Target width in inches"
-              value={customW}
-              onChange={(e) => setCustomW(e.target.value)}
-            />
-            {' × '}
-            <input
-              type="number"
-              min={10}
-              max={200}
-              title="Target height in inches"
-              value={customH}
-              onChange={(e) => setCustomH(e.target.value)}
-            />
-            {' in'}
-          </span>
-        )}
-        <label className="quilt-math-check">
-          <input type="checkbox" checked={drop} onChange={(e) => setDrop(e.target.checked)} />
-          {'Add mattress drop (+10" width, +14" length)'}
-        </label>
-        <div className="quilt-math-target">{`Target: ${target.width}" × ${target.height}"`}</div>
-      </fieldset>
-      <fieldset className="quilt-math-group">
-        <legend>Block Size</legend>
-        <select
-          aria-label="Block size"
-          className="quilt-math-size"
-          value={auto || !BLOCK_SIZE_CHOICES.includes(chosenSize) ? '' : String(chosenSize)}
-          disabled={auto}
-          onChange={(e) => {
-            setChosenSize(Number(e.target.value));
-            setAuto(false);
-          }}
-        >
-          <option value="" disabled hidden />
-          {BLOCK_SIZE_CHOICES.map((s) => (
-            <option key={s} value={s}>{`${s}"`}</option>
-          ))}
-        </select>
-        <label className="quilt-math-check">
-          <input type="checkbox" checked={auto} onChange={(e) => setAuto(e.target.checked)} />
-          Auto-calculate best fit
-        </label>
-        {best !== null && <span className="quilt-math-best">{`Best: ${best}"`}</span>}
-      </fieldset>
-      <fieldset className="quilt-math-group">
-        <legend>Sashing</legend>
-        <label className="quilt-math-check">
-          <input type="checkbox" checked={sashingOn} onChange={(e) => setSashingOn(e.target.checked)} />
-          Add sashing
-        </label>
-        {sashingOn && (
-          <WidthField
-            label="Sashing width in inches"
-            range={SASHING_WIDTH_RANGE}
-            text={sashingText}
-            used={frame.sashingWidth}
-            onText={setSashingText}
-          />
-        )}
-      </fieldset>
-      <fieldset className="quilt-math-group">
-        <legend>Border</legend>
-        <label className="quilt-math-check">
-          <input type="checkbox" checked={borderOn} onChange={(e) => setBorderOn(e.target.checked)} />
-          Add border
-        </label>
-        {borderOn && (
-          <WidthField
-            label="Border width in inches"
-            range={BORDER_WIDTH_RANGE}
-            text={borderText}
-            used={frame.borderWidth}
-            onText={setBorderText}
-          />
-        )}
-      </fieldset>
-      <ResultPanel fit={fit} size={size} target={target} sashingOn={sashingOn} borderOn={borderOn} />
+  const footer = (
+    <div className="quilt-math-footer">
       {refusal && (
         <p className="quilt-math-refusal" role="alert">
           {refusal}
@@ -189,6 +90,112 @@ export default function QuiltMathWizard({ wall, onApply, onClose }: QuiltMathWiz
           Apply to Design
         </button>
       </div>
+    </div>
+  );
+  return (
+    <DialogFrame
+      footer={footer}
+      title="Quilt Math Wizard"
+      className="yardage-modal quilt-math-modal"
+      bodyClassName="quilt-math-body"
+      onClose={onClose}
+    >
+      <div className="quilt-math-fields">
+        <fieldset className="quilt-math-group">
+          <legend>Target Size</legend>
+          <select aria-label="Target size" value={preset} onChange={(e) => setPreset(e.target.value)}>
+            <option value="">Custom...</option>
+            {TARGET_SIZE_PRESETS.map((p) => (
+              <option key={p.name} value={p.name}>
+                {`${p.name} (${p.width}" × ${p.height}")`}
+              </option>
+            ))}
+          </select>
+          {preset === '' && (
+            <span className="quilt-math-custom">
+              <input
+                type="number"
+                min={10}
+                max={200}
+                title="Target width in inches"
+                value={customW}
+                onChange={(e) => setCustomW(e.target.value)}
+              />
+              {' × '}
+              <input
+                type="number"
+                min={10}
+                max={200}
+                title="Target height in inches"
+                value={customH}
+                onChange={(e) => setCustomH(e.target.value)}
+              />
+              {' in'}
+            </span>
+          )}
+          <label className="quilt-math-check">
+            <input type="checkbox" checked={drop} onChange={(e) => setDrop(e.target.checked)} />
+            {'Add mattress drop (+10" width, +14" length)'}
+          </label>
+          <div className="quilt-math-target">{`Target: ${target.width}" × ${target.height}"`}</div>
+        </fieldset>
+        <fieldset className="quilt-math-group">
+          <legend>Block Size</legend>
+          <select
+            aria-label="Block size"
+            className="quilt-math-size"
+            value={auto || !BLOCK_SIZE_CHOICES.includes(chosenSize) ? '' : String(chosenSize)}
+            disabled={auto}
+            onChange={(e) => {
+              setChosenSize(Number(e.target.value));
+              setAuto(false);
+            }}
+          >
+            <option value="" disabled hidden />
+            {BLOCK_SIZE_CHOICES.map((s) => (
+              <option key={s} value={s}>{`${s}"`}</option>
+            ))}
+          </select>
+          <label className="quilt-math-check">
+            <input type="checkbox" checked={auto} onChange={(e) => setAuto(e.target.checked)} />
+            Auto-calculate best fit
+          </label>
+          {best !== null && <span className="quilt-math-best">{`Best: ${best}"`}</span>}
+        </fieldset>
+        <fieldset className="quilt-math-group">
+          <legend>Sashing</legend>
+          <label className="quilt-math-check">
+            <input type="checkbox" checked={sashingOn} onChange={(e) => setSashingOn(e.target.checked)} />
+            Add sashing
+          </label>
+          {sashingOn && (
+            <WidthField
+              label="Sashing width in inches"
+              range={SASHING_WIDTH_RANGE}
+              text={sashingText}
+              used={frame.sashingWidth}
+              onText={setSashingText}
+            />
+          )}
+        </fieldset>
+        <fieldset className="quilt-math-group">
+          <legend>Border</legend>
+          <label className="quilt-math-check">
+            <input type="checkbox" checked={borderOn} onChange={(e) => setBorderOn(e.target.checked)} />
+            Add border
+          </label>
+          {borderOn && (
+            <WidthField
+              label="Border width in inches"
+              range={BORDER_WIDTH_RANGE}
+              text={borderText}
+              used={frame.borderWidth}
+              onText={setBorderText}
+            />
+          )}
+        </fieldset>
+      </div>
+      <ResultPanel fit={fit} size={size} target={target} sashingOn={sashingOn} borderOn={borderOn} />
     </DialogFrame>
   );
 }
