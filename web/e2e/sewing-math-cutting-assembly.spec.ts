@@ -110,6 +110,8 @@ test('the cut list: switch views, change backing and binding, print', async ({ p
   await expect(list).toHaveCount(0);
 });
 
+const expectedLayout = { straight: 'Straight', brick: 'Brick', 'on-point': 'On Point' } as const;
+
 for (const [layout, rows, expected] of [
   [
     'straight',
@@ -155,8 +157,12 @@ for (const [layout, rows, expected] of [
     await page.getByRole('button', { name: 'Assembly Guide' }).click();
     const guide = page.getByRole('dialog', { name: 'Assembly Guide' });
     await expect(guide.locator('.assembly-steps li')).toHaveText([...expected]);
-    await expect(guide.locator('.assembly-cell')).toHaveCount(rows * 2);
-    await expect(guide.locator('.assembly-cell.filled')).toHaveCount(4);
+    await expect(guide.getByRole('img')).toHaveAttribute('aria-label', `${rows} × 2 grid, 4 cells with a block`);
+    await expect(guide.locator('.yardage-stat-value')).toHaveText([
+      `${rows} × 2`,
+      expectedLayout[layout],
+      String(expected.length),
+    ]);
 
     const before = (await hostCalls(page)).length;
     const popup = page.waitForEvent('popup');

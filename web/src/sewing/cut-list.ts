@@ -32,20 +32,36 @@ export function viewBoxSize(viewBox: string): { vw: number; vh: number } {
   return { vw: viewBoxSide(parts[2]), vh: viewBoxSide(parts[3]) };
 }
 
+interface RegionPiece extends CutPieceShape {
+  regionName: string;
+  /** Entries of this shape and size, by fabric id. */
+  byFabric: Map<string, CutListEntry>;
+}
+
 /**
  * The pieces of every region of a template, worked out once per template: a wall repeats a few
- * templates many times, and every block of one template yields the same pieces.
+ * templates many times, and every block of one template yields the same pieces. Regions of equal
+ * shape and size share one table of entries, so a piece is counted without building a key.
  */
 function piecesOf(
   template: BlockTemplate,
   blockSize: number,
   cut: boolean,
-): Map<string, CutPieceShape & { name: string }> {
+  tables: Map<string, Map<string, CutListEntry>>,
+): Map<string, RegionPiece> {
   const { vw, vh } = viewBoxSize(template.viewBox);
-  const pieces = new Map<string, CutPieceShape & { name: string }>();
+  const pieces = new Map<string, RegionPiece>();
   for (const region of template.regions) {
     if (pieces.has(region.id)) continue; // the first region of an id is the one an assignment names
-    pieces.set(region.id, { ...describeCutPiece(region.path, blockSize, vw, cut, vh), name: region.name });
+    const piece = describeCutPiece(region.path, blockSize, vw, cut, vh);
+    // NUL appears in neither text, so the key is unambiguous.
+    const key = `${piece.shape}\u0000${piece.sizeInches}`;
+    let byFabric = tables.get(key);
+    if (!byFabric) {
+      byFabric = new Map();
+      tables.set(key, byFabric);
+    }
+    pieces.set(region.id, { ...piece, regionName: region.name, byFabric });
   }
   return pieces;
 }
@@ -54,13 +70,15 @@ function piecesOf(
 export function buildCutList(wall: Wall, fabrics: readonly Fabric[], cutSize: boolean): CutListEntry[] {
   const fabricById = new Map<string, Fabric>();
   for (const f of fabrics) if (!fabricById.has(f.id)) fabricById.set(f.id, f);
-  const templatePieces = new Map<string, ReturnType<typeof piecesOf> | null>();
-  const entries = new Map<string, CutListEntry>();
+  const tables = new Map<string, Map<string, CutListEntry>>();
+  const templatePieces = new Map<string, Map<string, RegionPiece> | null>();
+  // Entries in the order they were made: the sort below keeps that order among equals.
+  const made: CutListEntry[] = [];
   for (const block of wall.blocks) {
     let pieces = templatePieces.get(block.templateId);
     if (pieces === undefined) {
       const template = findTemplate(block.templateId, wall.customTemplates);
-      pieces = template ? piecesOf(template, wall.blockSizeInches, cutSize) : null;
+      pieces = template ? piecesOf(template, wall.blockSizeInches, cutSize, tables) : null;
       templatePieces.set(block.templateId, pieces);
     }
     if (!pieces) continue;
@@ -68,24 +86,24 @@ export function buildCutList(wall: Wall, fabrics: readonly Fabric[], cutSize: bo
       const piece = pieces.get(a.regionId);
       const fabric = fabricById.get(a.fabricId);
       if (!piece || !fabric) continue;
-      // NUL cannot appear in an id or in the texts made above, so the key is unambiguous.
-      const key = `${fabric.id}\u0000${piece.shape}\u0000${piece.sizeInches}`;
-      const entry = entries.get(key);
-      if (entry) entry.count += 1;
-      else
-        entries.set(key, {
-          fabricName: fabric.name,
-          fabricId: fabric.id,
-          regionName: piece.name,
-          shape: piece.shape,
-          sizeInches: piece.sizeInches,
-          count: 1,
-        });
+      const entry = piece.byFabric.get(fabric.id);
+      if (entry) {
+        entry.count += 1;
+        continue;
+      }
+      const entryMade: CutListEntry = {
+        fabricName: fabric.name,
+        fabricId: fabric.id,
+        regionName: piece.regionName,
+        shape: piece.shape,
+        sizeInches: piece.sizeInches,
+        count: 1,
+      };
+      piece.byFabric.set(fabric.id, entryMade);
+      made.push(entryMade);
     }
   }
-  return [...entries.values()].sort(
-    (a, b) => a.fabricName.localeCompare(b.fabricName) || a.shape.localeCompare(b.shape),
-  );
+  return made.sort((a, b) => a.fabricName.localeCompare(b.fabricName) || a.shape.localeCompare(b.shape));
 }
 
 /** Entries per fabric; groups in the order of their first entry, entries in list order. */

@@ -3,16 +3,12 @@
 import { useMemo } from 'react';
 import { DialogFrame } from '../../ui';
 import type { AssemblyGuideProps } from '../tool-props';
-import { blockLabel, buildAssemblySteps, groupPhases, layoutName } from '../assembly';
+import { buildAssemblySteps, groupPhases, layoutName } from '../assembly';
 import { assemblyGuideHtml } from '../assembly-print';
 import { openPrintWindow, writeAndPrint } from '../print-window';
 import '../sewing.css';
+import { CellGrid } from './CellGrid';
 import './assembly.css';
-
-/** The grid's cells share 280 pixels and are never bigger than 32. */
-function cellSize(rows: number, cols: number): number {
-  return Math.min(32, Math.floor(280 / Math.max(rows, cols)));
-}
 
 export default function AssemblyGuide({ wall, fabrics, onClose }: AssemblyGuideProps) {
   const steps = useMemo(() => buildAssemblySteps(wall, fabrics), [wall, fabrics]);
@@ -62,37 +58,6 @@ export default function AssemblyGuide({ wall, fabrics, onClose }: AssemblyGuideP
         ))}
       </div>
     </DialogFrame>
-  );
-}
-
-function CellGrid({ wall }: { wall: AssemblyGuideProps['wall'] }) {
-  const b = cellSize(wall.rows, wall.cols);
-  const filled = useMemo(() => new Set(wall.blocks.map((bl) => `${bl.row},${bl.col}`)), [wall.blocks]);
-  const cells = [];
-  for (let r = 0; r < wall.rows; r++) {
-    for (let c = 0; c < wall.cols; c++) {
-      const label = blockLabel(r, c);
-      cells.push(
-        <span key={`${r},${c}`} className={`assembly-cell${filled.has(`${r},${c}`) ? ' filled' : ''}`}>
-          {label}
-        </span>,
-      );
-    }
-  }
-  return (
-    <div className="assembly-grid-wrap">
-      <div
-        className="assembly-grid"
-        aria-hidden="true"
-        style={{
-          gridTemplateColumns: `repeat(${wall.cols}, ${b}px)`,
-          gridAutoRows: `${b}px`,
-          fontSize: `${Math.max(8, 0.35 * b)}px`,
-        }}
-      >
-        {cells}
-      </div>
-    </div>
   );
 }
 
