@@ -6,6 +6,7 @@ import type { AssemblyGuideProps } from '../tool-props';
 import { buildAssemblySteps, groupPhases, layoutName } from '../assembly';
 import { assemblyGuideHtml } from '../assembly-print';
 import { openPrintWindow, writeAndPrint } from '../print-window';
+import { Stat } from '../Stat';
 import '../sewing.css';
 import { CellGrid } from './CellGrid';
 import './assembly.css';
@@ -58,14 +59,5 @@ export default function AssemblyGuide({ wall, fabrics, onClose }: AssemblyGuideP
         ))}
       </div>
     </DialogFrame>
-  );
-}
-
-function Stat({ value, label }: { value: string; label: string }) {
-  return (
-    <div className="yardage-stat">
-      <div className="yardage-stat-value">{value}</div>
-      <div className="yardage-stat-label">{label}</div>
-    </div>
   );
 }

@@ -42,14 +42,7 @@ export function BackingAndBinding({ quiltW, quiltH }: { quiltW: number; quiltH: 
           />
           {'"'}
         </label>
-        <label>
-          {'Fabric width: '}
-          <select value={fabricWidth} onChange={(e) => setFabricWidth(Number(e.target.value))}>
-            {FABRIC_WIDTHS.map((w) => (
-              <option key={w} value={w}>{`${w}"`}</option>
-            ))}
-          </select>
-        </label>
+        <InchSelect label="Fabric width: " choices={FABRIC_WIDTHS} value={fabricWidth} onChange={setFabricWidth} />
         <label>
           {'Piecing: '}
           <select value={piecing} onChange={(e) => setPiecing(e.target.value as Piecing)}>
@@ -84,14 +77,7 @@ export function BackingAndBinding({ quiltW, quiltH }: { quiltW: number; quiltH: 
       </table>
       <h3 className="cutting-binding-heading">Binding</h3>
       <div className="cutting-settings">
-        <label>
-          {'Strip width: '}
-          <select value={stripWidth} onChange={(e) => setStripWidth(Number(e.target.value))}>
-            {BINDING_STRIP_WIDTHS.map((w) => (
-              <option key={w} value={w}>{`${w}"`}</option>
-            ))}
-          </select>
-        </label>
+        <InchSelect label="Strip width: " choices={BINDING_STRIP_WIDTHS} value={stripWidth} onChange={setStripWidth} />
         <span>
           {'Type: '}
           <button
@@ -147,5 +133,19 @@ export function BackingAndBinding({ quiltW, quiltH }: { quiltW: number; quiltH: 
         </tbody>
       </table>
     </div>
+  );
+}
+
+/** A choice among sizes in inches, each shown with its inch mark. */
+function InchSelect(props: { label: string; choices: readonly number[]; value: number; onChange(v: number): void }) {
+  return (
+    <label>
+      {props.label}
+      <select value={props.value} onChange={(e) => props.onChange(Number(e.target.value))}>
+        {props.choices.map((w) => (
+          <option key={w} value={w}>{`${w}"`}</option>
+        ))}
+      </select>
+    </label>
   );
 }

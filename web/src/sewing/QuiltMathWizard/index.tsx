@@ -17,7 +17,7 @@ import {
   type FrameWidths,
   type QuiltFit,
 } from '../quilt-math';
-import { WidthField } from './WidthField';
+import { FrameFieldset } from './FrameFieldset';
 import '../sewing.css';
 import './quilt-math.css';
 
@@ -162,38 +162,28 @@ export default function QuiltMathWizard({ wall, onApply, onClose }: QuiltMathWiz
           </label>
           {best !== null && <span className="quilt-math-best">{`Best: ${best}"`}</span>}
         </fieldset>
-        <fieldset className="quilt-math-group">
-          <legend>Sashing</legend>
-          <label className="quilt-math-check">
-            <input type="checkbox" checked={sashingOn} onChange={(e) => setSashingOn(e.target.checked)} />
-            Add sashing
-          </label>
-          {sashingOn && (
-            <WidthField
-              label="Sashing width in inches"
-              range={SASHING_WIDTH_RANGE}
-              text={sashingText}
-              used={frame.sashingWidth}
-              onText={setSashingText}
-            />
-          )}
-        </fieldset>
-        <fieldset className="quilt-math-group">
-          <legend>Border</legend>
-          <label className="quilt-math-check">
-            <input type="checkbox" checked={borderOn} onChange={(e) => setBorderOn(e.target.checked)} />
-            Add border
-          </label>
-          {borderOn && (
-            <WidthField
-              label="Border width in inches"
-              range={BORDER_WIDTH_RANGE}
-              text={borderText}
-              used={frame.borderWidth}
-              onText={setBorderText}
-            />
-          )}
-        </fieldset>
+        <FrameFieldset
+          legend="Sashing"
+          tick="Add sashing"
+          on={sashingOn}
+          onToggle={setSashingOn}
+          field="Sashing width in inches"
+          range={SASHING_WIDTH_RANGE}
+          text={sashingText}
+          used={frame.sashingWidth}
+          onText={setSashingText}
+        />
+        <FrameFieldset
+          legend="Border"
+          tick="Add border"
+          on={borderOn}
+          onToggle={setBorderOn}
+          field="Border width in inches"
+          range={BORDER_WIDTH_RANGE}
+          text={borderText}
+          used={frame.borderWidth}
+          onText={setBorderText}
+        />
       </div>
       <ResultPanel fit={fit} size={size} target={target} sashingOn={sashingOn} borderOn={borderOn} />
     </DialogFrame>
