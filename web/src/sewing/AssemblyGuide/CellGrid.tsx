@@ -10,6 +10,8 @@ const PAD = 1;
 const GROUND = '#e0d8ce';
 const FILLED = { back: '#a8c4d8', text: '#1a3a5c' };
 const EMPTY = { back: '#f0ebe4', text: '#ccc' };
+/** Below this a label would show as a speck: the cells are drawn without one. */
+const SMALLEST_LABELLED = 4;
 
 /** The cells share 280 pixels and are never bigger than 32. */
 export function cellSize(rows: number, cols: number): number {
@@ -30,6 +32,7 @@ function draw(ctx: CanvasRenderingContext2D, wall: Wall, filled: ReadonlySet<str
       const look = filled.has(`${r},${c}`) ? FILLED : EMPTY;
       ctx.fillStyle = look.back;
       ctx.fillRect(x, y, b, b);
+      if (b < SMALLEST_LABELLED) continue;
       ctx.save();
       ctx.beginPath();
       ctx.rect(x, y, b, b);
