@@ -52,7 +52,10 @@ export default function AssemblyGuide({ wall, fabrics, onClose }: AssemblyGuideP
             <ol className="assembly-steps">
               {p.steps.map((s, i) => (
                 // biome-ignore lint/suspicious/noArrayIndexKey: steps are recomputed whole, never reordered
-                <li key={i}>{s.text}</li>
+                <li key={i}>
+                  <span className="assembly-step-number" aria-hidden="true">{`${i + 1}.`}</span>
+                  <span>{s.text}</span>
+                </li>
               ))}
             </ol>
           </section>
