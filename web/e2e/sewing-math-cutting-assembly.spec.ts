@@ -156,10 +156,10 @@ for (const [layout, rows, expected] of [
     await openSeededDesktop(page, { ...yardageWall, layout, rows });
     await page.getByRole('button', { name: 'Assembly Guide' }).click();
     const guide = page.getByRole('dialog', { name: 'Assembly Guide' });
-    await expect(guide.locator('.assembly-steps li > span:last-child')).toHaveText([...expected]);
+    await expect(guide.locator('.assembly-steps li')).toHaveText([...expected]);
     // On screen each phase counts from 1 again.
-    await expect(guide.locator('.assembly-steps').first().locator('.assembly-step-number').first()).toHaveText('1.');
-    await expect(guide.locator('.assembly-steps').last().locator('.assembly-step-number').first()).toHaveText('1.');
+    await expect(guide.locator('.assembly-steps').first().locator('li').first()).toHaveAttribute('data-step', '1.');
+    await expect(guide.locator('.assembly-steps').last().locator('li').first()).toHaveAttribute('data-step', '1.');
     await expect(guide.getByRole('img')).toHaveAttribute('aria-label', `${rows} × 2 grid, 4 cells with a block`);
     await expect(guide.locator('.yardage-stat-value')).toHaveText([
       `${rows} × 2`,

@@ -43,8 +43,12 @@ const host = document.getElementById('root') as HTMLElement;
 const root = createRoot(host);
 const noop = () => {};
 
+/** Milliseconds from the start to the end of React's commit, before style and layout. */
+let lastCommit = 0;
+
 /** Milliseconds from the start to the end of the commit with style and layout done. */
 function settled(start: number): number {
+  lastCommit = performance.now() - start;
   void document.body.offsetHeight;
   return performance.now() - start;
 }
@@ -100,6 +104,7 @@ Object.assign(window, {
     cutListWallChange: () => wallChange('cut'),
     openAssembly: () => open('assembly'),
     assemblyWallChange: () => wallChange('assembly'),
+    lastCommit: () => lastCommit,
     counts: () => ({
       cutRows: host.querySelectorAll('.cutting-groups tbody tr').length,
       steps: host.querySelectorAll('.assembly-steps li').length,

@@ -62,16 +62,20 @@ try {
   await page.waitForFunction(() => '__sewingBench' in window);
   const info = { regions: await page.evaluate(() => window.__sewingBench.regions) };
   console.log(`${info.regions} assigned regions (40 x 40 blocks of 49)`);
-  console.log('| case | median | worst |');
-  console.log('|---|---|---|');
+  console.log('| case | commit (median) | with style and layout (median) | worst |');
+  console.log('|---|---|---|---|');
   for (const [name, fn, before] of CASES) {
     if (before) await page.evaluate((b) => window.__sewingBench[b](), before);
     for (let i = 0; i < 3; i++) await page.evaluate((f) => window.__sewingBench[f](), fn);
     const times = [];
-    for (let i = 0; i < RUNS; i++) times.push(await page.evaluate((f) => window.__sewingBench[f](), fn));
+    const commits = [];
+    for (let i = 0; i < RUNS; i++) {
+      times.push(await page.evaluate((f) => window.__sewingBench[f](), fn));
+      commits.push(await page.evaluate(() => window.__sewingBench.lastCommit()));
+    }
     const worst = Math.max(...times);
     if (median(times) > BUDGET_MS) failed = true;
-    console.log(`| ${name} | ${ms(median(times))} | ${ms(worst)} |`);
+    console.log(`| ${name} | ${ms(median(commits))} | ${ms(median(times))} | ${ms(worst)} |`);
   }
   const counts = await page.evaluate(() => window.__sewingBench.counts());
   console.log(`assembly steps listed: ${counts.steps}`);

@@ -10,8 +10,12 @@ const PAD = 1;
 const GROUND = '#e0d8ce';
 const FILLED = { back: '#a8c4d8', text: '#1a3a5c' };
 const EMPTY = { back: '#f0ebe4', text: '#ccc' };
-/** Below this a label would show as a speck: the cells are drawn without one. */
-const SMALLEST_LABELLED = 4;
+/**
+ * Cells narrower than this cannot show even a two-character label at the 8-pixel floor of the
+ * font: they are drawn without one. Drawing 1600 labels that would show only as clipped specks
+ * cost more than all the rest of opening the guide.
+ */
+const SMALLEST_LABELLED = 12;
 
 /** The cells share 280 pixels and are never bigger than 32. */
 export function cellSize(rows: number, cols: number): number {

@@ -52,9 +52,8 @@ export default function AssemblyGuide({ wall, fabrics, onClose }: AssemblyGuideP
             <ol className="assembly-steps">
               {p.steps.map((s, i) => (
                 // biome-ignore lint/suspicious/noArrayIndexKey: steps are recomputed whole, never reordered
-                <li key={i}>
-                  <span className="assembly-step-number" aria-hidden="true">{`${i + 1}.`}</span>
-                  <span>{s.text}</span>
+                <li key={i} data-step={`${i + 1}.`}>
+                  {s.text}
                 </li>
               ))}
             </ol>
