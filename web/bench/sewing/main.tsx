@@ -105,6 +105,19 @@ Object.assign(window, {
     openAssembly: () => open('assembly'),
     assemblyWallChange: () => wallChange('assembly'),
     lastCommit: () => lastCommit,
+    /** Milliseconds from opening the guide until every step is in the list (rendered in slices). */
+    assemblyComplete: () =>
+      new Promise<number>((resolve) => {
+        const start = performance.now();
+        flushSync(() => root.render(null));
+        flushSync(() => root.render(render('assembly')));
+        const total = wall.rows * (wall.cols - 1) + (wall.rows - 1) * 2;
+        const check = () => {
+          if (host.querySelectorAll('.assembly-steps li').length >= total) resolve(performance.now() - start);
+          else requestAnimationFrame(check);
+        };
+        check();
+      }),
     counts: () => ({
       cutRows: host.querySelectorAll('.cutting-groups tbody tr').length,
       steps: host.querySelectorAll('.assembly-steps li').length,

@@ -77,6 +77,9 @@ try {
     if (median(times) > BUDGET_MS) failed = true;
     console.log(`| ${name} | ${ms(median(commits))} | ${ms(median(times))} | ${ms(worst)} |`);
   }
+  const complete = [];
+  for (let i = 0; i < 5; i++) complete.push(await page.evaluate(() => window.__sewingBench.assemblyComplete()));
+  console.log(`assembly guide, open until every step is listed: ${ms(median(complete))} (median of 5)`);
   const counts = await page.evaluate(() => window.__sewingBench.counts());
   console.log(`assembly steps listed: ${counts.steps}`);
 } finally {

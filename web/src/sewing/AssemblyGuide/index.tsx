@@ -1,6 +1,6 @@
 // The assembly guide: the wall as numbered sewing steps in phases, with a small labelled grid,
 // printable as a page of its own. It changes nothing in the design.
-import { useMemo } from 'react';
+import { useDeferredValue, useMemo } from 'react';
 import { DialogFrame } from '../../ui';
 import type { AssemblyGuideProps } from '../tool-props';
 import { buildAssemblySteps, groupPhases, layoutName } from '../assembly';
@@ -11,9 +11,16 @@ import '../sewing.css';
 import { CellGrid } from './CellGrid';
 import './assembly.css';
 
+/** Enough steps to fill the list's 400 pixels several times over. */
+const FIRST_STEPS = 100;
+
 export default function AssemblyGuide({ wall, fabrics, onClose }: AssemblyGuideProps) {
   const steps = useMemo(() => buildAssemblySteps(wall, fabrics), [wall, fabrics]);
-  const phases = useMemo(() => groupPhases(steps), [steps]);
+  // A long guide opens with its first steps; React renders the rest in the background, in slices
+  // that leave the page free to respond, and shows them as soon as they are ready.
+  const opening = useMemo(() => (steps.length > FIRST_STEPS ? steps.slice(0, FIRST_STEPS) : steps), [steps]);
+  const shown = useDeferredValue(steps, opening);
+  const phases = useMemo(() => groupPhases(shown), [shown]);
   const print = () => {
     // Opened during the click; a refused window prints nothing.
     const target = openPrintWindow();
