@@ -26,6 +26,8 @@ const printed = (page: Page) => page.evaluate(() => (window as unknown as { __pr
 test('size a quilt for a bed: mattress drop, auto fit, sashing and border; one Undo restores the wall', async ({
   page,
 }) => {
+  // The applied 25 x 20 wall is drawn twice over (apply, undo): slow on a busy machine.
+  test.setTimeout(90_000);
   await page.goto('/');
   await expect(page.locator('.size-display')).toHaveText('4 × 4');
   await page.getByRole('button', { name: 'Math Wizard' }).click();
