@@ -154,11 +154,14 @@ for (const pass of PASSES) {
   });
 }
 
-test('the yardage calculator offers the cut list only once it is part of the build', async ({ page }) => {
+test('the yardage calculator leads on to the cut list', async ({ page }) => {
   await page.goto('/');
   await page.getByRole('tab', { name: 'Finish' }).click();
   await page.getByRole('button', { name: 'Yardage Calculator' }).click();
   const link = page.getByRole('dialog').getByRole('button', { name: 'View Cut List →' });
-  await expect(link).toBeDisabled();
-  await expect(link).toHaveAttribute('title', NOT_AVAILABLE);
+  await expect(link).toBeEnabled();
+  await expect(link).not.toHaveAttribute('title', NOT_AVAILABLE);
+  await link.click();
+  await expect(page.getByRole('dialog', { name: 'Yardage Estimate' })).toHaveCount(0);
+  await expect(page.getByRole('dialog', { name: 'Cutting Instructions' })).toBeVisible();
 });

@@ -5,6 +5,7 @@ import { countIncompleteBlocks, quiltSizeText } from '../fabric-needs';
 import { computeYardage, formatEighths, totalYards } from '../yardage';
 import { FabricThumb } from '../FabricThumb';
 import type { YardageCalculatorProps } from '../tool-props';
+import { Stat } from '../Stat';
 import '../sewing.css';
 
 function IncompleteWarning({ count }: { count: number }) {
@@ -83,14 +84,5 @@ export default function YardageCalculator({
       </div>
       {/* biome-ignore-end lint/a11y/useSemanticElements lint/a11y/useFocusableInteractive: end of the table */}
     </DialogFrame>
-  );
-}
-
-function Stat({ value, label }: { value: string; label: string }) {
-  return (
-    <div className="yardage-stat">
-      <div className="yardage-stat-value">{value}</div>
-      <div className="yardage-stat-label">{label}</div>
-    </div>
   );
 }

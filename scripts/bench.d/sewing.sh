@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Cut list and assembly guide speed in Chromium (figures of record: docs/bench-sewing.md).
+set -euo pipefail
+cd "$(dirname "$0")/../../web"
+export NO_COLOR=1
+node_modules/.bin/vite build -c bench/sewing/vite.config.ts --logLevel warn
+node bench/sewing/run.mjs

@@ -1,0 +1,104 @@
+// The cut list: every piece to cut, grouped by fabric, then backing and binding. It changes
+// nothing in the design; Print prints the page, whose print rules show this dialog alone.
+import { useMemo, useState } from 'react';
+import { DialogFrame } from '../../ui';
+import type { CuttingInstructionsProps } from '../tool-props';
+import { buildCutList, groupCutList } from '../cut-list';
+import { SEAM_ALLOWANCE } from '../cut-pieces';
+import { FabricThumb } from '../FabricThumb';
+import { BackingAndBinding } from './BackingAndBinding';
+import '../sewing.css';
+import './cutting.css';
+
+const SEP = ' \u00a0|\u00a0';
+
+export default function CuttingInstructions({ wall, fabrics, onClose }: CuttingInstructionsProps) {
+  const [cutView, setCutView] = useState(true);
+  const entries = useMemo(() => buildCutList(wall, fabrics, cutView), [wall, fabrics, cutView]);
+  const groups = useMemo(() => groupCutList(entries, fabrics), [entries, fabrics]);
+  const b = wall.blockSizeInches;
+  const quiltW = wall.cols * b;
+  const quiltH = wall.rows * b;
+  return (
+    <DialogFrame
+      title="Cutting Instructions"
+      className="yardage-modal cutting-modal"
+      bodyClassName="cutting-body"
+      onClose={onClose}
+    >
+      <div className="cutting-summary">
+        <strong>Quilt size:</strong> {`${quiltW}" x ${quiltH}"`}
+        {SEP} <strong>Block size:</strong> {`${b}"`}
+        {SEP} <strong>Blocks:</strong> {wall.blocks.length}
+        {SEP} <strong>Seam allowance:</strong> {`${SEAM_ALLOWANCE}"`}
+      </div>
+      <div className="cutting-view">
+        Show:{' '}
+        <button
+          type="button"
+          className={`btn btn-sm${cutView ? ' btn-primary' : ''}`}
+          aria-pressed={cutView}
+          onClick={() => setCutView(true)}
+        >
+          Cut Size
+        </button>{' '}
+        <button
+          type="button"
+          className={`btn btn-sm${cutView ? '' : ' btn-primary'}`}
+          aria-pressed={!cutView}
+          onClick={() => setCutView(false)}
+        >
+          Finished Size
+        </button>
+      </div>
+      {groups.length === 0 ? (
+        <p className="empty-hint">No fabric assignments found. Assign fabrics to block regions first.</p>
+      ) : (
+        <div className="cutting-groups">
+          {groups.map((g) => (
+            <div className="cutting-group" key={g.fabric.id}>
+              <div className="cutting-group-header">
+                <FabricThumb fabric={g.fabric} className="cutting-fabric-thumb" />
+                <h3>{g.fabric.name}</h3>
+              </div>
+              <table className="cutting-table">
+                <thead>
+                  <tr>
+                    <th>Shape</th>
+                    <th>{cutView ? 'Cut Size' : 'Finished Size'}</th>
+                    <th>Qty</th>
+                  </tr>
+                </thead>
+                <tbody>
+                  {g.entries.map((e) => (
+                    <tr key={`${e.shape}\u0000${e.sizeInches}`}>
+                      <td>{e.shape}</td>
+                      <td>{e.sizeInches}</td>
+                      <td>
+                        <strong>{e.count}</strong>
+                      </td>
+                    </tr>
+                  ))}
+                </tbody>
+              </table>
+            </div>
+          ))}
+        </div>
+      )}
+      <BackingAndBinding quiltW={quiltW} quiltH={quiltH} />
+      <div className="cutting-actions">
+        <button
+          type="button"
+          className="btn btn-primary"
+          title="Print these cutting instructions"
+          onClick={() => window.print()}
+        >
+          Print
+        </button>
+        <button type="button" className="btn" onClick={onClose}>
+          Close
+        </button>
+      </div>
+    </DialogFrame>
+  );
+}
