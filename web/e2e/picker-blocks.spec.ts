@@ -5,7 +5,7 @@ import { expect, test, type Page } from '@playwright/test';
 import { cell, choose, expectBlocks, openWall, placed, storedWall } from './wall-helpers';
 
 const picker = (page: Page) => page.locator('.block-picker');
-const card = (page: Page, id: string) => picker(page).locator(`.block-card[data-template-id="${id}"]`);
+const card = (page: Page, id: string) => picker(page).locator(`.block-card:not([hidden])[data-template-id="${id}"]`);
 const undo = (page: Page) => page.getByRole('button', { name: 'Undo', exact: true }).click();
 const tab = (page: Page, label: string) => picker(page).locator('.category-tab', { hasText: label });
 
@@ -35,21 +35,21 @@ test('tabs count the catalogue and My Blocks; a search lists every match and lea
   const counts = picker(page).locator('.category-tab');
   // The journeys' design carries four templates of its own, all "foundation".
   await expect(counts).toHaveText(['All 84', '4-Patch 14', '9-Patch 40', '16-Patch 4', 'Strip 9', 'Foundation 17']);
-  await expect(picker(page).locator('.my-blocks-section .block-card')).toHaveCount(4);
-  await expect(picker(page).locator('> .block-grid .block-card')).toHaveCount(0);
+  await expect(picker(page).locator('.my-blocks-section .block-card:not([hidden])')).toHaveCount(4);
+  await expect(picker(page).locator('> .block-grid .block-card:not([hidden])')).toHaveCount(0);
   await expect(picker(page).locator('.expand-blocks-btn')).toHaveText('Show All 84 Blocks');
   await picker(page).locator('.expand-blocks-btn').click();
-  await expect(picker(page).locator('> .block-grid .block-card')).toHaveCount(80);
+  await expect(picker(page).locator('> .block-grid .block-card:not([hidden])')).toHaveCount(80);
   await expect(picker(page).locator('.expand-blocks-btn')).toHaveText('Show Less');
 
   await tab(page, '16-Patch').click();
-  await expect(picker(page).locator('> .block-grid .block-card')).toHaveCount(4);
+  await expect(picker(page).locator('> .block-grid .block-card:not([hidden])')).toHaveCount(4);
   await expect(picker(page).locator('.expand-blocks-btn')).toHaveCount(0);
   await expect(picker(page).locator('.my-blocks-section')).toHaveCount(0);
 
   await tab(page, 'All').click();
   await page.locator('.search-input').fill('star');
-  const names = await picker(page).locator('> .block-grid .block-name').allTextContents();
+  const names = await picker(page).locator('> .block-grid .block-card:not([hidden]) .block-name').allTextContents();
   expect(names.length).toBeGreaterThan(10);
   expect(names.every((n) => n.toLowerCase().includes('star'))).toBe(true);
   await expect(picker(page).locator('.panel-header .count-badge')).toHaveText(String(names.length));
@@ -126,7 +126,7 @@ test('a Wild Card is generated, kept into My Blocks, chosen and placed; it is st
   expect(name).toMatch(/^\w+ \w+$/);
   await wild.getByRole('button', { name: 'Keep This Block' }).click();
   await expect(wild.locator('.wildcard-card')).toHaveCount(0);
-  const kept = picker(page).locator('.my-blocks-section .block-card', { hasText: name });
+  const kept = picker(page).locator('.my-blocks-section .block-card:not([hidden])', { hasText: name });
   await expect(kept).toHaveClass(/selected/);
   await cell(page, 2, 2).click();
   const id = (await kept.getAttribute('data-template-id')) ?? '';

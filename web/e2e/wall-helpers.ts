@@ -224,7 +224,7 @@ async function chooseInPicker(page: Page, id: string | null): Promise<void> {
     await expect(page.locator('.hint-placement')).toHaveCount(0);
     return;
   }
-  const card = page.locator(`.block-picker .block-card[data-template-id="${id}"]`).first();
+  const card = page.locator(`.block-picker .block-card:not([hidden])[data-template-id="${id}"]`).first();
   const showAll = page.locator('.block-picker .expand-blocks-btn', { hasText: /^Show All/ });
   if ((await card.count()) === 0 && (await showAll.count()) > 0) await showAll.click();
   await expect(card, `the block picker shows no card for "${id}"`).toBeVisible();

@@ -62,6 +62,12 @@ export function pickerLists({ customTemplates, tab, search, expanded }: PickerQu
   };
 }
 
+/** The catalogue without the templates whose ids the design's own templates take. */
+export function catalogueOnly(customTemplates: readonly BlockTemplate[]): readonly BlockTemplate[] {
+  const own = new Set(customTemplates.map((t) => t.id));
+  return own.size ? BLOCK_TEMPLATES.filter((t) => !own.has(t.id)) : BLOCK_TEMPLATES;
+}
+
 /** Each tab's count over the design's own templates and the catalogue; the search is ignored. */
 export function tabCounts(customTemplates: readonly BlockTemplate[]): Record<BlockCategoryTab, number> {
   const counts = Object.fromEntries(BLOCK_CATEGORIES.map((c) => [c.id, 0])) as Record<BlockCategoryTab, number>;

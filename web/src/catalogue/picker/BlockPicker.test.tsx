@@ -43,7 +43,7 @@ async function picker(props: Partial<BlockPickerProps> = {}) {
 
 const texts = (host: HTMLElement, selector: string) =>
   [...host.querySelectorAll(selector)].map((e) => e.textContent?.trim());
-const cardIds = (host: HTMLElement, selector = '.block-picker > .block-grid .block-card') =>
+const cardIds = (host: HTMLElement, selector = '.block-picker > .block-grid .block-card:not([hidden])') =>
   [...host.querySelectorAll(selector)].map((e) => e.getAttribute('data-template-id'));
 const button = (host: HTMLElement, text: string) => {
   const found = [...host.querySelectorAll('button')].find((b) => b.textContent?.trim() === text);
@@ -90,7 +90,7 @@ describe('lists and tabs', () => {
 
   it('lists the own blocks under My Blocks with Share only when sharing is offered', async () => {
     const { host } = await picker({ customTemplates: [own('a', 'Alpha'), own('b', 'Beta')] });
-    expect(cardIds(host, '.my-blocks-section .block-card')).toEqual(['a', 'b']);
+    expect(cardIds(host, '.my-blocks-section .block-card:not([hidden])')).toEqual(['a', 'b']);
     expect(cardIds(host)).toEqual(['nine-patch', 'ohio-star']);
     expect(button(host, 'Show All 82 Blocks')).toBeTruthy();
     expect(texts(host, '.custom-block-btn')).toEqual(['×', '×']);

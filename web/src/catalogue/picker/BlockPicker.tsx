@@ -1,13 +1,14 @@
 // The "Blocks" panel: the design's own blocks and the catalogue by category and search, cards to
 // choose or drag onto the wall, the whole-wall actions, the seasonal blocks and the Wild Card.
 // It owns no design data: every change leaves through the callbacks the root maps onto the store.
-import { useMemo, useRef, useState } from 'react';
+import { startTransition, useEffect, useMemo, useRef, useState } from 'react';
 import type { BlockPattern, BlockTemplate, FlipAxis } from '../../model';
 import { ask } from '../../ui';
 import {
   BLOCK_CATEGORIES,
   type BlockCategoryTab,
   type CardKind,
+  catalogueOnly,
   deleteQuestion,
   pickerLists,
   tabCounts,
@@ -56,10 +57,34 @@ function useCardEvents(props: BlockPickerProps): CardEvents {
       },
       dragStart(t, kind) {
         adopt(t, kind);
-        latest.current.onSelectTemplate?.(t.id);
+        // Choosing redraws every empty cell of the wall; as a transition React does that in
+        // slices between the frames of the drag instead of in one long task at its start.
+        startTransition(() => latest.current.onSelectTemplate?.(t.id));
+      },
+      share(t) {
+        latest.current.onShareBlock?.(t);
+      },
+      async remove(t) {
+        const p = latest.current;
+        if (p.onDeleteCustomTemplate && (await ask(deleteQuestion(t.name))))
+          latest.current.onDeleteCustomTemplate?.(t.id);
       },
     };
   }, []);
+}
+
+/**
+ * False until shortly after the panel first shows. Then every catalogue card is in the page, the
+ * ones a search or the collapsed list leaves out merely hidden, so typing only shows and hides
+ * cards instead of drawing them afresh; the first view stays light.
+ */
+function useWarmCards(): boolean {
+  const [warm, setWarm] = useState(false);
+  useEffect(() => {
+    const timer = setTimeout(() => startTransition(() => setWarm(true)), 0);
+    return () => clearTimeout(timer);
+  }, []);
+  return warm;
 }
 
 export function BlockPicker(props: BlockPickerProps) {
@@ -74,10 +99,11 @@ export function BlockPicker(props: BlockPickerProps) {
     [customTemplates, tab, search, expanded],
   );
   const counts = useMemo(() => tabCounts(customTemplates), [customTemplates]);
+  const catalogueCards = useMemo(() => catalogueOnly(customTemplates), [customTemplates]);
+  const gridShown = useMemo(() => new Set(lists.grid.map((t) => t.id)), [lists.grid]);
+  const myShown = useMemo(() => new Set(lists.myBlocks.map((t) => t.id)), [lists.myBlocks]);
+  const warm = useWarmCards();
 
-  const remove = async (t: BlockTemplate) => {
-    if (onDeleteCustomTemplate && (await ask(deleteQuestion(t.name)))) onDeleteCustomTemplate(t.id);
-  };
   const keep = props.onSaveCustomTemplate
     ? (t: BlockTemplate) => {
         props.onSaveCustomTemplate?.(t);
@@ -114,48 +140,31 @@ export function BlockPicker(props: BlockPickerProps) {
             My Blocks <span className="count-badge">{lists.myBlocksCount}</span>
           </div>
           <div className="block-grid">
-            {lists.myBlocks.map((t) => (
+            {customTemplates.map((t) => (
               <BlockCard
                 key={t.id}
                 template={t}
                 kind="custom"
                 selected={t.id === selectedTemplateId}
                 events={events}
-                actions={
-                  (onShareBlock || onDeleteCustomTemplate) && (
-                    <div className="custom-block-actions">
-                      {onShareBlock && (
-                        <button
-                          type="button"
-                          className="custom-block-btn"
-                          title="Share this block with the community"
-                          onClick={() => onShareBlock(t)}
-                        >
-                          Share
-                        </button>
-                      )}
-                      {onDeleteCustomTemplate && (
-                        <button
-                          type="button"
-                          className="custom-block-btn custom-block-btn-delete"
-                          title="Remove this block from your library"
-                          aria-label={`Remove ${t.name} from your library`}
-                          onClick={() => void remove(t)}
-                        >
-                          ×
-                        </button>
-                      )}
-                    </div>
-                  )
-                }
+                hidden={!myShown.has(t.id)}
+                canShare={!!onShareBlock}
+                canRemove={!!onDeleteCustomTemplate}
               />
             ))}
           </div>
         </div>
       )}
       <div className="block-grid">
-        {lists.grid.map((t) => (
-          <BlockCard key={t.id} template={t} kind="catalogue" selected={t.id === selectedTemplateId} events={events} />
+        {(warm ? catalogueCards : lists.grid).map((t) => (
+          <BlockCard
+            key={t.id}
+            template={t}
+            kind="catalogue"
+            selected={t.id === selectedTemplateId}
+            events={events}
+            hidden={!gridShown.has(t.id)}
+          />
         ))}
       </div>
       {lists.matches.length === 0 && <p className="empty-hint">No blocks match your search.</p>}
