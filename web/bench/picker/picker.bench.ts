@@ -64,17 +64,18 @@ const ms = (x: number) => `${x.toFixed(1)} ms`;
 /** In the page: for each keystroke, key down to the end of the update's style and layout, and to the next frame. */
 async function watchKeystrokes(page: Page) {
   await page.evaluate(() => {
-    const w = window as unknown as { __keys: { work: number; frame: number }[] };
+    const w = window as unknown as { __keys: { script: number; work: number; frame: number }[] };
     w.__keys = [];
     let t0 = 0;
     window.addEventListener('keydown', () => (t0 = performance.now()), true);
     // Bubbling to the window comes after React's own listener on the root has run the update.
     window.addEventListener('input', () => {
+      const script = performance.now() - t0;
       void document.body.offsetHeight;
       const work = performance.now() - t0;
       requestAnimationFrame(() => {
         const channel = new MessageChannel();
-        channel.port1.onmessage = () => w.__keys.push({ work, frame: performance.now() - t0 });
+        channel.port1.onmessage = () => w.__keys.push({ script, work, frame: performance.now() - t0 });
         channel.port2.postMessage(0);
       });
     });
@@ -130,8 +131,8 @@ test('picker speed', async ({ page }) => {
     }
   }
   await page.waitForTimeout(200);
-  const keys: { work: number; frame: number }[] = await page.evaluate(
-    () => (window as unknown as { __keys: { work: number; frame: number }[] }).__keys,
+  const keys: { script: number; work: number; frame: number }[] = await page.evaluate(
+    () => (window as unknown as { __keys: { script: number; work: number; frame: number }[] }).__keys,
   );
   const keyTasks = await traceTasks(page, async () => {
     for (const word of typed) {
@@ -184,6 +185,7 @@ test('picker speed', async ({ page }) => {
     `picker: ${cardsShown} cards shown (80 catalogue, 50 own, 16 seasonal); wall ${SIDE} x ${SIDE}, 200 "bear-paw" blocks; Chromium ${version}`,
     '| case | median | worst | over 16 ms |',
     '|---|---|---|---|',
+    `| keystroke: key down to React's commit (script) | ${ms(median(keys.map((k) => k.script)))} | ${ms(worst(keys.map((k) => k.script)))} | ${keys.filter((k) => k.script > BUDGET_MS).length} |`,
     `| keystroke: key down to grid drawn (script, style, layout), ${keys.length} keys | ${ms(median(keys.map((k) => k.work)))} | ${ms(worst(keys.map((k) => k.work)))} | ${keys.filter((k) => k.work > BUDGET_MS).length} |`,
     `| keystroke: key down to next frame | ${ms(median(keys.map((k) => k.frame)))} | ${ms(worst(keys.map((k) => k.frame)))} | — |`,
     `| typing: main-thread tasks (traced, ${keyTasks.length}) | ${ms(median(keyTasks))} | ${ms(worst(keyTasks))} | ${keyTasks.filter((t) => t > BUDGET_MS).length} |`,

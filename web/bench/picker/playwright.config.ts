@@ -6,7 +6,7 @@ const PORT = Number(process.env.PICKER_BENCH_PORT ?? 4476);
 
 export default defineConfig({
   testDir: '.',
-  testMatch: 'picker.bench.ts',
+  testMatch: process.env.PICKER_BENCH_SPEC ?? 'picker.bench.ts',
   workers: 1,
   reporter: [['list']],
   timeout: 240_000,
@@ -27,7 +27,7 @@ export default defineConfig({
     },
   },
   webServer: {
-    command: `node_modules/.bin/vite preview --host 127.0.0.1 --port ${PORT} --strictPort`,
+    command: `node_modules/.bin/vite preview --host 127.0.0.1 --port ${PORT} --strictPort ${process.env.PICKER_BENCH_DIST ? `--outDir ${process.env.PICKER_BENCH_DIST}` : ''}`,
     cwd: '../..',
     url: `http://127.0.0.1:${PORT}/`,
     reuseExistingServer: false,

@@ -9,6 +9,8 @@ import { startTemplateDrag } from './drag-image';
 export interface CardEvents {
   pick(template: BlockTemplate, kind: CardKind): void;
   dragStart(template: BlockTemplate, kind: CardKind): void;
+  /** Keeps a Wild Card: it joins the design's own templates and is chosen. */
+  keep(template: BlockTemplate): void;
   share(template: BlockTemplate): void;
   remove(template: BlockTemplate): void;
 }

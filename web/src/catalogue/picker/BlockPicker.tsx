@@ -61,6 +61,10 @@ function useCardEvents(props: BlockPickerProps): CardEvents {
         // slices between the frames of the drag instead of in one long task at its start.
         startTransition(() => latest.current.onSelectTemplate?.(t.id));
       },
+      keep(t) {
+        latest.current.onSaveCustomTemplate?.(t);
+        latest.current.onSelectTemplate?.(t.id);
+      },
       share(t) {
         latest.current.onShareBlock?.(t);
       },
@@ -104,12 +108,8 @@ export function BlockPicker(props: BlockPickerProps) {
   const myShown = useMemo(() => new Set(lists.myBlocks.map((t) => t.id)), [lists.myBlocks]);
   const warm = useWarmCards();
 
-  const keep = props.onSaveCustomTemplate
-    ? (t: BlockTemplate) => {
-        props.onSaveCustomTemplate?.(t);
-        props.onSelectTemplate?.(t.id);
-      }
-    : undefined;
+  const canKeep = !!props.onSaveCustomTemplate;
+  const keep = useMemo(() => (canKeep ? events.keep : undefined), [canKeep, events]);
 
   return (
     <div className="block-picker">

@@ -1,5 +1,5 @@
 // The seasonal and holiday blocks (this month first) and the Wild Card with its keep step.
-import { useState } from 'react';
+import { memo, useMemo, useState } from 'react';
 import type { BlockTemplate } from '../../model';
 import { SEASONAL_TEMPLATES, seasonalTemplatesCurrentFirst } from '../block-templates';
 import { seasonalGroups, wildCardNote } from '../picker-lists';
@@ -11,8 +11,11 @@ interface SectionProps {
   events: CardEvents;
 }
 
-export function SeasonalSection({ selectedTemplateId, events }: SectionProps) {
+function SeasonalSectionImpl({ selectedTemplateId, events }: SectionProps) {
   const [open, setOpen] = useState(false);
+  // Reading the month name is slow enough to matter on every keystroke of the search; the order
+  // is worked out each time the list is opened.
+  const groups = useMemo(() => (open ? seasonalGroups(seasonalTemplatesCurrentFirst()) : []), [open]);
   return (
     <div className="seasonal-section">
       <button type="button" className="btn seasonal-toggle" aria-expanded={open} onClick={() => setOpen(!open)}>
@@ -24,7 +27,7 @@ export function SeasonalSection({ selectedTemplateId, events }: SectionProps) {
       </button>
       {open && (
         <div className="seasonal-blocks-list">
-          {seasonalGroups(seasonalTemplatesCurrentFirst()).map((group) => (
+          {groups.map((group) => (
             <div key={group.month} className="seasonal-month-group">
               <div className="seasonal-month-label">{group.month}</div>
               <div className="block-grid">
@@ -54,7 +57,7 @@ interface WildCardProps extends SectionProps {
   random?: RandomSource;
 }
 
-export function WildCardSection({ selectedTemplateId, events, onKeep, random }: WildCardProps) {
+function WildCardSectionImpl({ selectedTemplateId, events, onKeep, random }: WildCardProps) {
   const [preview, setPreview] = useState<BlockTemplate | null>(null);
   return (
     <div className="wildcard-section">
@@ -90,3 +93,7 @@ export function WildCardSection({ selectedTemplateId, events, onKeep, random }: 
     </div>
   );
 }
+
+// Neither section changes while the user types a search; the memos keep them out of that work.
+export const SeasonalSection = memo(SeasonalSectionImpl);
+export const WildCardSection = memo(WildCardSectionImpl);
