@@ -215,7 +215,9 @@ describe('generateWildCard', () => {
   });
 
   it('always makes a drawable block named with two words from the lists', () => {
-    for (let i = 0; i < 200; i++) {
+    // Each block is checked whole (paths, corners, coverage), which takes a while; 40 draws meet
+    // every size and symmetry many times over.
+    for (let i = 0; i < 40; i++) {
       const t = generateWildCard();
       const [adj, noun, ...rest] = t.name.split(' ');
       expect(rest).toEqual([]);

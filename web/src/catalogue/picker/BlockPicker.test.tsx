@@ -168,20 +168,32 @@ describe('whole-wall actions', () => {
     place.remove();
   });
 
-  it.each([
-    ['Quarter Turn', 'onRotateAlternate', ['alternate-checker', 90]],
-    ['Flip Rows', 'onRotateAlternate', ['alternate-row', 180]],
-    ['Spin Columns', 'onRotateAlternate', ['alternate-col', 90]],
-    ['Checker', 'onFlipAlternate', ['h', 'alternate-checker']],
-    ['Rows', 'onFlipAlternate', ['v', 'alternate-row']],
-    ['Mirror All', 'onFlipAlternate', ['h', 'all']],
-  ] as const)('Arrange: %s calls %s', async (label, callback, args) => {
+  it('Arrange shows its two rows and each button calls its callback with its pattern', async () => {
     const { host, calls } = await picker();
     await click(button(host, 'Arrange Blocks'));
     expect(texts(host, '.bulk-ops-label')).toEqual(['Spin alternate:', 'Mirror alternate:']);
-    await click(button(host, label));
-    expect(calls[callback]).toHaveBeenCalledWith(...args);
-    expect(button(host, 'Hide Arrange')).toBeTruthy();
+    const table = [
+      ['Quarter Turn', 'onRotateAlternate', ['alternate-checker', 90]],
+      ['Flip Rows', 'onRotateAlternate', ['alternate-row', 180]],
+      ['Spin Columns', 'onRotateAlternate', ['alternate-col', 90]],
+      ['Checker', 'onFlipAlternate', ['h', 'alternate-checker']],
+      ['Rows', 'onFlipAlternate', ['v', 'alternate-row']],
+      ['Mirror All', 'onFlipAlternate', ['h', 'all']],
+    ] as const;
+    for (const [label, callback, args] of table) {
+      calls[callback].mockClear();
+      await click(button(host, label));
+      expect(calls[callback], label).toHaveBeenCalledWith(...args);
+    }
+    await click(button(host, 'Hide Arrange'));
+    expect(host.querySelector('.bulk-ops')).toBeNull();
+  });
+
+  it('Arrange shows only the labels of rows whose callback is absent', async () => {
+    const { host } = await picker({ onRotateAlternate: undefined });
+    await click(button(host, 'Arrange Blocks'));
+    expect(texts(host, '.bulk-ops-row:first-child button')).toEqual([]);
+    expect(texts(host, '.bulk-ops-row:last-child button')).toEqual(['Checker', 'Rows', 'Mirror All']);
   });
 });
 
