@@ -280,6 +280,15 @@ export function present<T>(value: T | null | undefined, what: string): T {
   return value;
 }
 
+/** Presses a cell with the mouse long enough to open the quick picker. */
+export async function longPress(page: Page, row: number, col: number): Promise<void> {
+  const at = await centreOf(cell(page, row, col));
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await page.waitForTimeout(650);
+  await page.mouse.up();
+}
+
 export async function centreOf(loc: Locator): Promise<{ x: number; y: number }> {
   const b = await boxOf(loc);
   return { x: b.x + b.width / 2, y: b.y + b.height / 2 };

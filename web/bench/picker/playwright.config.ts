@@ -1,33 +1,21 @@
 // The picker benchmark runs as a Playwright spec on the built application, so it can seed the
-// design the way the journeys do. Its own port; one worker, so nothing else competes in the page.
+// design the way the journeys do: the journeys' browser settings, its own port and one worker,
+// so nothing else competes in the page.
 import { defineConfig } from '@playwright/test';
+import journeys from '../../playwright.config';
 
 const PORT = Number(process.env.PICKER_BENCH_PORT ?? 4476);
 
 export default defineConfig({
+  ...journeys,
   testDir: '.',
-  testMatch: process.env.PICKER_BENCH_SPEC ?? 'picker.bench.ts',
+  testMatch: 'picker.bench.ts',
   workers: 1,
-  reporter: [['list']],
+  fullyParallel: false,
   timeout: 240_000,
-  use: {
-    baseURL: `http://127.0.0.1:${PORT}`,
-    viewport: { width: 1280, height: 900 },
-    launchOptions: {
-      executablePath: '/usr/bin/chromium',
-      args: [
-        '--no-sandbox',
-        '--disable-gpu',
-        '--disable-quic',
-        '--no-first-run',
-        '--disable-background-networking',
-        '--disable-component-update',
-        '--disable-sync',
-      ],
-    },
-  },
+  use: { ...journeys.use, baseURL: `http://127.0.0.1:${PORT}` },
   webServer: {
-    command: `node_modules/.bin/vite preview --host 127.0.0.1 --port ${PORT} --strictPort ${process.env.PICKER_BENCH_DIST ? `--outDir ${process.env.PICKER_BENCH_DIST}` : ''}`,
+    command: `node_modules/.bin/vite preview --host 127.0.0.1 --port ${PORT} --strictPort`,
     cwd: '../..',
     url: `http://127.0.0.1:${PORT}/`,
     reuseExistingServer: false,

@@ -1,17 +1,9 @@
 import { describe, expect, it } from 'vitest';
-import type { BlockCategory, BlockTemplate } from '../model';
+import type { BlockTemplate } from '../model';
 import { SEASONAL_TEMPLATES } from './block-templates';
 import { cardTooltip, deleteQuestion, pickerLists, seasonalGroups, tabCounts, type PickerQuery } from './picker-lists';
+import { ownTemplate as own } from './test-support';
 
-const own = (id: string, name: string, category: BlockCategory = 'foundation'): BlockTemplate => ({
-  id,
-  name,
-  category,
-  gridSize: 1,
-  defaultSizeInches: 12,
-  viewBox: '0 0 300 300',
-  regions: [{ id: 'fill', name: 'Fill', path: 'M 0 0 H 300 V 300 H 0 Z' }],
-});
 const mine = [own('mine-1', 'Porch Star', '9-patch'), own('mine-2', 'Garden Path')];
 const query = (q: Partial<PickerQuery>): PickerQuery => ({
   customTemplates: [],

@@ -1,17 +1,9 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { BlockTemplate, Fabric, Wall } from '../model';
+import type { Fabric, Wall } from '../model';
 import { block, makeStore, wallWith } from '../model/test-support';
 import { blockPickerProps, wallWithoutTemplate } from './block-picker-props';
+import { ownTemplate as own } from '../catalogue/test-support';
 
-const own = (id: string): BlockTemplate => ({
-  id,
-  name: id,
-  category: 'foundation',
-  gridSize: 1,
-  defaultSizeInches: 12,
-  viewBox: '0 0 200 200',
-  regions: [{ id: 'fill', name: 'Fill', path: 'M 0 0 H 200 V 200 H 0 Z' }],
-});
 const navy: Fabric = { id: 'navy', name: 'Navy', imageUrl: 'data:image/png;base64,bmF2eQ==' };
 
 function wired(wall: Wall, selectedTemplateId: string | null = null) {

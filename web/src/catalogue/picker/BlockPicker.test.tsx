@@ -6,20 +6,11 @@ import type { BlockTemplate } from '../../model';
 import { element, mount, unmountAll } from '../../ui/test-support';
 import { TEMPLATE_DRAG_TYPE } from '../drag-data';
 import { BlockPicker, type BlockPickerProps } from './BlockPicker';
+import { ownTemplate as own } from '../test-support';
 
 afterEach(() => {
   unmountAll();
   vi.restoreAllMocks();
-});
-
-const own = (id: string, name: string): BlockTemplate => ({
-  id,
-  name,
-  category: 'foundation',
-  gridSize: 1,
-  defaultSizeInches: 12,
-  viewBox: '0 0 300 300',
-  regions: [{ id: 'fill', name: 'Fill', path: 'M 0 0 H 300 V 300 H 0 Z' }],
 });
 
 function callbacks() {

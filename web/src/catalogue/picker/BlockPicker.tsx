@@ -3,7 +3,7 @@
 // It owns no design data: every change leaves through the callbacks the root maps onto the store.
 import { startTransition, useEffect, useMemo, useRef, useState } from 'react';
 import type { BlockPattern, BlockTemplate, FlipAxis } from '../../model';
-import { ask } from '../../ui';
+import { ask, TabStrip } from '../../ui';
 import {
   BLOCK_CATEGORIES,
   type BlockCategoryTab,
@@ -117,23 +117,16 @@ export function BlockPicker(props: BlockPickerProps) {
         <h3>Blocks</h3>
         <span className="count-badge">{lists.matches.length}</span>
       </div>
-      <div className="category-tabs" role="tablist">
-        {BLOCK_CATEGORIES.map((c) => (
-          <button
-            key={c.id}
-            type="button"
-            role="tab"
-            aria-selected={c.id === tab}
-            className={c.id === tab ? 'category-tab active' : 'category-tab'}
-            onClick={() => {
-              setTab(c.id);
-              setExpanded(false);
-            }}
-          >
-            {c.label} <span className="tab-count">{counts[c.id]}</span>
-          </button>
-        ))}
-      </div>
+      <TabStrip
+        className="category-tabs"
+        tabClassName="category-tab"
+        tabs={BLOCK_CATEGORIES.map((c) => ({ ...c, extra: <span className="tab-count"> {counts[c.id]}</span> }))}
+        current={tab}
+        onChange={(id) => {
+          setTab(id);
+          setExpanded(false);
+        }}
+      />
       {lists.showMyBlocks && (
         <div className="my-blocks-section">
           <div className="my-blocks-label">

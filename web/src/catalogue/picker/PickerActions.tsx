@@ -99,38 +99,36 @@ export function ArrangePanel({
       </button>
       {open && (
         <div className="bulk-ops">
-          <div className="bulk-ops-row">
-            <span className="bulk-ops-label">Spin alternate:</span>
-            {onRotateAlternate &&
-              SPINS.map(([label, title, pattern, degrees]) => (
-                <button
-                  key={label}
-                  type="button"
-                  className="btn"
-                  title={title}
-                  onClick={() => onRotateAlternate(pattern, degrees)}
-                >
-                  {label}
-                </button>
-              ))}
-          </div>
-          <div className="bulk-ops-row">
-            <span className="bulk-ops-label">Mirror alternate:</span>
-            {onFlipAlternate &&
-              MIRRORS.map(([label, title, axis, pattern]) => (
-                <button
-                  key={label}
-                  type="button"
-                  className="btn"
-                  title={title}
-                  onClick={() => onFlipAlternate(axis, pattern)}
-                >
-                  {label}
-                </button>
-              ))}
-          </div>
+          <ArrangeRow
+            label="Spin alternate:"
+            buttons={
+              onRotateAlternate &&
+              SPINS.map(([text, title, pattern, degrees]) => [text, title, () => onRotateAlternate(pattern, degrees)])
+            }
+          />
+          <ArrangeRow
+            label="Mirror alternate:"
+            buttons={
+              onFlipAlternate &&
+              MIRRORS.map(([text, title, axis, pattern]) => [text, title, () => onFlipAlternate(axis, pattern)])
+            }
+          />
         </div>
       )}
     </>
+  );
+}
+
+/** A row of the arrange panel: its label always, its buttons only when their callback is given. */
+function ArrangeRow({ label, buttons }: { label: string; buttons?: [text: string, title: string, run: () => void][] }) {
+  return (
+    <div className="bulk-ops-row">
+      <span className="bulk-ops-label">{label}</span>
+      {buttons?.map(([text, title, run]) => (
+        <button key={text} type="button" className="btn" title={title} onClick={run}>
+          {text}
+        </button>
+      ))}
+    </div>
   );
 }
