@@ -214,10 +214,8 @@ describe('generateWildCard', () => {
     expect(t.regions.map((r) => r.id)).toEqual(['group-0-t', 'group-1-r', 'group-2-b', 'group-3-l']);
   });
 
-  it('always makes a drawable block named with two words from the lists', () => {
-    // Each block is checked whole (paths, corners, coverage), which takes a while; 40 draws meet
-    // every size and symmetry many times over.
-    for (let i = 0; i < 40; i++) {
+  it('always names a block with two words from the lists and gives its regions distinct ids', () => {
+    for (let i = 0; i < 300; i++) {
       const t = generateWildCard();
       const [adj, noun, ...rest] = t.name.split(' ');
       expect(rest).toEqual([]);
@@ -225,7 +223,28 @@ describe('generateWildCard', () => {
       expect(WILDCARD_NOUNS).toContain(noun);
       expect(t.regions.length).toBeGreaterThan(0);
       expect(new Set(t.regions.map((r) => r.id)).size).toBe(t.regions.length);
-      expect(validateTemplate(t)).toEqual([]);
     }
+  });
+
+  // Checked whole by the catalogue's own checker: path form, corners, bounds, and the view box
+  // covered exactly once. Together these draws use every kind and every symmetry.
+  it.each<[string, [number, number][]]>([
+    [
+      '4 a side, no symmetry, each kind twice',
+      [side(4), sym('none'), ...WILDCARD_CELL_KINDS.flatMap((k) => [kind(k), kind(k)])],
+    ],
+    [
+      '3 a side, mirrored both ways',
+      [side(3), sym('mirror-both'), kind('hst-tl'), kind('diamond'), kind('hourglass'), kind('qst')],
+    ],
+    ['2 a side, mirrored top to bottom', [side(2), sym('mirror-v'), kind('hst-br'), kind('solid')]],
+    [
+      '3 a side, turned four ways',
+      [side(3), sym('rotate-4'), kind('hst-bl'), kind('hst-tr'), kind('solid'), kind('qst')],
+    ],
+    ['2 a side, mirrored left to right', [side(2), sym('mirror-h'), kind('qst'), kind('hst-tl')]],
+  ])('%s makes a valid block', (_name, draws) => {
+    const t = generateWildCard(fed([...draws, [3, 20], [4, 20]]), () => 7);
+    expect(validateTemplate(t)).toEqual([]);
   });
 });

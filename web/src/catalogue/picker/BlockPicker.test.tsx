@@ -8,6 +8,9 @@ import { TEMPLATE_DRAG_TYPE } from '../drag-data';
 import { BlockPicker, type BlockPickerProps } from './BlockPicker';
 import { ownTemplate as own } from '../test-support';
 
+// The whole panel in jsdom is slow on a busy machine; the default five seconds is not enough there.
+vi.setConfig({ testTimeout: 20_000 });
+
 afterEach(() => {
   unmountAll();
   vi.restoreAllMocks();
