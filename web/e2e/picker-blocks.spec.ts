@@ -183,3 +183,23 @@ test.describe('removing one of My Blocks', () => {
     await expectBlocks(page, ['0,0:overlap', '1,1:overlap']);
   });
 });
+
+for (const width of [1280, 900, 480, 390]) {
+  test(`at ${width} px every control of the picker is at least 44 px each way`, async ({ page }) => {
+    await page.setViewportSize({ width, height: 900 });
+    await openWall(page);
+    await picker(page).getByRole('button', { name: 'Arrange Blocks' }).click();
+    await card(page, 'halves').click();
+    await picker(page).locator('.seasonal-toggle').click();
+    await picker(page).getByRole('button', { name: 'Generate' }).click();
+    const small = await picker(page)
+      .locator('button')
+      .evaluateAll((buttons) =>
+        buttons
+          .map((b) => ({ text: b.textContent?.trim().slice(0, 30), box: b.getBoundingClientRect() }))
+          .filter(({ box }) => box.width > 0 && (box.width < 44 || box.height < 44))
+          .map(({ text, box }) => `${text}: ${Math.round(box.width)} x ${Math.round(box.height)}`),
+      );
+    expect(small).toEqual([]);
+  });
+}

@@ -57,6 +57,11 @@ const BEAR_PAW_REGIONS = [
   ...['tl', 'tr', 'bl', 'br'].flatMap(corner),
 ];
 
+function taskRow(name: string, tasks: Task[], k: keyof Task): string {
+  const xs = tasks.map((t) => t[k]);
+  return `| ${name} (traced, ${xs.length}) | ${ms(median(xs))} | ${ms(worst(xs))} | ${xs.filter((x) => x > BUDGET_MS).length} |`;
+}
+
 const median = (xs: number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const worst = (xs: number[]) => Math.max(...xs);
 const ms = (x: number) => `${x.toFixed(1)} ms`;
@@ -83,7 +88,14 @@ async function watchKeystrokes(page: Page) {
 }
 
 /** Main-thread tasks of the page while `run` runs, from a timeline trace. */
-async function traceTasks(page: Page, run: () => Promise<void>): Promise<number[]> {
+interface Task {
+  /** Wall-clock duration, which a busy machine stretches. */
+  wall: number;
+  /** Time the main thread actually ran: the work itself. */
+  cpu: number;
+}
+
+async function traceTasks(page: Page, run: () => Promise<void>): Promise<Task[]> {
   const browser = page.context().browser();
   if (!browser) throw new Error('no browser to trace');
   const path = `${tmpdir()}/picker-bench-${process.pid}.json`;
@@ -99,15 +111,15 @@ async function traceTasks(page: Page, run: () => Promise<void>): Promise<number[
     ph: string;
     name: string;
     dur?: number;
+    tdur?: number;
     pid: number;
     tid: number;
-    args?: { data?: { frame?: string } };
   }[] = trace.traceEvents ?? trace;
   // The renderer's main thread is the one that ran the page's rendering.
   const main = events.find((e) => e.name === 'UpdateLayoutTree' || e.name === 'Layout');
   return events
     .filter((e) => e.ph === 'X' && e.name === 'RunTask' && main && e.pid === main.pid && e.tid === main.tid)
-    .map((e) => (e.dur ?? 0) / 1000);
+    .map((e) => ({ wall: (e.dur ?? 0) / 1000, cpu: (e.tdur ?? e.dur ?? 0) / 1000 }));
 }
 
 test('picker speed', async ({ page }) => {
@@ -126,8 +138,8 @@ test('picker speed', async ({ page }) => {
   const typed = ['star', 'cabin', 'geese', 'zz', 'a'];
   for (let round = 0; round < 3; round++) {
     for (const word of typed) {
-      await search.pressSequentially(word, { delay: 40 });
-      for (let i = 0; i < word.length; i++) await search.press('Backspace', { delay: 40 });
+      await page.keyboard.type(word, { delay: 40 });
+      for (let i = 0; i < word.length; i++) await page.keyboard.press('Backspace', { delay: 40 });
     }
   }
   await page.waitForTimeout(200);
@@ -136,8 +148,8 @@ test('picker speed', async ({ page }) => {
   );
   const keyTasks = await traceTasks(page, async () => {
     for (const word of typed) {
-      await search.pressSequentially(word, { delay: 40 });
-      for (let i = 0; i < word.length; i++) await search.press('Backspace', { delay: 40 });
+      await page.keyboard.type(word, { delay: 40 });
+      for (let i = 0; i < word.length; i++) await page.keyboard.press('Backspace', { delay: 40 });
     }
   });
 
@@ -188,9 +200,11 @@ test('picker speed', async ({ page }) => {
     `| keystroke: key down to React's commit (script) | ${ms(median(keys.map((k) => k.script)))} | ${ms(worst(keys.map((k) => k.script)))} | ${keys.filter((k) => k.script > BUDGET_MS).length} |`,
     `| keystroke: key down to grid drawn (script, style, layout), ${keys.length} keys | ${ms(median(keys.map((k) => k.work)))} | ${ms(worst(keys.map((k) => k.work)))} | ${keys.filter((k) => k.work > BUDGET_MS).length} |`,
     `| keystroke: key down to next frame | ${ms(median(keys.map((k) => k.frame)))} | ${ms(worst(keys.map((k) => k.frame)))} | — |`,
-    `| typing: main-thread tasks (traced, ${keyTasks.length}) | ${ms(median(keyTasks))} | ${ms(worst(keyTasks))} | ${keyTasks.filter((t) => t > BUDGET_MS).length} |`,
+    taskRow('typing: main-thread tasks, wall clock', keyTasks, 'wall'),
+    taskRow('typing: main-thread tasks, thread CPU time', keyTasks, 'cpu'),
     `| drag over the wall: frame intervals (${frames.length}) | ${ms(median(frames))} | ${ms(worst(frames))} | ${frames.filter((t) => t > BUDGET_MS + 1).length} |`,
-    `| drag over the wall: main-thread tasks (traced, ${dragTasks.length}) | ${ms(median(dragTasks))} | ${ms(worst(dragTasks))} | ${dragTasks.filter((t) => t > BUDGET_MS).length} |`,
+    taskRow('drag over the wall: main-thread tasks, wall clock', dragTasks, 'wall'),
+    taskRow('drag over the wall: main-thread tasks, thread CPU time', dragTasks, 'cpu'),
   ];
   console.log(lines.join('\n'));
 });
