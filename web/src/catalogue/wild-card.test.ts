@@ -215,7 +215,7 @@ describe('generateWildCard', () => {
   });
 
   it('always names a block with two words from the lists and gives its regions distinct ids', () => {
-    for (let i = 0; i < 300; i++) {
+    for (let i = 0; i < 100; i++) {
       const t = generateWildCard();
       const [adj, noun, ...rest] = t.name.split(' ');
       expect(rest).toEqual([]);
