@@ -107,8 +107,9 @@ const PASSES: Pass[] = [
   },
 ];
 
-// Each enabled button is tried on a fresh page.
-test.describe.configure({ timeout: 90_000 });
+// Each enabled button is tried on a fresh page; the Blocks tab alone holds the block picker's
+// tabs, cards and actions.
+test.describe.configure({ timeout: 240_000 });
 
 for (const pass of PASSES) {
   test(`every button does something or says it is not available: ${pass.name}`, async ({ page }) => {
