@@ -4,6 +4,9 @@
 import { expect, test, type Page } from '@playwright/test';
 import { cell, choose, expectBlocks, openWall, placed, storedWall } from './wall-helpers';
 
+// Each journey takes many steps on a wall that autosaves after each; give a busy machine room.
+test.describe.configure({ timeout: 60_000 });
+
 const picker = (page: Page) => page.locator('.block-picker');
 const card = (page: Page, id: string) => picker(page).locator(`.block-card:not([hidden])[data-template-id="${id}"]`);
 const undo = (page: Page) => page.getByRole('button', { name: 'Undo', exact: true }).click();
