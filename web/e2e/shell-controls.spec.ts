@@ -107,8 +107,9 @@ const PASSES: Pass[] = [
   },
 ];
 
-// Each enabled button is tried on a fresh page.
-test.describe.configure({ timeout: 90_000 });
+// Each enabled button is tried on a fresh page; the Blocks tab alone holds the block picker's
+// tabs, cards and actions.
+test.describe.configure({ timeout: 240_000 });
 // Every fresh page is a first visit: closing the welcome card is kept on the device, and the
 // buttons tried after it are counted with the card there.
 test.beforeEach(({ page }) => page.addInitScript(() => localStorage.removeItem('tessaline-welcomed')));

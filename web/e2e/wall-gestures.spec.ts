@@ -1,18 +1,10 @@
 // Placing, filling, swapping and removing blocks on the straight and brick walls of the
 // application, as a user does it with the mouse, a finger and the picker's drag and drop.
 import { expect, test, type Page } from '@playwright/test';
-import { boxOf, cell, centreOf, choose, dropTemplate, expectBlocks, openWall, placed } from './wall-helpers';
+import { boxOf, cell, centreOf, choose, dropTemplate, expectBlocks, longPress, openWall, placed } from './wall-helpers';
 
 const chooseTemplate = (page: Page, id: string) => choose(page, 'template', id);
 const undo = (page: Page) => page.getByRole('button', { name: 'Undo', exact: true }).click();
-
-async function longPress(page: Page, row: number, col: number) {
-  const at = await centreOf(cell(page, row, col));
-  await page.mouse.move(at.x, at.y);
-  await page.mouse.down();
-  await page.waitForTimeout(650);
-  await page.mouse.up();
-}
 
 async function dragFill(page: Page, from: [number, number], to: [number, number]) {
   const a = await centreOf(cell(page, ...from));

@@ -189,42 +189,47 @@ export async function expectStoredBlock(page: Page, id: string, expected: Partia
 }
 
 /**
- * Chooses a block template for placement, or a fabric, the way the block picker and the fabric
- * library will. Neither panel is in this build yet, so the choice goes through what the shell
- * hands its tools for it: `chooseTemplate` (as the colour workshop calls it on saving a block)
- * and the store's `setSelectedFabricId`. Found in the page's React tree; replace with a click on
- * the panels once they land.
+ * Chooses a block template for placement as a user does, with a click on its card in the block
+ * picker (opening the full list when the card is not among the first ones), or lets the choice
+ * go with the placement hint's "Cancel". A fabric is still chosen through what the shell hands
+ * its tools (the store's `setSelectedFabricId`, found in the page's React tree) until the fabric
+ * library is in the build.
  */
 export async function choose(page: Page, what: 'template' | 'fabric', id: string | null): Promise<void> {
-  const found = await page.evaluate(
-    ([kind, choice]) => {
-      const root = document.getElementById('root') as unknown as Record<string, { stateNode?: { current?: unknown } }>;
-      const key = Object.keys(root).find((k) => k.startsWith('__reactContainer$'));
-      type Fiber = { memoizedProps?: Record<string, unknown> | null; child?: Fiber | null; sibling?: Fiber | null };
-      const stack: Fiber[] = key ? [root[key].stateNode?.current as Fiber] : [];
-      while (stack.length) {
-        const f = stack.pop();
-        if (!f) break;
-        const p = f.memoizedProps;
-        if (p && typeof p === 'object') {
-          if (kind === 'template' && typeof p.chooseTemplate === 'function') {
-            (p.chooseTemplate as (id: string | null) => void)(choice);
-            return true;
-          }
-          const store = p.store as { setSelectedFabricId?: (id: string | null) => void } | undefined;
-          if (kind === 'fabric' && typeof store?.setSelectedFabricId === 'function') {
-            store.setSelectedFabricId(choice);
-            return true;
-          }
-        }
-        if (f.sibling) stack.push(f.sibling);
-        if (f.child) stack.push(f.child);
+  if (what === 'template') return chooseInPicker(page, id);
+  const found = await page.evaluate((choice) => {
+    const root = document.getElementById('root') as unknown as Record<string, { stateNode?: { current?: unknown } }>;
+    const key = Object.keys(root).find((k) => k.startsWith('__reactContainer$'));
+    type Fiber = { memoizedProps?: Record<string, unknown> | null; child?: Fiber | null; sibling?: Fiber | null };
+    const stack: Fiber[] = key ? [root[key].stateNode?.current as Fiber] : [];
+    while (stack.length) {
+      const f = stack.pop();
+      if (!f) break;
+      const store = f.memoizedProps?.store as { setSelectedFabricId?: (id: string | null) => void } | undefined;
+      if (typeof store?.setSelectedFabricId === 'function') {
+        store.setSelectedFabricId(choice);
+        return true;
       }
-      return false;
-    },
-    [what, id] as const,
-  );
-  expect(found, `the shell hands no way to choose a ${what}`).toBe(true);
+      if (f.sibling) stack.push(f.sibling);
+      if (f.child) stack.push(f.child);
+    }
+    return false;
+  }, id);
+  expect(found, 'the shell hands no way to choose a fabric').toBe(true);
+}
+
+async function chooseInPicker(page: Page, id: string | null): Promise<void> {
+  if (id === null) {
+    await page.locator('.hint-placement').getByRole('button', { name: 'Cancel' }).click();
+    await expect(page.locator('.hint-placement')).toHaveCount(0);
+    return;
+  }
+  const card = page.locator(`.block-picker .block-card:not([hidden])[data-template-id="${id}"]`).first();
+  const showAll = page.locator('.block-picker .expand-blocks-btn', { hasText: /^Show All/ });
+  if ((await card.count()) === 0 && (await showAll.count()) > 0) await showAll.click();
+  await expect(card, `the block picker shows no card for "${id}"`).toBeVisible();
+  if (!(await card.evaluate((el) => el.classList.contains('selected')))) await card.locator('.block-card-pick').click();
+  await expect(card).toHaveClass(/\bselected\b/);
 }
 
 /** Drops "template-id" drag data on a target, dragged from an element put in the page for it. */
@@ -273,6 +278,15 @@ export async function boxOf(loc: Locator): Promise<{ x: number; y: number; width
 export function present<T>(value: T | null | undefined, what: string): T {
   if (value === null || value === undefined) throw new Error(`${what} is missing`);
   return value;
+}
+
+/** Presses a cell with the mouse long enough to open the quick picker. */
+export async function longPress(page: Page, row: number, col: number): Promise<void> {
+  const at = await centreOf(cell(page, row, col));
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await page.waitForTimeout(650);
+  await page.mouse.up();
 }
 
 export async function centreOf(loc: Locator): Promise<{ x: number; y: number }> {

@@ -12,3 +12,25 @@ export { PASTEL_PALETTE, EMPTY_REGION_GREYS, pastelAt, emptyGreyAt } from './pal
 // The path reader the wall's hit test shares with the catalogue's checks.
 export { parsePath, parseSubPaths, type Point } from './path-geometry';
 export { TEMPLATE_DRAG_TYPE } from './drag-data';
+// The block picker and the Wild Card.
+export { BlockPicker, type BlockPickerProps } from './picker/BlockPicker';
+export { BlockPreview } from './picker/BlockPreview';
+export {
+  BLOCK_CATEGORIES,
+  COLLAPSED_BLOCK_COUNT,
+  pickerLists,
+  tabCounts,
+  type BlockCategoryTab,
+} from './picker-lists';
+export {
+  generateWildCard,
+  pickRandom,
+  wildCardCellRegions,
+  mergeWildCardRegions,
+  WILDCARD_CELL_KINDS,
+  WILDCARD_ADJECTIVES,
+  WILDCARD_NOUNS,
+  type RandomSource,
+  type WildCardKind,
+  type WildCardSymmetry,
+} from './wild-card';

@@ -32,6 +32,8 @@ import { ToolLayer } from './ToolLayer';
 import { Tool } from './tools/Tool';
 import { WallView } from './WallView';
 import { RootBoundary } from './RootBoundary';
+import { BlockPicker } from '../catalogue';
+import { blockPickerProps } from './block-picker-props';
 
 /** What would open or run nothing in this build; fixed for the page's life. */
 const UNAVAILABLE_FINISH_ACTIONS = unavailableFinishActions(canOpen);
@@ -114,7 +116,17 @@ export function App() {
         search={ui.search}
         onSearch={act.setSearch}
         contextBar={contextBar}
-        blockPicker={null}
+        blockPicker={
+          <BlockPicker
+            {...blockPickerProps({
+              store,
+              selectedTemplateId: ui.selectedTemplateId,
+              chooseTemplate: act.chooseTemplate,
+              search: ui.search,
+              onShareBlock: account.user ? undefined : openAccount && (() => openAccount()),
+            })}
+          />
+        }
         onOpenStudio={openStudio}
         onOpenMosaic={opener('photoMosaic')}
         fabricTools={fabricPrompts}

@@ -1,9 +1,13 @@
 // A row of buttons of which one is current ("active"), such as mode tabs or panel tabs.
 
+import type { ReactNode } from 'react';
+
 export interface TabStripItem<T extends string> {
   id: T;
   label: string;
   title?: string;
+  /** Shown after the label, such as a count. */
+  extra?: ReactNode;
 }
 
 interface TabStripProps<T extends string> {
@@ -30,6 +34,7 @@ export function TabStrip<T extends string>({ className, tabClassName, tabs, curr
           onClick={() => onChange(tab.id)}
         >
           {tab.label}
+          {tab.extra}
         </button>
       ))}
     </div>

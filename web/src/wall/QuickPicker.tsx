@@ -1,7 +1,8 @@
 // The quick picker a long press opens on an empty cell: the first twelve catalogue blocks drawn
 // in greys, one button each.
-import { memo, type RefObject, type SyntheticEvent } from 'react';
+import { memo, type RefObject, type SyntheticEvent, useLayoutEffect } from 'react';
 import { BLOCK_TEMPLATES, EMPTY_REGION_GREYS } from '../catalogue';
+import { keepInView } from './keep-in-view';
 
 const QUICK_PICKER_COUNT = 12;
 const PREVIEW_GREYS = EMPTY_REGION_GREYS.slice(0, 5);
@@ -15,6 +16,10 @@ export interface QuickPickerProps {
 }
 
 function QuickPickerImpl({ onPick, pickerRef }: QuickPickerProps) {
+  // Centred on its cell, the picker of an edge cell would hang out of the wall's scroller.
+  useLayoutEffect(() => {
+    if (pickerRef.current) keepInView(pickerRef.current);
+  }, [pickerRef]);
   return (
     // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: these handlers only keep the picker's presses from reaching its cell; the buttons inside are the controls
     <div
