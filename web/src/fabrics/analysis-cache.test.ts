@@ -25,7 +25,10 @@ describe('measureFabric', () => {
   });
 
   it('keeps no entry for an unreadable photo, so the next pass tries again', async () => {
-    const analyze = vi.fn().mockResolvedValueOnce(null).mockResolvedValueOnce({ ...measured });
+    const analyze = vi
+      .fn()
+      .mockResolvedValueOnce(null)
+      .mockResolvedValueOnce({ ...measured });
     const cache = new Map<string, FabricAnalysis>();
     expect(await measureFabric({ id: 'f1', imageUrl: 'x' }, analyze, cache)).toBeNull();
     expect(cache.size).toBe(0);

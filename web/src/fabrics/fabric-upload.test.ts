@@ -29,19 +29,15 @@ describe('adding fabric photos', () => {
   it('adds the readable photos in the order chosen, names them and skips the unreadable one', async () => {
     const { api } = storeWith(undefined, [{ id: 'old', name: 'Navy Solid', imageUrl: '' }]);
     const progress: string[] = [];
-    const outcome = await addFabricPhotos(
-      api(),
-      [file('a.jpg'), file('IMG_1.heic'), file('b.png'), file('c.png')],
-      {
-        prepare: preparer({
-          'a.jpg': { color: 'red', name: 'Cranberry Cotton' },
-          'IMG_1.heic': 'unreadable',
-          'b.png': { color: 'red', name: 'Cranberry Cotton' },
-          'c.png': { color: 'blue', name: 'Navy Solid' },
-        }),
-        onProgress: (p) => progress.push(`${p.done}/${p.total}`),
-      },
-    );
+    const outcome = await addFabricPhotos(api(), [file('a.jpg'), file('IMG_1.heic'), file('b.png'), file('c.png')], {
+      prepare: preparer({
+        'a.jpg': { color: 'red', name: 'Cranberry Cotton' },
+        'IMG_1.heic': 'unreadable',
+        'b.png': { color: 'red', name: 'Cranberry Cotton' },
+        'c.png': { color: 'blue', name: 'Navy Solid' },
+      }),
+      onProgress: (p) => progress.push(`${p.done}/${p.total}`),
+    });
     await Promise.resolve();
     expect(outcome.skipped).toEqual(['IMG_1.heic']);
     // Two of the same choice keep the bare name; one already in the design before gets its file name.
@@ -87,9 +83,7 @@ describe('adding sewn-block photos', () => {
   });
 
   it('chooses the last template for placement once the wall is full, and clears the fabric', async () => {
-    const { api, handle } = storeWith(wallWith([block('b0', 0, 0)], 1, 2), [
-      { id: 'f', name: 'F', imageUrl: '' },
-    ]);
+    const { api, handle } = storeWith(wallWith([block('b0', 0, 0)], 1, 2), [{ id: 'f', name: 'F', imageUrl: '' }]);
     api().setSelectedFabricId('f');
     handle.flush();
     const chosen: string[] = [];

@@ -13,6 +13,4 @@ export type PhotoResult =
   | { id: number; ok: false };
 
 /** A prepared photo without the job's number. */
-export type PreparedPhoto =
-  | { ok: true; dataUrl: string; suggestion?: FabricNameSuggestion }
-  | { ok: false };
+export type PreparedPhoto = { ok: true; dataUrl: string; suggestion?: FabricNameSuggestion } | { ok: false };

@@ -90,7 +90,7 @@ export function measureSample(rgba: ArrayLike<number>): FabricAnalysis {
   }
   const avgLightness = n > 0 ? sumL / n : 0;
   const avgSaturation = n > 0 ? sumS / n : 0;
-  const avgHue = (((Math.atan2(sumSin, sumCos) * 180) / Math.PI + 360) % 360);
+  const avgHue = ((Math.atan2(sumSin, sumCos) * 180) / Math.PI + 360) % 360;
   let variance = 0;
   for (let i = 0; i < n; i++) variance += (lightness[i] - avgLightness) ** 2;
   variance = n > 0 ? variance / n : 0;

@@ -26,6 +26,7 @@ import { ToolLayer } from './ToolLayer';
 import { Tool } from './tools/Tool';
 import { WallView } from './WallView';
 import { RootBoundary } from './RootBoundary';
+import { useFabricArea } from './fabric-area';
 
 /** What would open or run nothing in this build; fixed for the page's life. */
 const UNAVAILABLE_FINISH_ACTIONS = unavailableFinishActions(canOpen);
@@ -45,6 +46,7 @@ export function App() {
   const desktop = isDesktopHost();
   const { wall, fabrics } = store;
   const handlers = wallHandlers(store, ui.scrappyMode, ui.scrappyFabricIds);
+  const fabricArea = useFabricArea(store, ui, act, desktop);
   /** The opener of a dialog, or nothing while the dialog is not part of this build. */
   const opener = (name: DialogName) => (canOpen(name) ? () => dialogs.open(name) : undefined);
   const openAccount = opener('account');
@@ -91,8 +93,8 @@ export function App() {
         blockPicker={null}
         onOpenStudio={openStudio}
         onOpenMosaic={opener('photoMosaic')}
-        fabricTools={null}
-        fabricLibrary={null}
+        fabricTools={fabricArea.tools}
+        fabricLibrary={fabricArea.library}
         scrappyControls={
           fabrics.length > 1 && (
             <ScrappyControls
@@ -117,7 +119,12 @@ export function App() {
         onToggleBorder={() => store.setBorder(toggledBorder(wall.border))}
         onBorder={store.setBorder}
       />
-    ) : null;
+    ) : (
+      <>
+        {fabricArea.tools}
+        {fabricArea.library}
+      </>
+    );
 
   return (
     <RootBoundary>

@@ -48,12 +48,24 @@ describe('coach actions as one undoable step', () => {
   });
 
   it('"mix-dominant" swaps about half of the dominant fabric for others, undone in one step', async () => {
-    const wall = wallWith([nine('a', 0, 0, [['tl', 'd'], ['tc', 'd'], ['tr', 'o']])], 1, 1);
+    const wall = wallWith(
+      [
+        nine('a', 0, 0, [
+          ['tl', 'd'],
+          ['tc', 'd'],
+          ['tr', 'o'],
+        ]),
+      ],
+      1,
+      1,
+    );
     const store = await designWith(wall, ['d', 'o', 'p']);
     const draws = [0.9, 0.7, 0.2];
     let n = 0;
     store.act((api) => applyCoachAction(api, { label: 'Mix', type: 'mix-dominant' }, { random: () => draws[n++] }));
-    const byRegion = Object.fromEntries(store.api.wall.blocks[0].fabricAssignments.map((a) => [a.regionId, a.fabricId]));
+    const byRegion = Object.fromEntries(
+      store.api.wall.blocks[0].fabricAssignments.map((a) => [a.regionId, a.fabricId]),
+    );
     expect(byRegion).toEqual({ tl: 'p', tc: 'd', tr: 'o' });
     store.act((api) => api.undo());
     expect(store.api.wall.blocks[0].fabricAssignments.map((a) => a.fabricId)).toEqual(['d', 'd', 'o']);
@@ -125,7 +137,16 @@ describe('the other coach actions', () => {
 
 describe('helpers', () => {
   it('counts the dominant fabric, the first counted winning a tie', () => {
-    expect(dominantFabric([nine('a', 0, 0, [['tl', 'p'], ['tc', 'q'], ['tr', 'q'], ['ml', 'p']])])).toBe('p');
+    expect(
+      dominantFabric([
+        nine('a', 0, 0, [
+          ['tl', 'p'],
+          ['tc', 'q'],
+          ['tr', 'q'],
+          ['ml', 'p'],
+        ]),
+      ]),
+    ).toBe('p');
     expect(dominantFabric([])).toBeNull();
   });
 

@@ -49,7 +49,8 @@ function fillEmpty(store: CoachStore, random: () => number): void {
 /** The most used fabric of the wall's assignments; the one counted first wins a tie. */
 export function dominantFabric(blocks: readonly PlacedBlock[]): string | null {
   const counts = new Map<string, number>();
-  for (const b of blocks) for (const a of b.fabricAssignments) counts.set(a.fabricId, (counts.get(a.fabricId) ?? 0) + 1);
+  for (const b of blocks)
+    for (const a of b.fabricAssignments) counts.set(a.fabricId, (counts.get(a.fabricId) ?? 0) + 1);
   let best: string | null = null;
   for (const [id, n] of counts) if (best === null || n > (counts.get(best) ?? 0)) best = id;
   return best;
@@ -69,7 +70,8 @@ function mixDominant(store: CoachStore, dominantId: string | undefined, random: 
 
 function lightnessOf(analyses: CoachContext['analyses'], fabricId: string | undefined): number {
   if (!analyses || fabricId === undefined) return 50;
-  const found = analyses instanceof Map ? analyses.get(fabricId) : (analyses as Record<string, FabricAnalysis>)[fabricId];
+  const found =
+    analyses instanceof Map ? analyses.get(fabricId) : (analyses as Record<string, FabricAnalysis>)[fabricId];
   return found?.avgLightness ?? 50;
 }
 
@@ -124,21 +126,27 @@ export function applyCoachAction(store: CoachStore, action: CoachAction, context
   const { fabrics } = store;
   switch (action.type) {
     case 'fill-empty':
-      return fillEmpty(store, random);
+      fillEmpty(store, random);
+      break;
     case 'mix-dominant':
-      return mixDominant(store, action.data?.dominantFabricId, random);
+      mixDominant(store, action.data?.dominantFabricId, random);
+      break;
     case 'shuffle-contrast':
-      return shuffleContrast(store, context.analyses);
+      shuffleContrast(store, context.analyses);
+      break;
     case 'rotate-alternates':
-      return store.rotateAlternate('alternate-checker', 90);
+      store.rotateAlternate('alternate-checker', 90);
+      break;
     case 'try-sashing':
-      return store.setSashing({
+      store.setSashing({
         enabled: true,
         widthInches: 2,
         fabricId: fabrics.length > 0 ? fabrics[fabrics.length - 1].id : null,
         cornerFabricId: null,
       });
+      break;
     case 'try-border':
-      return store.setBorder({ enabled: true, widthInches: 3, fabricId: fabrics[0]?.id ?? null });
+      store.setBorder({ enabled: true, widthInches: 3, fabricId: fabrics[0]?.id ?? null });
+      break;
   }
 }
