@@ -25,7 +25,7 @@ test.beforeAll(async () => {
   });
   const outputs = Array.isArray(result) ? result : [result];
   const chunk = outputs.flatMap((o) => ('output' in o ? o.output : [])).find((c) => c.type === 'chunk');
-  if (!chunk || chunk.type !== 'chunk') throw new Error('the photo routines did not bundle');
+  if (chunk?.type !== 'chunk') throw new Error('the photo routines did not bundle');
   lab = chunk.code;
 });
 
@@ -91,8 +91,11 @@ type Lab = {
   suggestFabricName(url: string): Promise<{ color: string; name: string }>;
   downscaleImage(url: string): Promise<string>;
 };
-const call = <K extends keyof Lab>(page: Page, fn: K, url: string) =>
-  page.evaluate(([f, u]) => (window as unknown as { fabricLab: Lab }).fabricLab[f as K](u), [fn, url] as const);
+const call = <K extends keyof Lab>(page: Page, fn: K, url: string): Promise<Awaited<ReturnType<Lab[K]>>> =>
+  page.evaluate(([f, u]) => (window as unknown as { fabricLab: Lab }).fabricLab[f as K](u), [
+    fn,
+    url,
+  ] as const) as Promise<Awaited<ReturnType<Lab[K]>>>;
 
 test.describe('suggested names of generated pictures', () => {
   const NAMED: [string, string, string][] = [
