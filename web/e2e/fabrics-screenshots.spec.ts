@@ -36,7 +36,8 @@ async function stashFiles(page: Page) {
       g.strokeStyle = ink;
       if (pattern === 'stripes') for (let x = 0; x < 360; x += 24) g.fillRect(x, 0, 6, 270);
       if (pattern === 'dots')
-        for (let y = 12; y < 270; y += 30) for (let x = (y / 30) % 2 ? 12 : 27; x < 360; x += 30) g.fillRect(x, y, 8, 8);
+        for (let y = 12; y < 270; y += 30)
+          for (let x = (y / 30) % 2 ? 12 : 27; x < 360; x += 30) g.fillRect(x, y, 8, 8);
       if (pattern === 'check') {
         g.globalAlpha = 0.45;
         for (let x = 0; x < 360; x += 40) g.fillRect(x, 0, 20, 270);
@@ -80,7 +81,11 @@ for (const width of [1280, 480]) {
     for (const swatch of await page.locator('.fabric-library > .fabric-grid .fabric-swatch').all()) {
       const box = await swatch.boundingBox();
       expect(box && panel && box.x >= panel.x && box.x + box.width <= panel.x + panel.width + 1).toBe(true);
-      await expect(swatch.locator('.fabric-swatch-picture')).toHaveCSS('background-image', /^url\("data:image\//);
+      const picture = swatch.locator('img.fabric-swatch-picture');
+      await expect(picture).toHaveAttribute('src', /^data:image\//);
+      await expect
+        .poll(() => picture.evaluate((img: HTMLImageElement) => img.complete && img.naturalWidth))
+        .toBeGreaterThan(0);
     }
     if (process.env.SHOTS) await page.screenshot({ path: `${OUT}fabrics-panel-${width}.png` });
   });

@@ -25,8 +25,7 @@ async function photoFiles(page: Page, photos: Photo[]) {
       const g = c.getContext('2d');
       if (!g) throw new Error('no 2D canvas');
       const img = g.createImageData(w, h);
-      for (let y = 0; y < h; y++)
-        for (let x = 0; x < w; x++) img.data.set([...fn(x, y, w, h), 255], (y * w + x) * 4);
+      for (let y = 0; y < h; y++) for (let x = 0; x < w; x++) img.data.set([...fn(x, y, w, h), 255], (y * w + x) * 4);
       g.putImageData(img, 0, 0);
       return c.toDataURL('image/png').split(',')[1];
     });
@@ -49,9 +48,7 @@ async function chooseFiles(page: Page, files: Awaited<ReturnType<typeof photoFil
 
 const swatchNames = (page: Page) => page.locator('.fabric-library > .fabric-grid .fabric-name');
 
-test('three photos arrive named and grouped, one paints a region, and undo takes the paint back', async ({
-  page,
-}) => {
+test('three photos arrive named and grouped, one paints a region, and undo takes the paint back', async ({ page }) => {
   await openWall(page, { wall: { blocks: [placed('b1', 'halves', 0, 0)] } });
   await page.getByRole('tab', { name: 'Fabrics', exact: true }).click();
   await chooseFiles(page, await photoFiles(page, THREE));

@@ -2,11 +2,11 @@
 // side panel's search, and the fabrics of earlier designs ("Previously Used") ready to add.
 // Every change of the design goes back through the callbacks; the panel keeps only its filter,
 // its rename field and the library list.
-import { useEffect, useState } from 'react';
+import { useCallback, useEffect, useRef, useState } from 'react';
 import type { Fabric, FabricPatch } from '../model';
 import { listGlobalFabrics } from '../model';
 import type { ColorFilter } from './color-groups';
-import { FabricSwatch, pictureStyle } from './FabricSwatch';
+import { FabricPicture, FabricSwatch } from './FabricSwatch';
 import { filterButtons, offeredFabrics, visibleFabrics } from './library-filter';
 import './fabrics.css';
 
@@ -80,7 +80,7 @@ function PreviouslyUsed({ fabrics, onImport }: { fabrics: Fabric[]; onImport: (f
             title={`${f.name} — click to add to current project`}
             onClick={() => onImport(f)}
           >
-            <span className="fabric-swatch-picture" style={pictureStyle(f)} />
+            <FabricPicture fabric={f} />
             <span className="previously-used-badge" aria-hidden="true">
               +
             </span>
@@ -93,16 +93,23 @@ function PreviouslyUsed({ fabrics, onImport }: { fabrics: Fabric[]; onImport: (f
 }
 
 export function FabricLibraryPanel(props: FabricLibraryPanelProps) {
-  const { fabrics, scrappyMode, onToggleScrappy, onImportFabric } = props;
+  const { fabrics, scrappyMode, onImportFabric } = props;
   const [filter, setFilter] = useState<ColorFilter>('all');
   const library = usePreviouslyUsed(fabrics.length, props.listLibrary ?? listGlobalFabrics);
   const marked = new Set(props.scrappyFabricIds ?? []);
   const shown = visibleFabrics(fabrics, filter, props.search);
 
-  const clickSwatch = (id: string) => {
-    if (scrappyMode && onToggleScrappy) onToggleScrappy(id);
-    else props.onSelectFabric(props.selectedFabricId === id ? null : id);
-  };
+  // One set of swatch handlers for the panel's life, reading the latest props, so that a swatch
+  // renders again only when its own fabric or marks change (a design may hold forty photos).
+  const latest = useRef(props);
+  latest.current = props;
+  const clickSwatch = useCallback((id: string) => {
+    const p = latest.current;
+    if (p.scrappyMode && p.onToggleScrappy) p.onToggleScrappy(id);
+    else p.onSelectFabric(p.selectedFabricId === id ? null : id);
+  }, []);
+  const updateSwatch = useCallback((id: string, patch: FabricPatch) => latest.current.onUpdateFabric(id, patch), []);
+  const removeSwatch = useCallback((id: string) => latest.current.onRemoveFabric(id), []);
 
   return (
     <div className="fabric-library">
@@ -120,9 +127,9 @@ export function FabricLibraryPanel(props: FabricLibraryPanelProps) {
             selected={props.selectedFabricId === f.id}
             scrappyMode={scrappyMode}
             marked={marked.has(f.id)}
-            onClick={() => clickSwatch(f.id)}
-            onUpdate={(patch) => props.onUpdateFabric(f.id, patch)}
-            onRemove={() => props.onRemoveFabric(f.id)}
+            onClick={clickSwatch}
+            onUpdate={updateSwatch}
+            onRemove={removeSwatch}
           />
         ))}
       </div>

@@ -1,8 +1,8 @@
 // One fabric of the design in the Fabrics panel: its picture, its name (double-click to rename),
 // its colour group badge and select, and its remove button.
-import { type KeyboardEvent, type MouseEvent, useState } from 'react';
+import { type KeyboardEvent, memo, type MouseEvent, useState } from 'react';
 import type { Fabric, FabricPatch } from '../model';
-import { cssImageUrl } from '../model';
+import { drawableImageAddress } from '../model';
 import { ASSIGNABLE_GROUPS, groupSwatch, isColorGroup } from './color-groups';
 
 interface FabricSwatchProps {
@@ -10,21 +10,26 @@ interface FabricSwatchProps {
   selected: boolean;
   scrappyMode: boolean;
   marked: boolean;
-  onClick: () => void;
-  onUpdate: (patch: FabricPatch) => void;
-  onRemove: () => void;
+  /** Each takes the fabric's id, so that one function serves every swatch and unchanged swatches skip rendering. */
+  onClick: (id: string) => void;
+  onUpdate: (id: string, patch: FabricPatch) => void;
+  onRemove: (id: string) => void;
 }
 
 const stop = (e: MouseEvent) => e.stopPropagation();
 
-/** A fabric without a photo shows its group's colour, or a neutral grey. */
-export function pictureStyle(fabric: Fabric): { backgroundImage?: string; background?: string } {
-  const image = fabric.imageUrl ? cssImageUrl(fabric.imageUrl) : null;
-  if (image) return { backgroundImage: image };
-  return { background: groupSwatch(fabric.color, '#ccc') };
+/**
+ * The fabric's photo, or for a fabric without one a plain area of its group's colour (a neutral
+ * grey outside the table). A photo is an image element rather than a CSS background, so that a
+ * large inline picture is decoded off the page thread and never parsed as a style.
+ */
+export function FabricPicture({ fabric }: { fabric: Fabric }) {
+  const src = fabric.imageUrl ? drawableImageAddress(fabric.imageUrl) : null;
+  if (src) return <img className="fabric-swatch-picture" src={src} alt="" decoding="async" draggable={false} />;
+  return <span className="fabric-swatch-picture" style={{ background: groupSwatch(fabric.color, '#ccc') }} />;
 }
 
-function NameField({ fabric, onUpdate }: Pick<FabricSwatchProps, 'fabric' | 'onUpdate'>) {
+function NameField({ fabric, onUpdate }: { fabric: Fabric; onUpdate: (patch: FabricPatch) => void }) {
   const [editing, setEditing] = useState<string | null>(null);
   const commit = () => {
     const name = (editing ?? '').trim();
@@ -66,7 +71,7 @@ function NameField({ fabric, onUpdate }: Pick<FabricSwatchProps, 'fabric' | 'onU
   );
 }
 
-export function FabricSwatch(props: FabricSwatchProps) {
+export const FabricSwatch = memo(function FabricSwatch(props: FabricSwatchProps) {
   const { fabric, scrappyMode } = props;
   const classes = ['fabric-swatch'];
   if (props.selected) classes.push('selected');
@@ -83,15 +88,15 @@ export function FabricSwatch(props: FabricSwatchProps) {
       tabIndex={0}
       aria-pressed={scrappyMode ? props.marked : props.selected}
       title={title}
-      onClick={props.onClick}
+      onClick={() => props.onClick(fabric.id)}
       onKeyDown={(e) => {
         if (e.target === e.currentTarget && (e.key === 'Enter' || e.key === ' ')) {
           e.preventDefault();
-          props.onClick();
+          props.onClick(fabric.id);
         }
       }}
     >
-      <div className="fabric-swatch-picture" style={pictureStyle(fabric)} />
+      <FabricPicture fabric={fabric} />
       {fabric.color && (
         <span
           className="fabric-color-badge"
@@ -106,19 +111,19 @@ export function FabricSwatch(props: FabricSwatchProps) {
         aria-label={`Remove ${fabric.name}`}
         onClick={(e) => {
           e.stopPropagation();
-          props.onRemove();
+          props.onRemove(fabric.id);
         }}
       >
         ×
       </button>
-      <NameField fabric={fabric} onUpdate={props.onUpdate} />
+      <NameField fabric={fabric} onUpdate={(patch) => props.onUpdate(fabric.id, patch)} />
       <select
         className="fabric-color-select"
         title="Change color group"
         aria-label={`Color group of ${fabric.name}`}
         value={isColorGroup(fabric.color) ? fabric.color : ''}
         onClick={stop}
-        onChange={(e) => props.onUpdate({ color: e.target.value || undefined })}
+        onChange={(e) => props.onUpdate(fabric.id, { color: e.target.value || undefined })}
       >
         <option value="">No color</option>
         {ASSIGNABLE_GROUPS.map((g) => (
@@ -129,4 +134,4 @@ export function FabricSwatch(props: FabricSwatchProps) {
       </select>
     </div>
   );
-}
+});

@@ -21,3 +21,12 @@ export async function measureFabric(
   if (!cache.has(fabric.imageUrl)) cache.set(fabric.imageUrl, result);
   return { ...result };
 }
+
+/** Keeps a measurement already made elsewhere (the photo worker) for a new photo's address. */
+export function rememberAnalysis(
+  imageUrl: string,
+  analysis: FabricAnalysis,
+  cache: Map<string, FabricAnalysis> = fabricAnalysisCache,
+): void {
+  if (!cache.has(imageUrl)) cache.set(imageUrl, { ...analysis });
+}

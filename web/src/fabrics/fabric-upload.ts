@@ -4,6 +4,7 @@
 // others of the same choice still go in.
 import type { Cell, Wall, WallStore } from '../model';
 import type { PreparePhoto } from './photo-intake';
+import { rememberAnalysis } from './analysis-cache';
 
 export type IntakeStore = Pick<
   WallStore,
@@ -31,12 +32,21 @@ export function baseName(fileName: string): string {
   return fileName.replace(/\.[^.]*$/, '') || fileName;
 }
 
-/** Starts every photo's preparation at once and hands the results back in the chosen order. */
+/** Lets the page draw and answer input before the next photo joins the design. */
+const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+
+/**
+ * Starts every photo's preparation at once and hands the results back in the chosen order, each in
+ * a task of its own: photos that were ready together still join one by one, so that no single
+ * task of the page draws them all.
+ */
 async function* inOrder(files: readonly File[], suggest: boolean, options: IntakeOptions) {
   const jobs = files.map((file) => options.prepare(file, suggest));
   options.onProgress?.({ done: 0, total: files.length });
   for (let i = 0; i < files.length; i++) {
-    yield { file: files[i], photo: await jobs[i] };
+    const photo = await jobs[i];
+    if (i > 0) await nextTask();
+    yield { file: files[i], photo };
     options.onProgress?.({ done: i + 1, total: files.length });
   }
 }
@@ -60,6 +70,7 @@ export async function addFabricPhotos(
     }
     const name = baseName(file.name);
     const id = store.addFabric(name, photo.dataUrl);
+    if (photo.analysis) rememberAnalysis(photo.dataUrl, { ...photo.analysis, id });
     const suggestion = photo.suggestion;
     if (suggestion) {
       const suggested = namesBefore.has(suggestion.name) ? `${suggestion.name} (${name})` : suggestion.name;

@@ -8,7 +8,8 @@ import type { PhotoJob, PhotoResult, PreparedPhoto } from './photo-job';
 export type { PreparedPhoto } from './photo-job';
 export type PreparePhoto = (file: Blob, suggest: boolean) => Promise<PreparedPhoto>;
 
-const POOL_SIZE = Math.max(1, Math.min(3, (globalThis.navigator?.hardwareConcurrency ?? 2) - 1));
+// Each worker holds one decoded photo at a time (48 MB for 12 megapixels), so the pool stays small.
+const POOL_SIZE = Math.max(1, Math.min(4, (globalThis.navigator?.hardwareConcurrency ?? 2) - 1));
 
 interface PoolWorker {
   worker: Worker;

@@ -1,4 +1,5 @@
 // The messages between the page and the photo worker.
+import type { FabricAnalysis } from '../model';
 import type { FabricNameSuggestion } from './pixels';
 
 export interface PhotoJob {
@@ -9,8 +10,10 @@ export interface PhotoJob {
 }
 
 export type PhotoResult =
-  | { id: number; ok: true; dataUrl: string; suggestion?: FabricNameSuggestion }
+  | { id: number; ok: true; dataUrl: string; suggestion?: FabricNameSuggestion; analysis?: FabricAnalysis }
   | { id: number; ok: false };
 
 /** A prepared photo without the job's number. */
-export type PreparedPhoto = { ok: true; dataUrl: string; suggestion?: FabricNameSuggestion } | { ok: false };
+export type PreparedPhoto =
+  | { ok: true; dataUrl: string; suggestion?: FabricNameSuggestion; analysis?: FabricAnalysis }
+  | { ok: false };

@@ -1,7 +1,14 @@
 // The photo worker: decodes a chosen photo, shrinks it when it is large and, when asked, suggests
 // its colour group and name, all away from the page so that large photos never stall it.
 import { jpegBlob, resized, squareSample } from './canvas';
-import { downscaledSize, MYSTERY_FABRIC, NAMING_SAMPLE_SIDE, suggestFromSample } from './pixels';
+import {
+  ANALYSIS_SAMPLE_SIDE,
+  downscaledSize,
+  MYSTERY_FABRIC,
+  measureSample,
+  NAMING_SAMPLE_SIDE,
+  suggestFromSample,
+} from './pixels';
 import type { PhotoJob, PhotoResult } from './photo-job';
 
 interface WorkerScope {
@@ -19,17 +26,25 @@ async function prepare(job: PhotoJob): Promise<PhotoResult> {
   }
   try {
     const size = downscaledSize(bitmap.width, bitmap.height);
-    const original = new FileReaderSync().readAsDataURL(job.file);
+    const original = size ? null : new FileReaderSync().readAsDataURL(job.file);
     // A photo small enough is kept byte for byte, unless its type would not let it be drawn later.
-    const keep = !size && original.startsWith('data:image/');
+    const keep = original?.startsWith('data:image/') ?? false;
     const target = size ?? { width: bitmap.width, height: bitmap.height };
     const canvas = keep ? null : resized(bitmap, target.width, target.height);
     const blob = canvas && (await jpegBlob(canvas));
-    if (!keep && !blob) return { id: job.id, ok: false };
-    const dataUrl = keep || !blob ? original : new FileReaderSync().readAsDataURL(blob);
+    const dataUrl = keep ? original : blob ? new FileReaderSync().readAsDataURL(blob) : null;
+    if (!dataUrl) return { id: job.id, ok: false };
     if (!job.suggest) return { id: job.id, ok: true, dataUrl };
-    const rgba = squareSample(canvas ?? bitmap, NAMING_SAMPLE_SIDE);
-    return { id: job.id, ok: true, dataUrl, suggestion: rgba ? suggestFromSample(rgba) : { ...MYSTERY_FABRIC } };
+    const source = canvas ?? bitmap;
+    const naming = squareSample(source, NAMING_SAMPLE_SIDE);
+    const measuring = squareSample(source, ANALYSIS_SAMPLE_SIDE);
+    return {
+      id: job.id,
+      ok: true,
+      dataUrl,
+      suggestion: naming ? suggestFromSample(naming) : { ...MYSTERY_FABRIC },
+      analysis: measuring ? measureSample(measuring) : undefined,
+    };
   } finally {
     bitmap.close();
   }
