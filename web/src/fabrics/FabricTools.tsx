@@ -61,6 +61,37 @@ export function FabricTools(props: FabricToolsProps) {
         }
       : undefined;
 
+  const options: (OptionProps & { shown: boolean })[] = [
+    {
+      label: 'From Files',
+      desc: 'Browse your device for images',
+      title: 'Upload fabric images (JPG, PNG) from your device',
+      onChoose: choose(fabricInput),
+      shown: true,
+    },
+    {
+      label: 'Take Photo',
+      desc: 'Use your camera to snap a fabric photo',
+      title: 'Take a photo of your fabric with your camera',
+      onChoose: choose(cameraInput),
+      shown: !desktop,
+    },
+    {
+      label: props.driveImporting ? 'Importing...' : 'Google Drive',
+      desc: 'Import images from Google Drive',
+      title: 'Import fabric photos directly from your Google Drive',
+      onChoose: drive,
+      shown: !desktop,
+    },
+    {
+      label: 'Sewn Block Photo',
+      desc: 'Import a photo of a finished block',
+      title: 'Import a photo of a real sewn block',
+      onChoose: choose(sewnInput),
+      shown: props.designMode,
+    },
+  ];
+
   return (
     <div className="fabric-tools">
       <div className="add-fabric-dropdown-wrap">
@@ -74,38 +105,7 @@ export function FabricTools(props: FabricToolsProps) {
           + Add Fabric
         </button>
         {open && (
-          <div className="add-fabric-menu">
-            <MenuOption
-              label="From Files"
-              desc="Browse your device for images"
-              title="Upload fabric images (JPG, PNG) from your device"
-              onChoose={choose(fabricInput)}
-            />
-            {!desktop && (
-              <MenuOption
-                label="Take Photo"
-                desc="Use your camera to snap a fabric photo"
-                title="Take a photo of your fabric with your camera"
-                onChoose={choose(cameraInput)}
-              />
-            )}
-            {!desktop && (
-              <MenuOption
-                label={props.driveImporting ? 'Importing...' : 'Google Drive'}
-                desc="Import images from Google Drive"
-                title="Import fabric photos directly from your Google Drive"
-                onChoose={drive}
-              />
-            )}
-            {props.designMode && (
-              <MenuOption
-                label="Sewn Block Photo"
-                desc="Import a photo of a finished block"
-                title="Import a photo of a real sewn block"
-                onChoose={choose(sewnInput)}
-              />
-            )}
-          </div>
+          <div className="add-fabric-menu">{options.map((o) => o.shown && <MenuOption key={o.desc} {...o} />)}</div>
         )}
       </div>
       <input
