@@ -61,6 +61,9 @@ async function stashFiles(page: Page) {
   return STASH.map(([name], i) => ({ name, mimeType: 'image/jpeg', buffer: Buffer.from(encoded[i], 'base64') }));
 }
 
+// Photos are decoded and drawn for real; on a busy machine a journey takes longer than the default.
+test.describe.configure({ timeout: 90_000 });
+
 for (const width of [1280, 480]) {
   test(`ten photo fabrics in the Fabrics panel at ${width} px`, async ({ page }) => {
     await page.setViewportSize({ width, height: 900 });

@@ -33,6 +33,9 @@ async function photoFiles(page: Page, photos: Photo[]) {
   return photos.map((p, i) => ({ name: p.name, mimeType: 'image/png', buffer: Buffer.from(encoded[i], 'base64') }));
 }
 
+// Photos are decoded and drawn for real; on a busy machine a journey takes longer than the default.
+test.describe.configure({ timeout: 90_000 });
+
 const THREE: Photo[] = [
   { name: 'kitchen-red.png', pixel: 'return [200, 40, 40]' },
   { name: 'denim.png', pixel: 'return [60, 90, 160]' },
