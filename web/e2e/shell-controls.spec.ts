@@ -125,7 +125,7 @@ for (const pass of PASSES) {
         label: b.textContent ?? '',
         title: b.getAttribute('title'),
         disabled: (b as HTMLButtonElement).disabled,
-        current: b.getAttribute('aria-selected') === 'true',
+        current: b.getAttribute('aria-selected') === 'true' || b.getAttribute('aria-pressed') === 'true',
       })),
     );
 
@@ -135,7 +135,7 @@ for (const pass of PASSES) {
         continue;
       }
       expect(b.title, `${b.label} is enabled`).not.toBe(NOT_AVAILABLE);
-      if (b.current) continue; // the tab already shown
+      if (b.current) continue; // the tab already shown, the filter already chosen
       if (i > 0) await fresh(page, pass);
       const before = await visibleState(page);
       let outside = false;

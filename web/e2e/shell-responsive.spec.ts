@@ -18,9 +18,9 @@ for (const width of [900, 768]) {
     await expect(toggle).toHaveText('Hide Panel');
     await expect(toggle).toHaveAttribute('title', 'Hide panel');
     await expect(panel).toBeInViewport();
-    // The drawer lies over its backdrop, which lies over the toggle.
+    // The drawer lies over its backdrop, and the open drawer's toggle over the drawer.
     const z = (selector: string) => page.locator(selector).evaluate((el) => getComputedStyle(el).zIndex);
-    expect([await z('.panel-toggle'), await z('.panel-backdrop'), await z('.left-panel')]).toEqual(['60', '79', '80']);
+    expect([await z('.panel-backdrop'), await z('.left-panel'), await z('.panel-toggle')]).toEqual(['79', '80', '81']);
 
     await page.locator('.panel-backdrop').click({ position: { x: width - 60, y: 450 } });
     await expect(toggle).toHaveText('Show Panel');
@@ -30,13 +30,25 @@ for (const width of [900, 768]) {
     await toggle.click();
     await expect(toggle).toHaveText('Hide Panel');
     await expect(panel).toBeInViewport();
+
+    // "Hide Panel" itself closes the open drawer: it is the element at its own centre.
+    const box = await toggle.boundingBox();
+    if (!box) throw new Error('the toggle is not shown');
+    const atCentre = await page.evaluate(
+      ([x, y]) => document.elementFromPoint(x, y)?.closest('.panel-toggle') !== null,
+      [box.x + box.width / 2, box.y + box.height / 2] as const,
+    );
+    expect(atCentre).toBe(true);
+    await toggle.click();
+    await expect(toggle).toHaveText('Show Panel');
+    await expect(panel).not.toBeInViewport();
   });
 }
 
 test('a panel hidden in a narrow window comes back when the window widens', async ({ page }) => {
   await page.setViewportSize({ width: 600, height: 900 });
   await page.goto('/');
-  // The open drawer lies over the toggle; the backdrop beside it closes it.
+  // The backdrop beside the open drawer closes it too.
   await page.locator('.panel-backdrop').click({ position: { x: 560, y: 450 } });
   await expect(page.locator('.left-panel')).not.toBeInViewport();
   await page.setViewportSize({ width: 1280, height: 900 });
@@ -59,6 +71,19 @@ test('at 480 px the mode tabs share the width equally and the header buttons gro
   expect(help.height).toBeGreaterThanOrEqual(40);
   expect(help.width).toBe(help.height);
 });
+
+for (const width of [1280, 1100, 900, 768, 600, 480, 390]) {
+  test(`at ${width} px every toolbar button and select is at least 44 px high`, async ({ page }) => {
+    await page.setViewportSize({ width, height: 900 });
+    await page.goto('/');
+    await expect(page.locator('.toolbar .mode-tab')).toHaveCount(3);
+    const heights = await page
+      .locator('.toolbar button:visible, .toolbar select:visible')
+      .evaluateAll((els) => els.map((e) => [e.textContent?.trim().slice(0, 20), e.getBoundingClientRect().height]));
+    expect(heights.length).toBeGreaterThan(8);
+    expect(heights.filter(([, h]) => (h as number) < 44)).toEqual([]);
+  });
+}
 
 test('a printout shows the wall alone, or the wall and an open tool dialog', async ({ page }) => {
   await page.goto('/');

@@ -1,3 +1,19 @@
-// The fabrics room's public face. Nothing is built here yet; the Fabrics panel, photo analysis,
-// naming and downscaling export from here when they land.
-export {};
+// The fabrics room's public face: the Fabrics panel and the fabric tools area, adding chosen
+// photos, and reading fabric photos (measurements, names, downscaling).
+export { FabricLibraryPanel, type FabricLibraryPanelProps } from './FabricLibraryPanel';
+export { FabricTools, type FabricToolsProps } from './FabricTools';
+export { useFabricIntake, type FabricIntake } from './use-fabric-intake';
+export { FABRIC_COLOR_GROUPS, groupSwatch, type ColorFilter } from './color-groups';
+export { analyzeFabricImage, suggestFabricName, downscaleImage } from './photo-analysis';
+export { measureFabric } from './analysis-cache';
+export {
+  rgbToHsl,
+  colorGroupOf,
+  composeFabricName,
+  DOWNSCALE_MAX_SIDE,
+  DOWNSCALE_JPEG_QUALITY,
+  FABRIC_COLOR_WORDS,
+  FABRIC_TEXTURE_WORDS,
+  type FabricNameSuggestion,
+  type FabricTexture,
+} from './pixels';

@@ -34,6 +34,7 @@ import { WallView } from './WallView';
 import { RootBoundary } from './RootBoundary';
 import { BlockPicker } from '../catalogue';
 import { blockPickerProps } from './block-picker-props';
+import { useFabricArea } from './fabric-area';
 
 /** What would open or run nothing in this build; fixed for the page's life. */
 const UNAVAILABLE_FINISH_ACTIONS = unavailableFinishActions(canOpen);
@@ -64,6 +65,7 @@ export function App() {
     openCloudPrompt: () => dialogs.open('cloudPrompt'),
   });
   const handlers = wallHandlers(store, ui.scrappyMode, ui.scrappyFabricIds);
+  const fabricArea = useFabricArea(store, ui, act, desktop);
   /** The opener of a dialog, or nothing while the dialog is not part of this build. */
   const opener = (name: DialogName) => (canOpen(name) ? () => dialogs.open(name) : undefined);
   const openAccount = opener('account');
@@ -129,8 +131,13 @@ export function App() {
         }
         onOpenStudio={openStudio}
         onOpenMosaic={opener('photoMosaic')}
-        fabricTools={fabricPrompts}
-        fabricLibrary={null}
+        fabricTools={
+          <>
+            {fabricPrompts}
+            {fabricArea.tools}
+          </>
+        }
+        fabricLibrary={fabricArea.library}
         scrappyControls={
           fabrics.length > 1 && (
             <ScrappyControls
@@ -156,7 +163,11 @@ export function App() {
         onBorder={store.setBorder}
       />
     ) : (
-      fabricPrompts
+      <>
+        {fabricPrompts}
+        {fabricArea.tools}
+        {fabricArea.library}
+      </>
     );
 
   return (

@@ -48,6 +48,17 @@ describe('interface state', () => {
       { scrappyMode: false, scrappyFabricIds: [] },
     ],
     [
+      'marking fabrics keeps the order marked; marking one again unmarks it',
+      state({ scrappyMode: true }),
+      [
+        { type: 'toggleScrappyFabric', id: 'f2' },
+        { type: 'toggleScrappyFabric', id: 'f1' },
+        { type: 'toggleScrappyFabric', id: 'f3' },
+        { type: 'toggleScrappyFabric', id: 'f1' },
+      ],
+      { scrappyFabricIds: ['f2', 'f3'] },
+    ],
+    [
       'the marks survive leaving the Fabrics tab',
       state({ sidebarTab: 'fabrics', scrappyMode: true, scrappyFabricIds: ['f1'] }),
       [

@@ -52,6 +52,7 @@ export type InterfaceAction =
   | { type: 'togglePanel' }
   | { type: 'chooseTemplate'; id: string | null }
   | { type: 'toggleScrappy' }
+  | { type: 'toggleScrappyFabric'; id: string }
   | { type: 'setWallBox'; box: WallBox }
   | { type: 'toggleCoach' }
   | { type: 'dismissTip'; id: string }
@@ -75,6 +76,10 @@ export function interfaceReducer(state: InterfaceState, action: InterfaceAction)
       return state.scrappyMode
         ? { ...state, scrappyMode: false, scrappyFabricIds: [] }
         : { ...state, scrappyMode: true };
+    case 'toggleScrappyFabric':
+      return state.scrappyFabricIds.includes(action.id)
+        ? { ...state, scrappyFabricIds: state.scrappyFabricIds.filter((id) => id !== action.id) }
+        : { ...state, scrappyFabricIds: [...state.scrappyFabricIds, action.id] };
     case 'setWallBox':
       return { ...state, wallBox: action.box };
     case 'toggleCoach':
@@ -94,6 +99,8 @@ export interface InterfaceActions {
   togglePanel(): void;
   chooseTemplate(id: string | null): void;
   toggleScrappy(): void;
+  /** Marks a fabric for scrappy filling, or unmarks it. */
+  toggleScrappyFabric(id: string): void;
   setWallBox(box: WallBox): void;
   toggleCoach(): void;
   dismissTip(id: string): void;
@@ -108,6 +115,7 @@ function actionsFor(dispatch: (action: InterfaceAction) => void): InterfaceActio
     togglePanel: () => dispatch({ type: 'togglePanel' }),
     chooseTemplate: (id) => dispatch({ type: 'chooseTemplate', id }),
     toggleScrappy: () => dispatch({ type: 'toggleScrappy' }),
+    toggleScrappyFabric: (id) => dispatch({ type: 'toggleScrappyFabric', id }),
     setWallBox: (box) => dispatch({ type: 'setWallBox', box }),
     toggleCoach: () => dispatch({ type: 'toggleCoach' }),
     dismissTip: (id) => dispatch({ type: 'dismissTip', id }),

@@ -1,0 +1,31 @@
+// The fabrics part of the left panel: the fabric tools area and the Fabrics panel, wired to the
+// design store. In design mode a chosen fabric clears the template chosen for placement and the
+// panel marks fabrics for scrappy filling; in appliqué mode it only selects.
+import type { WallStore } from '../model';
+import { FabricLibraryPanel, FabricTools, useFabricIntake } from '../fabrics';
+import type { InterfaceActions, InterfaceState } from './interface-state';
+
+export function useFabricArea(store: WallStore, ui: InterfaceState, act: InterfaceActions, desktop: boolean) {
+  const intake = useFabricIntake(store, act.chooseTemplate);
+  const design = ui.activeMode === 'design';
+  const tools = <FabricTools intake={intake} desktop={desktop} designMode={design} />;
+  const selectFabric = (id: string | null) => {
+    store.setSelectedFabricId(id);
+    if (design && id !== null) act.chooseTemplate(null);
+  };
+  const library = (
+    <FabricLibraryPanel
+      fabrics={store.fabrics}
+      selectedFabricId={store.selectedFabricId}
+      onSelectFabric={selectFabric}
+      onRemoveFabric={store.removeFabric}
+      onUpdateFabric={store.updateFabric}
+      onImportFabric={store.importFabric}
+      search={design ? ui.search : ''}
+      scrappyMode={design && ui.scrappyMode}
+      scrappyFabricIds={design ? ui.scrappyFabricIds : []}
+      onToggleScrappy={design ? act.toggleScrappyFabric : () => {}}
+    />
+  );
+  return { tools, library };
+}
