@@ -95,10 +95,27 @@ export async function exportPdf(wall: Wall, fabrics: Fabric[]): Promise<void> {
   downloadBlob(pdf, PDF_NAME);
 }
 
-/** Starts printing once the written sheet (and its pictures) has loaded. */
-function printWhenLoaded(win: Window): void {
-  if (win.document.readyState === 'complete') win.print();
-  else win.addEventListener('load', () => win.print(), { once: true });
+/** After the window has painted what was written (or half a second, for a window that does not paint). */
+function nextPaint(win: Window): Promise<void> {
+  return new Promise((resolve) => {
+    const late = setTimeout(resolve, 500);
+    win.requestAnimationFrame(() =>
+      win.requestAnimationFrame(() => {
+        clearTimeout(late);
+        resolve();
+      }),
+    );
+  });
+}
+
+/**
+ * Starts printing once the written sheet's pictures are decoded and shown: the print dialog
+ * holds the window still while it is open, so the sheet is on screen behind it.
+ */
+async function printWhenReady(win: Window): Promise<void> {
+  await Promise.all([...win.document.images].map((img) => img.decode().catch(() => undefined)));
+  await nextPaint(win);
+  if (!win.closed) win.print();
 }
 
 /**
@@ -122,5 +139,5 @@ export async function writePrintSheet(win: Window, wall: Wall, fabrics: Fabric[]
   win.document.open();
   win.document.write(html);
   win.document.close();
-  printWhenLoaded(win);
+  await printWhenReady(win);
 }

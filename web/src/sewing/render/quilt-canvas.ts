@@ -1,9 +1,17 @@
 // Draws the whole quilt into one canvas for the exports: borders, sashing, every placed block
 // with its fabrics, a caption and the fabric legend. Blocks are drawn straight onto the quilt's
-// canvas through a shared cache of region paths and fabric tiles (one canvas per block made a
-// 200 x 200 wall take many seconds), and the page gets control back between blocks so a big
-// export never freezes it.
-import { planQuilt, regionFills, usedFabricIds, viewBoxSize, orientMatrix, type QuiltPlan } from '../../wall';
+// canvas through a cache of region paths and fabric tiles, and blocks that look alike are drawn
+// once and copied (one canvas per block made a 200 x 200 wall take many seconds); the page gets
+// control back between blocks so a big export never freezes it.
+import {
+  orientMatrix,
+  planQuilt,
+  regionFills,
+  usedFabricIds,
+  viewBoxSize,
+  type PlannedBlock,
+  type QuiltPlan,
+} from '../../wall';
 import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../../model';
 import { boundedCanvas, captionText, cellOrigin, SWATCH, type CanvasPlan } from './canvas-plan';
 import { loadImage } from './load-image';
@@ -184,6 +192,15 @@ function drawFrame(ctx: Ctx, c: CanvasPlan, plan: QuiltPlan, images: Map<string,
 
 const pause = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
+/** Blocks that look the same (template, orientation and fills) share one drawing. */
+function lookKey({ block, template }: PlannedBlock, fabrics: readonly Fabric[]): string {
+  const fills = regionFills(template, block, fabrics, 10).map((f) => (f.fabricId ? `${f.fabricId}@${f.rotation}` : ''));
+  return JSON.stringify([template.id, block.rotation || 0, !!block.flipH, !!block.flipV, fills]);
+}
+
+/** At most this many shared drawings are kept while one picture is drawn. */
+const SHARED_LIMIT = 256;
+
 async function drawBlocks(
   ctx: Ctx,
   c: CanvasPlan,
@@ -192,10 +209,25 @@ async function drawBlocks(
   images: Map<string, HTMLImageElement>,
 ) {
   const painter = new BlockPainter(ctx, images);
+  const keys = plan.blocks.map((b) => lookKey(b, fabrics));
+  const counts = new Map<string, number>();
+  for (const k of keys) counts.set(k, (counts.get(k) ?? 0) + 1);
+  const shared = new Map<string, HTMLCanvasElement>();
+  const n = c.blockPx;
   let sliceStart = performance.now();
-  for (const { block, template } of plan.blocks) {
+  for (const [i, planned] of plan.blocks.entries()) {
+    const { block, template } = planned;
     const { x, y } = cellOrigin(c, block.row, block.col);
-    painter.draw(x, y, c.blockPx, block, template, fabrics);
+    const key = keys[i];
+    let drawing = shared.get(key);
+    if (!drawing && (counts.get(key) ?? 0) > 1 && shared.size < SHARED_LIMIT) {
+      const own = newCanvas(n, n);
+      new BlockPainter(own.ctx, images).draw(0, 0, n, block, template, fabrics);
+      drawing = own.canvas;
+      shared.set(key, drawing);
+    }
+    if (drawing) ctx.drawImage(drawing, x, y);
+    else painter.draw(x, y, n, block, template, fabrics);
     if (performance.now() - sliceStart > SLICE_MS) {
       await pause();
       sliceStart = performance.now();
@@ -206,7 +238,7 @@ async function drawBlocks(
   ctx.fillStyle = COLOURS.emptyCell;
   for (const cell of plan.emptyCells) {
     const { x, y } = cellOrigin(c, cell.row, cell.col);
-    ctx.fillRect(x, y, c.blockPx, c.blockPx);
+    ctx.fillRect(x, y, n, n);
   }
 }
 
