@@ -208,8 +208,7 @@ test('a PNG of a 200-column wall is bounded to 8192 pixels and not blank', async
   };
   const blocks = [];
   for (let row = 0; row < 20; row++)
-    for (let col = 0; col < 200; col++)
-      blocks.push(placed(`${row}-${col}`, 'solid', row, col));
+    for (let col = 0; col < 200; col++) blocks.push(placed(`${row}-${col}`, 'solid', row, col));
   const wall = seededWall({ rows: 20, cols: 200, blockSizeInches: 6, blocks, customTemplates: [square] });
   await openDesign(page, wall, FABRICS, 120_000);
   const path = info.outputPath('big.png');

@@ -14,6 +14,7 @@ export {
   planQuilt,
   usedFabricIds,
   regionFills,
+  drawableFabricImages,
   viewBoxSize,
   orientMatrix,
   type QuiltPlan,

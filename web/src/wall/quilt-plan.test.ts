@@ -1,7 +1,15 @@
 import { describe, expect, it } from 'vitest';
 import { createEmptyWall, type BlockTemplate, type Fabric, type PlacedBlock, type Wall } from '../model';
 import { orientPoint } from './block-transform';
-import { orientMatrix, planQuilt, regionFills, usedFabricIds, viewBoxSize, type Matrix } from './quilt-plan';
+import {
+  drawableFabricImages,
+  orientMatrix,
+  planQuilt,
+  regionFills,
+  usedFabricIds,
+  viewBoxSize,
+  type Matrix,
+} from './quilt-plan';
 
 const block = (row: number, col: number, extra: Partial<PlacedBlock> = {}): PlacedBlock => ({
   id: `b${row}${col}`,
@@ -107,7 +115,7 @@ describe('regionFills', () => {
   });
 
   it('draws only drawable photos and paints the rest in their colour or grey', () => {
-    const fills = regionFills(template, placed, fabrics, 10);
+    const fills = regionFills(template, placed, drawableFabricImages(fabrics), 10);
     expect(fills[0]).toMatchObject({ fabricId: 'photo', imageUrl: 'data:image/png;base64,AAAA', rotation: 45 });
     expect(fills[1]).toMatchObject({ colour: '#123456', imageUrl: null });
     expect(fills[2]).toMatchObject({ colour: '#c0c0c0', imageUrl: null, fabricId: null, rotation: 0 });
@@ -120,7 +128,7 @@ describe('regionFills', () => {
     [17, 10, '#eee'],
     [17, 11, '#d5d5d5'],
   ])('with %i greys region %i is %s', (greys, k, colour) => {
-    expect(regionFills(template, block(0, 0), [], greys)[k].colour).toBe(colour);
+    expect(regionFills(template, block(0, 0), new Map(), greys)[k].colour).toBe(colour);
   });
 });
 

@@ -92,24 +92,35 @@ export interface RegionFill {
 }
 
 /**
- * How each region of a block is painted, in template order. `greys` is how many of the grey
- * table's colours take turns over unfilled regions (the screen uses all of them).
+ * Each fabric's photo address when it may be drawn, else null, by fabric id (the first fabric of
+ * an id wins). Worked out once per drawing: photo addresses are long data URLs, and checking
+ * them again for every region of every block of a large wall took seconds.
+ */
+export function drawableFabricImages(fabrics: readonly Fabric[]): Map<string, string | null> {
+  const out = new Map<string, string | null>();
+  for (const f of fabrics) if (!out.has(f.id)) out.set(f.id, drawableImageAddress(f.imageUrl));
+  return out;
+}
+
+/**
+ * How each region of a block is painted, in template order, given the drawable photo of each
+ * fabric (`drawableFabricImages`). `greys` is how many of the grey table's colours take turns
+ * over unfilled regions (the screen uses all of them).
  */
 export function regionFills(
   template: BlockTemplate,
   block: PlacedBlock,
-  fabrics: readonly Fabric[],
+  images: ReadonlyMap<string, string | null>,
   greys = EMPTY_REGION_GREYS.length,
 ): RegionFill[] {
   return template.regions.map((r, k) => {
     const a = block.fabricAssignments.find((x) => x.regionId === r.id);
-    const fabric = a ? fabrics.find((f) => f.id === a.fabricId) : undefined;
-    const imageUrl = drawableImageAddress(fabric?.imageUrl);
+    const imageUrl = (a && images.get(a.fabricId)) || null;
     return {
       regionId: r.id,
       path: r.path,
       colour: r.defaultColor ?? EMPTY_REGION_GREYS[k % greys],
-      fabricId: imageUrl && fabric ? fabric.id : null,
+      fabricId: imageUrl && a ? a.fabricId : null,
       imageUrl,
       rotation: (imageUrl && a?.rotation) || 0,
     };

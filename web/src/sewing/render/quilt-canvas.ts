@@ -4,6 +4,7 @@
 // once and copied (one canvas per block made a 200 x 200 wall take many seconds); the page gets
 // control back between blocks so a big export never freezes it.
 import {
+  drawableFabricImages,
   orientMatrix,
   planQuilt,
   regionFills,
@@ -85,7 +86,14 @@ class BlockPainter {
   }
 
   /** Draws one block, oriented like the wall shows it, into the n-pixel square at (x, y). */
-  draw(x: number, y: number, n: number, block: PlacedBlock, template: BlockTemplate, fabrics: readonly Fabric[]): void {
+  draw(
+    x: number,
+    y: number,
+    n: number,
+    block: PlacedBlock,
+    template: BlockTemplate,
+    drawable: ReadonlyMap<string, string | null>,
+  ): void {
     const ctx = this.ctx;
     const vb = viewBoxSize(template.viewBox);
     const [sx, sy] = [n / vb.width, n / vb.height];
@@ -101,7 +109,7 @@ class BlockPainter {
     ctx.lineWidth = 1;
     ctx.strokeStyle = COLOURS.outline;
     const [px, py] = [Math.max(1, Math.round(TILE * sx)), Math.max(1, Math.round(TILE * sy))];
-    for (const fill of regionFills(template, block, fabrics, 10)) {
+    for (const fill of regionFills(template, block, drawable, 10)) {
       const path = this.path(fill.path);
       const tile = fill.fabricId ? this.tile(fill.fabricId, px, py) : null;
       ctx.save();
@@ -136,9 +144,9 @@ export async function renderBlockCanvas(
   const { canvas, ctx } = newCanvas(sizePx, sizePx);
   ctx.fillStyle = COLOURS.ground;
   ctx.fillRect(0, 0, sizePx, sizePx);
-  // The images were checked when they were loaded; their own addresses stand in for the fabrics.
-  const fabrics = [...fabricImages].map(([id, img]): Fabric => ({ id, name: id, imageUrl: img.src }));
-  new BlockPainter(ctx, fabricImages).draw(0, 0, sizePx, placedBlock, template, fabrics);
+  // The images were checked when they were loaded; their own addresses stand in for the fabrics'.
+  const drawable = new Map([...fabricImages].map(([id, img]) => [id, img.src]));
+  new BlockPainter(ctx, fabricImages).draw(0, 0, sizePx, placedBlock, template, drawable);
   return canvas;
 }
 
@@ -193,8 +201,10 @@ function drawFrame(ctx: Ctx, c: CanvasPlan, plan: QuiltPlan, images: Map<string,
 const pause = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
 /** Blocks that look the same (template, orientation and fills) share one drawing. */
-function lookKey({ block, template }: PlannedBlock, fabrics: readonly Fabric[]): string {
-  const fills = regionFills(template, block, fabrics, 10).map((f) => (f.fabricId ? `${f.fabricId}@${f.rotation}` : ''));
+function lookKey({ block, template }: PlannedBlock, drawable: ReadonlyMap<string, string | null>): string {
+  const fills = regionFills(template, block, drawable, 10).map((f) =>
+    f.fabricId ? `${f.fabricId}@${f.rotation}` : '',
+  );
   return JSON.stringify([template.id, block.rotation || 0, !!block.flipH, !!block.flipV, fills]);
 }
 
@@ -209,7 +219,8 @@ async function drawBlocks(
   images: Map<string, HTMLImageElement>,
 ) {
   const painter = new BlockPainter(ctx, images);
-  const keys = plan.blocks.map((b) => lookKey(b, fabrics));
+  const drawable = drawableFabricImages(fabrics);
+  const keys = plan.blocks.map((b) => lookKey(b, drawable));
   const counts = new Map<string, number>();
   for (const k of keys) counts.set(k, (counts.get(k) ?? 0) + 1);
   const shared = new Map<string, HTMLCanvasElement>();
@@ -222,13 +233,16 @@ async function drawBlocks(
     let drawing = shared.get(key);
     if (!drawing && (counts.get(key) ?? 0) > 1 && shared.size < SHARED_LIMIT) {
       const own = newCanvas(n, n);
-      new BlockPainter(own.ctx, images).draw(0, 0, n, block, template, fabrics);
+      new BlockPainter(own.ctx, images).draw(0, 0, n, block, template, drawable);
       drawing = own.canvas;
       shared.set(key, drawing);
     }
     if (drawing) ctx.drawImage(drawing, x, y);
-    else painter.draw(x, y, n, block, template, fabrics);
+    else painter.draw(x, y, n, block, template, drawable);
     if (performance.now() - sliceStart > SLICE_MS) {
+      // The canvas only records drawing until something reads it; reading one pixel has the
+      // recorded blocks painted now, a slice at a time, instead of all at once in the final encode.
+      ctx.getImageData(0, 0, 1, 1);
       await pause();
       sliceStart = performance.now();
     }
