@@ -51,7 +51,11 @@ std::string unique_download_name(const std::string& name, const std::function<bo
   const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
   const std::string ext = dot == std::string::npos || dot == 0 ? "" : name.substr(dot);
   for (int n = 1;; ++n) {
-    std::string candidate = stem + " (" + std::to_string(n) + ")" + ext;
+    std::string candidate = stem;
+    candidate += " (";
+    candidate += std::to_string(n);
+    candidate += ")";
+    candidate += ext;
     if (!taken(candidate)) return candidate;
   }
 }

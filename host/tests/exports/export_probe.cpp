@@ -2,8 +2,8 @@
 // the desktop scope before the app reads it (a 3 x 3 wall with sashing and borders and a
 // non-Latin fabric name), opens the Finish panel, and prints where its Export PNG, Export PDF and
 // Print buttons are, so the window test can press them with real pointer clicks.
-#include "app/run_app.hpp"
 #include "../variants/probe_support.hpp"
+#include "app/run_app.hpp"
 
 namespace tessaline {
 
