@@ -14,7 +14,13 @@ export function loadImage(url: string): Promise<HTMLImageElement> {
     }
     const img = new Image();
     if (/^https:/i.test(safe)) img.crossOrigin = 'anonymous';
-    img.onload = () => resolve(img);
+    // Decoded here, off the page's thread where the browser can, rather than inside the first
+    // drawing that uses the photo (a dozen large photos made that one task take seconds).
+    img.onload = () =>
+      img.decode().then(
+        () => resolve(img),
+        () => resolve(img),
+      );
     img.onerror = () => reject(new Error('image did not load'));
     img.src = safe;
   });
