@@ -43,7 +43,9 @@ struct WindowGuards {
 
 // Navigation policy and crash recovery of the window's web view (gtk.window_guards.cpp).
 void guard_window(WebKitWebView* view, WindowGuards* guards);
-// Cancels every download a page starts.
-void refuse_downloads(WebKitWebContext* context);
+// Saves the page's own PNG and PDF exports into Downloads; cancels every other download.
+void save_page_downloads(WebKitWebContext* context, WindowGuards* guards);
+// Lets the page open blank windows of its own (gtk.popups.cpp).
+void allow_page_windows(WebKitWebView* view, WindowGuards* guards);
 
 }  // namespace tessaline::gtk

@@ -64,7 +64,7 @@ class GtkPlatform final : public Platform {
     // The web process runs confined (bubblewrap, seccomp, a D-Bus proxy); turned on before any
     // web view exists, as WebKit requires.
     webkit_web_context_set_sandbox_enabled(context_.get(), TRUE);
-    gtk::refuse_downloads(context_.get());
+    gtk::save_page_downloads(context_.get(), &guards_);
     if (!problem) {
       const std::string cookies = data + "/cookies.sqlite";
       webkit_cookie_manager_set_persistent_storage(webkit_web_context_get_cookie_manager(context_.get()),
@@ -134,6 +134,7 @@ class GtkPlatform final : public Platform {
     guards_.tell_user = [this](std::string text) { tell_user(std::move(text)); };
     guards_.log = [this](const std::string& line) { debug_log(line); };
     gtk::guard_window(view, &guards_);
+    gtk::allow_page_windows(view, &guards_);
 
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view));
     const std::string address = app_origin() + "/" + record.url;

@@ -1,6 +1,7 @@
 // What keeps the window to the app: navigations judged by core/navigation (web addresses go to
-// the system's browser), no downloads the app did not start, and a reload after the web process
-// dies (core/page_recovery).
+// the system's browser), files the page made itself handed over as downloads (judged by
+// core/downloads), and a reload after the web process dies (core/page_recovery).
+#include "core/downloads.hpp"
 #include "platform/gtk.internal.hpp"
 
 namespace tessaline::gtk {
@@ -22,6 +23,17 @@ void open_in_browser(WindowGuards& guards, const std::string& uri) {
 gboolean judge_action(WebKitPolicyDecision* decision, bool new_window, WindowGuards& guards) {
   auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const std::string uri = request_uri(webkit_navigation_action_get_request(action));
+  // A file the page made itself (an export's download link) never replaces the page: it can only
+  // become a download, whose name is judged before anything is saved.
+  if (!new_window && is_page_file_address(uri, guards.rules)) {
+    webkit_policy_decision_download(decision);
+    return TRUE;
+  }
+  // A blank window the page opens to write into (the printable sheet).
+  if (new_window && (uri.empty() || uri == "about:blank")) {
+    webkit_policy_decision_use(decision);
+    return TRUE;
+  }
   const NavigationVerdict verdict = judge_navigation(uri, guards.rules);
   const bool web_address = verdict == NavigationVerdict::OpenInBrowser ||
                            (verdict == NavigationVerdict::FrameOnly && uri.rfind("https:", 0) == 0);
@@ -83,20 +95,6 @@ void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationR
 void guard_window(WebKitWebView* view, WindowGuards* guards) {
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), guards);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), guards);
-}
-
-// A page can start a download with no click and no dialog (a download link, an attachment): the
-// app saves its files through its own dialogs, so every download the page starts is cancelled.
-void refuse_downloads(WebKitWebContext* context) {
-  g_signal_connect(context, "download-started", G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer) {
-                     // Choosing no destination as well, in case the cancel arrives late.
-                     g_signal_connect(download, "decide-destination",
-                                      G_CALLBACK(+[](WebKitDownload*, gchar*, gpointer) -> gboolean { return TRUE; }),
-                                      nullptr);
-                     g_message("refused a download of %s", request_uri(webkit_download_get_request(download)));
-                     webkit_download_cancel(download);
-                   }),
-                   nullptr);
 }
 
 }  // namespace tessaline::gtk

@@ -3,7 +3,7 @@
 // the design, the store's operations and the interface actions.
 import { Suspense } from 'react';
 import { useWallStore } from '../model';
-import { useProjectFile } from '../sewing';
+import { useExports, useProjectFile } from '../sewing';
 import { isDesktopHost } from '../host';
 import type { StudioTab } from '../blocks';
 import { useAccount } from './account';
@@ -11,7 +11,14 @@ import { canOpen, useDialogs, type DialogName } from './dialogs';
 import { useInterfaceState } from './interface-state';
 import { useUndoShortcuts } from './shortcuts';
 import { wallHandlers } from './wall-handlers';
-import { FINISH_DIALOGS, toggledBorder, toggledSashing, unavailableFinishActions } from './finish-actions';
+import {
+  FINISH_DIALOGS,
+  busyFinishActions,
+  runExport,
+  toggledBorder,
+  toggledSashing,
+  unavailableFinishActions,
+} from './finish-actions';
 import { AppHeader } from './layout/AppHeader';
 import { Toolbar } from './layout/Toolbar';
 import { LeftPanel } from './layout/LeftPanel';
@@ -38,15 +45,13 @@ import { useFabricArea } from './fabric-area';
 
 /** What would open or run nothing in this build; fixed for the page's life. */
 const UNAVAILABLE_FINISH_ACTIONS = unavailableFinishActions(canOpen);
-/** While a project file is being saved or opened, the file actions wait. */
-const FILE_ACTIONS: ReadonlySet<FinishAction> = new Set(['saveFile', 'openFile']);
-const NONE: ReadonlySet<FinishAction> = new Set();
 
 export function App() {
   const account = useAccount();
   const store = useWallStore(account.user?.uid);
   const dialogs = useDialogs();
   const projectFile = useProjectFile();
+  const exportsApi = useExports(store.wall, store.fabrics);
   const [ui, act] = useInterfaceState();
 
   useUndoShortcuts(store.undo, store.redo);
@@ -88,6 +93,7 @@ export function App() {
   const runFinishAction = (action: FinishAction) => {
     const dialog = FINISH_DIALOGS[action];
     if (dialog) dialogs.open(dialog);
+    runExport(action, exportsApi);
     // Failures of the project file are already reported to the user by the hook.
     if (action === 'saveFile') projectFile.exportProject('quilt-design', wall, fabrics).catch(() => {});
     if (action === 'openFile') {
@@ -155,7 +161,7 @@ export function App() {
         wall={wall}
         fabrics={fabrics}
         unavailable={UNAVAILABLE_FINISH_ACTIONS}
-        busy={projectFile.busy ? FILE_ACTIONS : NONE}
+        busy={busyFinishActions(projectFile.busy, exportsApi.busy)}
         onAction={runFinishAction}
         onToggleSashing={() => store.setSashing(toggledSashing(wall.sashing))}
         onSashing={store.setSashing}

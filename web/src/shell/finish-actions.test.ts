@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { toggledBorder, toggledSashing, unavailableFinishActions } from './finish-actions';
+import { busyFinishActions, toggledBorder, toggledSashing, unavailableFinishActions } from './finish-actions';
 import { CREATE_TOOLS, FINISH_TOOLS } from './layout/finish-tools';
 
 describe('sashing switch', () => {
@@ -42,17 +42,24 @@ describe('border switch', () => {
 describe('Finish actions that would do nothing', () => {
   const all = [...FINISH_TOOLS, ...CREATE_TOOLS].map((t) => t.action);
   it.each([
-    [
-      'with every dialog built, only the exports wait for their service',
-      () => true,
-      ['exportPNG', 'exportPDF', 'print'],
-    ],
+    ['with every dialog built, every action runs', () => true, []],
     [
       'with only the yardage calculator built, everything else that opens a dialog is out too',
       (d: string) => d === 'yardage',
-      all.filter((a) => !['yardage', 'saveFile', 'openFile'].includes(a)),
+      all.filter((a) => !['yardage', 'saveFile', 'openFile', 'exportPNG', 'exportPDF', 'print'].includes(a)),
     ],
   ])('%s', (_, canOpen, expected) => {
     expect([...unavailableFinishActions(canOpen)].sort()).toEqual([...expected].sort());
+  });
+});
+
+describe('busy Finish actions', () => {
+  it.each([
+    [false, [], []],
+    [true, [], ['openFile', 'saveFile']],
+    [false, ['png', 'print'], ['exportPNG', 'print']],
+    [true, ['pdf'], ['exportPDF', 'openFile', 'saveFile']],
+  ] as const)('file busy %s, exports %o', (fileBusy, exports, expected) => {
+    expect([...busyFinishActions(fileBusy, new Set(exports))].sort()).toEqual([...expected].sort());
   });
 });

@@ -1,6 +1,7 @@
 // The Finish panel's actions: which dialog each opens, which are not available in this build,
 // and the On/Off switches of the sashing and border.
 import type { Border, Sashing } from '../model';
+import type { ExportKind, Exports } from '../sewing';
 import type { DialogName } from './dialogs';
 import type { FinishAction } from './layout/finish-tools';
 
@@ -20,8 +21,28 @@ export const FINISH_DIALOGS: Readonly<Partial<Record<FinishAction, DialogName>>>
   colorPalette: 'colorPalette',
 };
 
-/** Actions run by services that are not part of this build yet (the PNG, PDF and print exports). */
-const UNBUILT_SERVICES: readonly FinishAction[] = ['exportPNG', 'exportPDF', 'print'];
+/** Actions run by services that are not part of this build yet. */
+const UNBUILT_SERVICES: readonly FinishAction[] = [];
+
+const EXPORT_ACTIONS: Readonly<Record<ExportKind, FinishAction>> = {
+  png: 'exportPNG',
+  pdf: 'exportPDF',
+  print: 'print',
+};
+
+/** Starts the export an action names, without waiting: each export reports its own failure. */
+export function runExport(action: FinishAction, exports: Exports): void {
+  if (action === 'exportPNG') void exports.exportPNG();
+  if (action === 'exportPDF') void exports.exportPDF();
+  if (action === 'print') void exports.printDesign();
+}
+
+/** The actions that wait for one already running: the file actions while a project file is busy, and each running export. */
+export function busyFinishActions(fileBusy: boolean, exportsBusy: ReadonlySet<ExportKind>): ReadonlySet<FinishAction> {
+  const busy = new Set<FinishAction>(fileBusy ? ['saveFile', 'openFile'] : []);
+  for (const kind of exportsBusy) busy.add(EXPORT_ACTIONS[kind]);
+  return busy;
+}
 
 /** The Finish actions that would open or run nothing in this build. */
 export function unavailableFinishActions(canOpen: (dialog: DialogName) => boolean): ReadonlySet<FinishAction> {

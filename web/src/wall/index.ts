@@ -10,3 +10,15 @@ export { onPointGeometry, cellCentre, cornerTriangles, type OnPointGeometry } fr
 export { regionAt, pathContains } from './region-hit';
 export { fabricBackground } from './fabric-image';
 export { LONG_PRESS_MS } from './wall-gestures';
+export {
+  planQuilt,
+  usedFabricIds,
+  regionFills,
+  drawableFabricImages,
+  viewBoxSize,
+  orientMatrix,
+  type QuiltPlan,
+  type PlannedBlock,
+  type RegionFill,
+  type Matrix,
+} from './quilt-plan';

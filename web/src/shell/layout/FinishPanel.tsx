@@ -60,9 +60,10 @@ function ToolSection({
             <button
               key={t.action}
               type="button"
-              className="finish-tool-btn"
+              className={busy.has(t.action) ? 'finish-tool-btn busy' : 'finish-tool-btn'}
               {...control}
               disabled={control.disabled || busy.has(t.action)}
+              aria-busy={busy.has(t.action) || undefined}
             >
               <span className="finish-tool-icon" aria-hidden="true">
                 {t.icon}

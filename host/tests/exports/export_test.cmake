@@ -1,0 +1,13 @@
+# Window test of the exports in the real program: Export PNG and Export PDF each pressed twice
+# leave four files in Downloads, and Print reaches the GTK print dialog (screenshot saved as
+# export_print_dialog.png in the build folder). Included from host/CMakeLists.txt.
+pkg_check_modules(XTEST IMPORTED_TARGET xtst x11)
+if(XTEST_FOUND)
+  host_program(tessaline_export_probe ${CMAKE_CURRENT_LIST_DIR}/export_probe.cpp)
+  add_executable(x_click ${CMAKE_CURRENT_LIST_DIR}/x_click.cpp)
+  target_link_libraries(x_click PRIVATE PkgConfig::XTEST)
+  add_test(NAME exports_under_xvfb
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/export_window_test.sh $<TARGET_FILE:tessaline_export_probe>
+                   $<TARGET_FILE:x_click>)
+  set_tests_properties(exports_under_xvfb PROPERTIES TIMEOUT 240)
+endif()
