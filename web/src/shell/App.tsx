@@ -26,6 +26,7 @@ import { ToolLayer } from './ToolLayer';
 import { Tool } from './tools/Tool';
 import { WallView } from './WallView';
 import { RootBoundary } from './RootBoundary';
+import { UpdateBanner } from './update/UpdateBanner';
 
 /** What would open or run nothing in this build; fixed for the page's life. */
 const UNAVAILABLE_FINISH_ACTIONS = unavailableFinishActions(canOpen);
@@ -122,6 +123,7 @@ export function App() {
   return (
     <RootBoundary>
       <div className="app">
+        <UpdateBanner />
         <StorageNotice />
         <AppHeader
           account={account}
