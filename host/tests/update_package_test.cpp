@@ -14,10 +14,14 @@ const std::string kMsiMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 msi", 12);
 
 TEST(UpdatePackage, KindByFirstBytes) {
   const std::pair<std::string, std::optional<PackageKind>> cases[] = {
-      {std::string("PK\3\4rest", 8), PackageKind::Zip}, {std::string("PK\5\6", 4), PackageKind::Zip},
-      {std::string("PK\7\x08", 4), PackageKind::Zip},   {kMsiMagic, PackageKind::Msi},
-      {"MZ\x90", PackageKind::Nsis},                    {"#!/bin/sh\nrm -rf ~", std::nullopt},
-      {"PK", std::nullopt},                             {"", std::nullopt},
+      {std::string("PK\3\4rest", 8), PackageKind::Zip},
+      {std::string("PK\5\6", 4), PackageKind::Zip},
+      {std::string("PK\7\x08", 4), PackageKind::Zip},
+      {kMsiMagic, PackageKind::Msi},
+      {"MZ\x90", PackageKind::Nsis},
+      {"#!/bin/sh\nrm -rf ~", std::nullopt},
+      {"PK", std::nullopt},
+      {"", std::nullopt},
   };
   for (const auto& [bytes, kind] : cases) {
     const auto k = package_kind(bytes);
@@ -29,8 +33,8 @@ TEST(UpdatePackage, KindByFirstBytes) {
 }
 
 TEST(UpdatePackage, AZipGivesItsOneInstaller) {
-  const auto nsis = installer_of(make_zip({{"readme.txt", "hi"}, {"../../../Tessaline_0.4.0_x64-setup.EXE", "MZ nsis"}}),
-                                 1 << 20);
+  const auto nsis =
+      installer_of(make_zip({{"readme.txt", "hi"}, {"../../../Tessaline_0.4.0_x64-setup.EXE", "MZ nsis"}}), 1 << 20);
   ASSERT_TRUE(nsis.ok()) << nsis.error();
   EXPECT_EQ(nsis.value().kind, PackageKind::Nsis);
   EXPECT_EQ(nsis.value().bytes, "MZ nsis");

@@ -102,19 +102,19 @@ TEST(UpdateCheck, FailingEndpointsAreSkippedAndAllFailingFails) {
 TEST(UpdateCheck, EndpointsAreFilledAndMustBeHttps) {
   FakeHttp http;
   http.answers = {{204, ""}};
-  ASSERT_TRUE(run(http, config({"https://h/api/{{target}}/%7B%7Barch%7D%7D/{{current_version}}/{{bundle_type}}"})).ok());
+  ASSERT_TRUE(
+      run(http, config({"https://h/api/{{target}}/%7B%7Barch%7D%7D/{{current_version}}/{{bundle_type}}"})).ok());
   EXPECT_EQ(http.asked[0].url, "https://h/api/windows/x86_64/0.3.6/nsis");
-  EXPECT_EQ(http.asked[0].headers,
-            (std::vector<std::pair<std::string, std::string>>{{"Accept", "application/json"},
-                                                              {"User-Agent", "tessaline-updater/0.3.6"}}));
+  EXPECT_EQ(http.asked[0].headers, (std::vector<std::pair<std::string, std::string>>{
+                                       {"Accept", "application/json"}, {"User-Agent", "tessaline-updater/0.3.6"}}));
   EXPECT_EQ(run(http, config({"http://h/api"})).error(),
             "The configured updater endpoint must use a secure protocol like `https`.");
   EXPECT_EQ(run(http, config({})).error(), "Updater does not have any endpoints set.");
 }
 
 TEST(UpdateCheck, OnlyANewerVersionIsAnUpdate) {
-  const std::pair<const char*, bool> cases[] = {{"0.3.6", false}, {"0.3.5", false}, {"0.3.7-beta.1", true},
-                                                {"0.3.6-rc.1", false}, {"0.4.0", true}, {"1.0.0", true}};
+  const std::pair<const char*, bool> cases[] = {{"0.3.6", false},      {"0.3.5", false}, {"0.3.7-beta.1", true},
+                                                {"0.3.6-rc.1", false}, {"0.4.0", true},  {"1.0.0", true}};
   for (const auto& [version, newer] : cases) {
     FakeHttp http;
     http.answers = {{200, manifest(version, R"({"windows-x86_64":)" + kEntry + "}")}};
@@ -136,7 +136,8 @@ TEST(UpdateCheck, ThePackageEntryForThisSystem) {
       {manifest("0.4.0", R"({"darwin-aarch64":)" + kEntry + "}"),
        "None of the fallback platforms `[\"windows-x86_64-nsis\", \"windows-x86_64\"]` were found in the response "
        "`platforms` object"},
-      {R"({"version":"0.4.0","url":"https://tessaline.app/one.exe","signature":"c2ln"})", "https://tessaline.app/one.exe"},
+      {R"({"version":"0.4.0","url":"https://tessaline.app/one.exe","signature":"c2ln"})",
+       "https://tessaline.app/one.exe"},
       {R"({"version":"0.4.0","signature":"c2ln"})", "the `url` field was not set on the updater response"},
       {R"({"version":"0.4.0","url":"https://x"})", "the `signature` field was not set on the updater response"},
   };

@@ -68,11 +68,13 @@ TEST(UpdateSignature, ForgedAndDamagedSignaturesAreRefused) {
     std::string signature;
     std::string error;
   } cases[] = {
-      {"another key", data, sign(data, "other"), "The signature was created with a different key than the one provided"},
+      {"another key", data, sign(data, "other"),
+       "The signature was created with a different key than the one provided"},
       {"a changed package", data + "!", good, "The signature verification failed"},
       {"a changed package, legacy form", data + "!", legacy, "The signature verification failed"},
       {"a changed trusted comment", data,
-       edited(good, [](auto& l) { l[2] = "trusted comment: timestamp:1 file:other"; }), "The signature verification failed"},
+       edited(good, [](auto& l) { l[2] = "trusted comment: timestamp:1 file:other"; }),
+       "The signature verification failed"},
       {"a damaged global signature", data, edited(good, [](auto& l) { l[3] = flip_in_base64_line(l[3], 5); }),
        "The signature verification failed"},
       {"a damaged signature", data, edited(good, [](auto& l) { l[1] = flip_in_base64_line(l[1], 40); }),
@@ -84,7 +86,8 @@ TEST(UpdateSignature, ForgedAndDamagedSignaturesAreRefused) {
       {"a truncated file", data, edited(good, [](auto& l) { l.resize(2); }), "Invalid encoding in minisign data"},
       {"a short signature line", data, edited(good, [](auto& l) { l[1] = l[1].substr(0, 40); }),
        "Invalid encoding in minisign data"},
-      {"no trusted comment", data, edited(good, [](auto& l) { l[2] = "comment: x"; }), "Invalid encoding in minisign data"},
+      {"no trusted comment", data, edited(good, [](auto& l) { l[2] = "comment: x"; }),
+       "Invalid encoding in minisign data"},
   };
   for (const auto& c : cases) {
     const auto s = verify_minisign(c.data, c.signature, test_key());

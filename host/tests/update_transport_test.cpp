@@ -125,8 +125,8 @@ struct UpdateRig {
 
   void publish(const std::string& package, const std::string& signature) {
     server.route("/api/app-update/linux/x86_64/0.3.6",
-                 ServedAnswer::of(200, R"({"version":"0.4.0","platforms":{"linux-x86_64":{"url":")" +
-                                           server.base() + R"(/p.zip","signature":")" + signature + R"("}}})"));
+                 ServedAnswer::of(200, R"({"version":"0.4.0","platforms":{"linux-x86_64":{"url":")" + server.base() +
+                                           R"(/p.zip","signature":")" + signature + R"("}}})"));
     server.route("/p.zip", ServedAnswer::of(200, package));
   }
   Reply call(const std::string& command, nlohmann::json args) {
@@ -175,7 +175,9 @@ TEST(UpdatePlugin, AnUnverifiedPackageIsNeverFinishedNorStarted) {
        },
        "The signature was created with a different key than the one provided"},
       {"a changed package",
-       [] { return std::pair{std::string("MZ installer!"), testing::sign("MZ installer")}; },
+       [] {
+         return std::pair{std::string("MZ installer!"), testing::sign("MZ installer")};
+       },
        "The signature verification failed"},
       {"not an installer",
        [] {
@@ -189,7 +191,8 @@ TEST(UpdatePlugin, AnUnverifiedPackageIsNeverFinishedNorStarted) {
     const auto [package, signature] = c.package_and_signature();
     rig.publish(package, signature);
     const auto checked = rig.call("check", nlohmann::json::object());
-    const auto done = rig.call("download_and_install", {{"rid", checked.value.at("rid")}, {"onEvent", "__CHANNEL__:3"}});
+    const auto done =
+        rig.call("download_and_install", {{"rid", checked.value.at("rid")}, {"onEvent", "__CHANNEL__:3"}});
     ASSERT_EQ(done.kind, Reply::Kind::Error) << c.name;
     EXPECT_EQ(done.error, c.error) << c.name;
     const auto events = rig.events(3);
@@ -208,8 +211,7 @@ TEST(UpdatePlugin, WithoutAKeyEveryPackageIsRefused) {
   keyless.run(call_of("check", nlohmann::json::object(), [&](Reply r) { checked.set_value(std::move(r)); }));
   const auto rid = checked.get_future().get().value.at("rid");
   keyless.run(call_of("download_and_install", {{"rid", rid}}, [&](Reply r) { done.set_value(std::move(r)); }));
-  EXPECT_EQ(done.get_future().get().error,
-            "No update signing key is configured, so no update package can be accepted");
+  EXPECT_EQ(done.get_future().get().error, "No update signing key is configured, so no update package can be accepted");
   EXPECT_TRUE(rig.launcher.started.empty());
 }
 

@@ -58,10 +58,14 @@ Status install_command_bridge(Platform& platform, const AppContext& context, con
   static PosixFileSystem disk;
   static auto window_group = make_window_commands(platform);
   platform.attach_desktop(*desktop.opener, *desktop.dialogs);
-  auto host = install_host_bridge(
-      platform, context,
-      {*desktop.dialogs, *desktop.opener, *desktop.process, disk, user_folders(), {window_group.get()},
-       update_services(platform, context)});
+  auto host = install_host_bridge(platform, context,
+                                  {*desktop.dialogs,
+                                   *desktop.opener,
+                                   *desktop.process,
+                                   disk,
+                                   user_folders(),
+                                   {window_group.get()},
+                                   update_services(platform, context)});
   if (!host) return Error{host.error()};
   return Done{};
 }

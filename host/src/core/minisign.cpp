@@ -39,8 +39,8 @@ Result<std::string> decode_base64(std::string_view text) {
   size_t length = 0;
   const char* end = nullptr;
   // Both forms occur: the padded one from the minisign tool, the unpadded one in settings.
-  const int variant = !text.empty() && text.back() == '=' ? sodium_base64_VARIANT_ORIGINAL
-                                                          : sodium_base64_VARIANT_ORIGINAL_NO_PADDING;
+  const int variant =
+      !text.empty() && text.back() == '=' ? sodium_base64_VARIANT_ORIGINAL : sodium_base64_VARIANT_ORIGINAL_NO_PADDING;
   if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(), text.size(), nullptr,
                         &length, &end, variant) != 0) {
     return Error{"not base64"};

@@ -11,12 +11,12 @@ UpdaterPlugin::UpdaterPlugin(ChannelHub& channels, ResourceTable& resources, Upd
 
 const CommandTable<UpdaterPlugin>& UpdaterPlugin::commands() {
   using enum MainWindowGrant;
-  static const CommandTable<UpdaterPlugin> table{"updater",
-                                                 {{"check", &UpdaterPlugin::check, Granted},
-                                                  {"download", &UpdaterPlugin::download, Granted},
-                                                  {"install", &UpdaterPlugin::install, Granted},
-                                                  {"download_and_install", &UpdaterPlugin::download_and_install,
-                                                   Granted}}};
+  static const CommandTable<UpdaterPlugin> table{
+      "updater",
+      {{"check", &UpdaterPlugin::check, Granted},
+       {"download", &UpdaterPlugin::download, Granted},
+       {"install", &UpdaterPlugin::install, Granted},
+       {"download_and_install", &UpdaterPlugin::download_and_install, Granted}}};
   return table;
 }
 
@@ -97,11 +97,11 @@ Status UpdaterPlugin::start_installer(const Installer& installer) {
   const UpdaterConfig& config = config_->value();
   auto path = write_installer(installer, "tessaline-update");
   if (!path) return Error{path.error()};
-  const auto command = installer.kind == PackageKind::Msi
-                           ? msi_command(path.value().string(), config.install_mode, services_->program_args,
-                                         config.installer_args, std::getenv("SYSTEMROOT"))
-                           : nsis_command(path.value().string(), config.install_mode, services_->program_args,
-                                          config.installer_args);
+  const auto command =
+      installer.kind == PackageKind::Msi
+          ? msi_command(path.value().string(), config.install_mode, services_->program_args, config.installer_args,
+                        std::getenv("SYSTEMROOT"))
+          : nsis_command(path.value().string(), config.install_mode, services_->program_args, config.installer_args);
   auto launched = services_->launcher.launch(command);
   if (!launched) {
     std::error_code e;

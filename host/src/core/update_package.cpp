@@ -31,9 +31,12 @@ struct ZipCloser {
 
 const char* mode_argument_msi(InstallMode mode) {
   switch (mode) {
-    case InstallMode::BasicUi: return "/qb+";
-    case InstallMode::Quiet: return "/quiet";
-    case InstallMode::Passive: return "/passive";
+    case InstallMode::BasicUi:
+      return "/qb+";
+    case InstallMode::Quiet:
+      return "/quiet";
+    case InstallMode::Passive:
+      return "/passive";
   }
   return "/passive";
 }
@@ -76,9 +79,8 @@ Result<PackageKind> package_kind(std::string_view b) {
     return PackageKind::Zip;
   }
   constexpr unsigned char msi[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-  if (b.size() >= 8 && std::equal(msi, msi + 8, b.begin(), [](unsigned char m, char c) {
-        return m == static_cast<unsigned char>(c);
-      })) {
+  if (b.size() >= 8 &&
+      std::equal(msi, msi + 8, b.begin(), [](unsigned char m, char c) { return m == static_cast<unsigned char>(c); })) {
     return PackageKind::Msi;
   }
   if (b.size() >= 2 && b[0] == 'M' && b[1] == 'Z') return PackageKind::Nsis;
@@ -147,7 +149,8 @@ Result<std::filesystem::path> write_installer(const Installer& installer, std::s
   return path;
 }
 
-InstallerCommand nsis_command(const std::string& installer, InstallMode mode, const std::vector<std::string>& program_args,
+InstallerCommand nsis_command(const std::string& installer, InstallMode mode,
+                              const std::vector<std::string>& program_args,
                               const std::vector<std::string>& installer_args) {
   InstallerCommand c{installer, {}};
   if (mode == InstallMode::Quiet) c.args = {"/S", "/R"};

@@ -37,7 +37,8 @@ struct InstallerCommand {
 };
 
 // NSIS: the mode's arguments, "/UPDATE", "/ARGS" and the program's arguments, then installerArgs.
-InstallerCommand nsis_command(const std::string& installer, InstallMode mode, const std::vector<std::string>& program_args,
+InstallerCommand nsis_command(const std::string& installer, InstallMode mode,
+                              const std::vector<std::string>& program_args,
                               const std::vector<std::string>& installer_args);
 
 // MSI: msiexec from SYSTEMROOT (or alone) with "/i", the package, the mode's argument,

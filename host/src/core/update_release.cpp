@@ -48,14 +48,19 @@ Result<UpdaterConfig> parse_updater_settings(const nlohmann::json& settings) {
     config.pubkey = settings.value("pubkey", std::string());
     config.trusted_ca = settings.value("trustedCa", std::string());
     config.limits.max_bytes = settings.value("maxPackageBytes", config.limits.max_bytes);
-    config.limits.connect_timeout_seconds = settings.value("connectTimeoutSeconds", config.limits.connect_timeout_seconds);
+    config.limits.connect_timeout_seconds =
+        settings.value("connectTimeoutSeconds", config.limits.connect_timeout_seconds);
     config.limits.stall_timeout_seconds = settings.value("stallTimeoutSeconds", config.limits.stall_timeout_seconds);
     if (const auto w = settings.find("windows"); w != settings.end() && w->is_object()) {
       const std::string mode = w->value("installMode", std::string("passive"));
-      if (mode == "basicUi") config.install_mode = InstallMode::BasicUi;
-      else if (mode == "quiet") config.install_mode = InstallMode::Quiet;
-      else if (mode != "passive") return Error{"unknown installMode `" + mode + "`"};
-      for (const auto& a : w->value("installerArgs", nlohmann::json::array())) config.installer_args.push_back(a.get<std::string>());
+      if (mode == "basicUi")
+        config.install_mode = InstallMode::BasicUi;
+      else if (mode == "quiet")
+        config.install_mode = InstallMode::Quiet;
+      else if (mode != "passive")
+        return Error{"unknown installMode `" + mode + "`"};
+      for (const auto& a : w->value("installerArgs", nlohmann::json::array()))
+        config.installer_args.push_back(a.get<std::string>());
     }
   } catch (const nlohmann::json::exception& e) {
     return Error{std::string("invalid updater settings: ") + e.what()};
@@ -66,9 +71,9 @@ Result<UpdaterConfig> parse_updater_settings(const nlohmann::json& settings) {
 std::string fill_endpoint(std::string_view endpoint, const UpdateTarget& target) {
   std::string url(endpoint);
   const std::pair<std::string_view, std::string_view> values[] = {{"current_version", target.current_version},
-                                                                   {"target", target.target},
-                                                                   {"arch", target.arch},
-                                                                   {"bundle_type", target.bundle_type}};
+                                                                  {"target", target.target},
+                                                                  {"arch", target.arch},
+                                                                  {"bundle_type", target.bundle_type}};
   for (const auto& [name, value] : values) {
     replace_all(url, "{{" + std::string(name) + "}}", value);
     replace_all(url, "%7B%7B" + std::string(name) + "%7D%7D", value);
@@ -85,7 +90,8 @@ bool is_newer(const SemanticVersion& a, const SemanticVersion& b) {
 }
 
 Status check_rfc3339(std::string_view text) {
-  static const std::regex form(R"((\d{4})-(\d{2})-(\d{2})[Tt ](\d{2}):(\d{2}):(\d{2})(\.\d+)?([Zz]|[+-](\d{2}):(\d{2})))");
+  static const std::regex form(
+      R"((\d{4})-(\d{2})-(\d{2})[Tt ](\d{2}):(\d{2}):(\d{2})(\.\d+)?([Zz]|[+-](\d{2}):(\d{2})))");
   std::match_results<std::string_view::const_iterator> m;
   if (!std::regex_match(text.begin(), text.end(), m, form)) return Error{"input is not RFC 3339 date-time text"};
   const auto n = [&m](int i) { return std::stoi(m[i].str()); };
@@ -107,10 +113,13 @@ Result<Release> read_release(const nlohmann::json& manifest, const UpdateTarget&
   if (const auto p = manifest.find("platforms"); p != manifest.end()) {
     const std::string with_kind = target.target + "-" + target.arch + "-" + target.bundle_type;
     const std::string plain = target.target + "-" + target.arch;
-    if (p->contains(with_kind)) entry = &(*p)[with_kind];
-    else if (p->contains(plain)) entry = &(*p)[plain];
-    else return Error{"None of the fallback platforms `[\"" + with_kind + "\", \"" + plain +
-                      "\"]` were found in the response `platforms` object"};
+    if (p->contains(with_kind))
+      entry = &(*p)[with_kind];
+    else if (p->contains(plain))
+      entry = &(*p)[plain];
+    else
+      return Error{"None of the fallback platforms `[\"" + with_kind + "\", \"" + plain +
+                   "\"]` were found in the response `platforms` object"};
   }
   auto url = text_field(*entry, "url", "the `url` field was not set on the updater response");
   if (!url) return Error{url.error()};
@@ -149,7 +158,8 @@ Result<std::optional<Release>> check_for_update(HttpClient& http, const UpdaterC
   std::optional<std::pair<nlohmann::json, SemanticVersion>> found;
   for (const auto& endpoint : config.endpoints) {
     const std::string url = fill_endpoint(endpoint, target);
-    if (url.rfind("https://", 0) != 0) return Error{"The configured updater endpoint must use a secure protocol like `https`."};
+    if (url.rfind("https://", 0) != 0)
+      return Error{"The configured updater endpoint must use a secure protocol like `https`."};
     std::string body;
     HttpRequest request{url, {{"Accept", "application/json"}, {"User-Agent", user_agent}}, config.limits};
     request.limits.max_bytes = std::min<std::uint64_t>(request.limits.max_bytes, 4 * 1024 * 1024);

@@ -2,13 +2,13 @@
 // A stand-in for the maker's release service: an HTTPS server on the loopback interface that
 // answers each path with a scripted answer (status, headers, body; chunked or stalling on
 // request). Tests and the window test's program variant serve releases from it.
+#include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
-#include <csignal>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <atomic>
 #include <chrono>
@@ -27,8 +27,8 @@ struct ServedAnswer {
   int status = 200;
   std::string body;
   std::vector<std::pair<std::string, std::string>> headers;
-  bool chunked = false;       // no Content-Length: the body in chunks
-  int stall_ms = 0;           // wait this long after the head, before the body
+  bool chunked = false;        // no Content-Length: the body in chunks
+  int stall_ms = 0;            // wait this long after the head, before the body
   std::string content_length;  // sent instead of the body's own length when set
 
   static ServedAnswer of(int status, std::string body) {
@@ -124,8 +124,11 @@ class ReleaseServer {
     }
     std::string out = "HTTP/1.1 " + std::to_string(a.status) + " Answer\r\nConnection: close\r\n";
     for (const auto& [k, v] : a.headers) out += k + ": " + v + "\r\n";
-    if (a.chunked) out += "Transfer-Encoding: chunked\r\n";
-    else out += "Content-Length: " + (a.content_length.empty() ? std::to_string(a.body.size()) : a.content_length) + "\r\n";
+    if (a.chunked)
+      out += "Transfer-Encoding: chunked\r\n";
+    else
+      out +=
+          "Content-Length: " + (a.content_length.empty() ? std::to_string(a.body.size()) : a.content_length) + "\r\n";
     out += "\r\n";
     write_all(ssl, out);
     if (a.stall_ms) std::this_thread::sleep_for(std::chrono::milliseconds(a.stall_ms));
