@@ -14,17 +14,8 @@
 #                       <tessaline_policy_probe> <web dist> <tessaline_restart_probe>
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# The programs start the web view's own processes; each run gets a process group of its own so
-# that stopping it also stops those, before its scratch folders go.
-stop_group() {
-  kill -TERM -- "-$1" 2>/dev/null || true
-  local i
-  for i in $(seq 1 50); do
-    ps -e -o pgid= | grep -qx " *$1" || return 0
-    sleep 0.1
-  done
-  kill -KILL -- "-$1" 2>/dev/null || true
-}
+# shellcheck source=/dev/null
+source "$(dirname "$0")/process_groups.sh"
 out=${WINDOW_TEST_OUT:-$PWD}
 
 # The parts that need a display run in this same script under xvfb-run (see the end).

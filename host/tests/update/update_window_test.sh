@@ -7,15 +7,8 @@
 # Usage: update_window_test.sh <tessaline_update_probe> <release_server> <keys dir> <make_test_ca.sh> <port>
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
-stop_group() {
-  kill -TERM -- "-$1" 2>/dev/null || true
-  local i
-  for i in $(seq 1 50); do
-    ps -e -o pgid= | grep -qx " *$1" || return 0
-    sleep 0.1
-  done
-  kill -KILL -- "-$1" 2>/dev/null || true
-}
+# shellcheck source=/dev/null
+source "$(dirname "$0")/../process_groups.sh"
 out=${WINDOW_TEST_OUT:-$PWD}
 
 if [ "${1:-}" != --run ]; then
