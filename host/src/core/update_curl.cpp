@@ -7,7 +7,7 @@
 namespace tessaline {
 
 std::string too_large_text(std::uint64_t max_bytes) {
-  return "The update package is larger than the allowed " + std::to_string(max_bytes / (1024 * 1024)) + " MiB";
+  return "The update package is larger than the allowed " + std::to_string(max_bytes / (1024ULL * 1024)) + " MiB";
 }
 
 namespace {
@@ -77,7 +77,9 @@ Result<int> CurlHttpClient::get(const HttpRequest& request, const HttpSink& sink
   if (!curl) return Error{"the HTTPS client could not start"};
   std::unique_ptr<curl_slist, ListCleanup> headers;
   for (const auto& [name, value] : request.headers) {
-    headers.reset(curl_slist_append(headers.release(), (name + ": " + value).c_str()));
+    std::string line = name;
+    line.append(": ").append(value);
+    headers.reset(curl_slist_append(headers.release(), line.c_str()));
   }
   Transfer t{curl.get(), &sink, request.limits.max_bytes, 0, false, std::nullopt};
   CURL* c = curl.get();

@@ -35,7 +35,7 @@ class UpdaterPlugin final : public TablePlugin<UpdaterPlugin> {
   static const CommandTable<UpdaterPlugin>& commands();
 
  private:
-  struct Held {
+  struct Held {  // NOLINT(bugprone-exception-escape): see Release
     Release release;
     std::mutex mutex;  // one download or install of a release at a time
     std::optional<Installer> verified;

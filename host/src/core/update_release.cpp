@@ -162,7 +162,7 @@ Result<std::optional<Release>> check_for_update(HttpClient& http, const UpdaterC
       return Error{"The configured updater endpoint must use a secure protocol like `https`."};
     std::string body;
     HttpRequest request{url, {{"Accept", "application/json"}, {"User-Agent", user_agent}}, config.limits};
-    request.limits.max_bytes = std::min<std::uint64_t>(request.limits.max_bytes, 4 * 1024 * 1024);
+    request.limits.max_bytes = std::min<std::uint64_t>(request.limits.max_bytes, 4ULL * 1024 * 1024);
     auto status = http.get(request, {nullptr, [&body](std::string_view piece) {
                                        body.append(piece);
                                        return Status(Done{});

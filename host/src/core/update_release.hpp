@@ -46,7 +46,8 @@ bool is_newer(const SemanticVersion& a, const SemanticVersion& b);
 Status check_rfc3339(std::string_view text);
 
 // A release found by the check, kept by the host under its resource id.
-struct Release {
+// Its implicit members only copy texts and JSON; running out of memory there ends the process.
+struct Release {  // NOLINT(bugprone-exception-escape)
   std::string version;
   std::string current_version;
   std::optional<std::string> date;
