@@ -12,7 +12,7 @@ namespace {
 struct Scripted {
   int status = 200;
   std::string body;
-  std::optional<std::string> transport_error;
+  std::optional<std::string> transport_error = std::nullopt;
 };
 
 class FakeHttp final : public HttpClient {

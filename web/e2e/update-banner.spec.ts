@@ -20,8 +20,7 @@ test('a newer release is offered, downloaded with progress, installed and the pr
     'plugin:updater|download_and_install': { progress: PROGRESS, stepMs: 700 },
   });
   await page.goto('/');
-  await page.waitForTimeout(2500);
-  await expect(banner(page)).toHaveCount(0);
+  // The 3 s wait itself is checked with a fake clock (UpdateBanner.test.tsx) and in the host window.
   await expect(banner(page)).toHaveText('Tessaline 0.4.0 is available! Update NowLater');
   await expect(page.locator('.app > *').first()).toHaveClass('update-banner');
   await expect(banner(page)).toHaveCSS('background-color', 'rgb(232, 244, 253)');

@@ -41,10 +41,10 @@ int main() {
     pieces = 0;
     const auto t = Clock::now();
     const auto status = http.get({server.base() + "/p", {}, {}}, {nullptr, [&](std::string_view p) {
-                                                                  got.append(p);
-                                                                  ++pieces;
-                                                                  return Status(Done{});
-                                                                }});
+                                                                    got.append(p);
+                                                                    ++pieces;
+                                                                    return Status(Done{});
+                                                                  }});
     if (!status || got.size() != package.size() || !verify_minisign(got, prehashed, key)) return 1;
     best = std::min(best, ms_since(t));
   }
