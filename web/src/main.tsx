@@ -2,7 +2,7 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { isDesktopHost } from './host';
 import { setDesktopHostCheck } from './model';
-import { App } from './shell';
+import { App, manageOfflineWorker } from './shell';
 
 // The model keeps a signed-out design on the device only inside the desktop host; it learns how
 // to tell from the host gateway, which it may not import itself.
@@ -15,3 +15,4 @@ createRoot(root).render(
     <App />
   </StrictMode>,
 );
+void manageOfflineWorker(isDesktopHost());

@@ -23,9 +23,13 @@ MainWindowSettings main_window(const std::string& title) {
 
 ContextConstants shipped_context_constants() { return {settings::kVersionText, settings::kDevServerUrl}; }
 
-nlohmann::json updater_settings() {
-  return {{"endpoints", {"https://" + std::string(settings::kWebServiceHost) + std::string(settings::kUpdatePath)}},
-          {"pubkey", std::string(settings::kUpdatePublicKey)}};
+nlohmann::json updater_settings(const ContextConstants& constants) {
+  return {{"endpoints", {std::string(constants.update_endpoint)}},
+          {"pubkey", std::string(constants.update_public_key)},
+          {"trustedCa", std::string(constants.update_trusted_ca)},
+          {"maxPackageBytes", settings::kUpdateMaxPackageBytes},
+          {"connectTimeoutSeconds", settings::kUpdateConnectTimeoutSeconds},
+          {"stallTimeoutSeconds", settings::kUpdateStallTimeoutSeconds}};
 }
 
 Result<AppContext> build_app_context_from(const ContextConstants& constants, EmbeddedAssetStore store) {
@@ -45,7 +49,7 @@ Result<AppContext> build_app_context_from(const ContextConstants& constants, Emb
   // 5. The bundle section.
   for (const auto icon : settings::kBundleIcons) app.bundle.icons.emplace_back(icon);
   // 6. Plug-in settings: only the updater has any.
-  app.plugins.emplace("updater", updater_settings());
+  app.plugins.emplace("updater", updater_settings(constants));
   // 7 and 8. The settings are complete; the store moves into its own allocation.
   BoxedAssetStore assets(store);
   // 9. Package identity.

@@ -5,6 +5,7 @@
 #include "core/constant_parsers.hpp"
 #include "core/grants.hpp"
 #include "core/result.hpp"
+#include "core/settings.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,12 @@
 #include <vector>
 
 namespace tessaline {
+
+// The maker's update service: https, its web service host and the release path.
+inline constexpr std::string_view kShippedUpdateEndpoint =
+    "https://tessaline.app/api/app-update/{{target}}/{{arch}}/{{current_version}}";
+static_assert(kShippedUpdateEndpoint.substr(8, settings::kWebServiceHost.size()) == settings::kWebServiceHost &&
+              kShippedUpdateEndpoint.ends_with(settings::kUpdatePath));
 
 enum class TitleBarStyle { visible };
 enum class ScrollBarStyle { standard };
@@ -118,10 +125,18 @@ struct AppContext {
   std::optional<std::string> global_api_scripts;  // none
 };
 
-// The texts the context parses; a build whose texts do not parse has no context.
+class InstallerLauncher;
+
+// The texts the context parses (a build whose texts do not parse has no context), and the
+// update service a build talks to.
 struct ContextConstants {
   std::string_view version_text;
   std::string_view dev_server_url;
+  std::string_view update_endpoint = kShippedUpdateEndpoint;
+  std::string_view update_public_key = settings::kUpdatePublicKey;
+  std::string_view update_trusted_ca = settings::kUpdateTrustedCa;
+  // Starts a verified installer; none: the system's own (Linux: refuses).
+  InstallerLauncher& (*installer_launcher)() = nullptr;
 };
 
 // The constants of the shipped program.
@@ -131,6 +146,6 @@ ContextConstants shipped_context_constants();
 Result<AppContext> build_app_context_from(const ContextConstants& constants, EmbeddedAssetStore store);
 
 // The updater's settings object as the update plug-in receives it.
-nlohmann::json updater_settings();
+nlohmann::json updater_settings(const ContextConstants& constants = shipped_context_constants());
 
 }  // namespace tessaline

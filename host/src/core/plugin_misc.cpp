@@ -24,20 +24,6 @@ void ProcessPlugin::restart_process(CommandCall& call) {
   call.respond(Reply::of(nullptr));
 }
 
-const CommandTable<UpdaterPlugin>& UpdaterPlugin::commands() {
-  using enum MainWindowGrant;
-  static const CommandTable<UpdaterPlugin> table{"updater",
-                                                 {{"check", &UpdaterPlugin::unavailable, Granted},
-                                                  {"download", &UpdaterPlugin::unavailable, Granted},
-                                                  {"install", &UpdaterPlugin::unavailable, Granted},
-                                                  {"download_and_install", &UpdaterPlugin::unavailable, Granted}}};
-  return table;
-}
-
-void UpdaterPlugin::unavailable(CommandCall& call) {
-  call.respond(Reply::failure("The updater is not available in this build (" + call.command + ")"));
-}
-
 // Granted through core:default, which grants the whole default set of "core:app".
 const CommandTable<AppCommands>& AppCommands::commands() {
   using enum MainWindowGrant;

@@ -9,6 +9,7 @@ PluginSet::PluginSet(const GrantTable& table, HostServices services, unsigned wo
       dialog_(services.dialogs, services.fs, chosen_, save_rules_),
       fs_(services.fs, scope_, save_rules_),
       process_(services.process),
+      updater_(channels_, resources_, services.update),
       path_(std::move(services.folders)),
       event_(channels_),
       app_(std::move(services.identity)),

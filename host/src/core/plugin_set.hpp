@@ -21,6 +21,8 @@ struct HostServices {
   FileSystem& fs;
   BaseFolders folders;
   AppIdentity identity;
+  // The update plug-in's transport, installer launcher and settings; none: not available.
+  UpdateServices* update = nullptr;
 };
 
 class PluginSet {
@@ -42,9 +44,9 @@ class PluginSet {
   DialogPlugin dialog_;
   FsPlugin fs_;
   ProcessPlugin process_;
-  UpdaterPlugin updater_;
   ChannelHub channels_;
   ResourceTable resources_;
+  UpdaterPlugin updater_;
   PathCommands path_;
   EventCommands event_;
   UnsupportedCommands<UnsupportedGroup::Webview> webview_;

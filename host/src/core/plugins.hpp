@@ -9,6 +9,7 @@
 #include "core/host_services.hpp"
 #include "core/save_rules.hpp"
 #include "core/scopes.hpp"
+#include "core/update_plugin.hpp"
 
 namespace tessaline {
 
@@ -77,16 +78,6 @@ class ProcessPlugin final : public TablePlugin<ProcessPlugin> {
   void restart_process(CommandCall& call);
   ProcessControl& process_;
   std::atomic<bool> restart_started_{false};
-};
-
-// Holds the updater's place: its commands exist and are granted, and answer that the update
-// service is not available until it is built.
-class UpdaterPlugin final : public TablePlugin<UpdaterPlugin> {
- public:
-  static const CommandTable<UpdaterPlugin>& commands();
-
- private:
-  void unavailable(CommandCall& call);
 };
 
 struct AppIdentity {

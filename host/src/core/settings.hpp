@@ -1,6 +1,7 @@
 #pragma once
 // The program's compiled-in settings. Nothing here is read at run time: a deployment that uses
 // other cloud hosts or another web service changes these values and rebuilds.
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -42,8 +43,40 @@ inline constexpr std::string_view kPhoneCheckFrameHosts[] = {"www.google.com"};
 
 // Updates.
 inline constexpr std::string_view kUpdatePath = "/api/app-update/{{target}}/{{arch}}/{{current_version}}";
-// The release signing key (base64 of the minisign public-key file). The maker's key goes here;
-// until it does, the update plug-in has no key to accept a package with.
+// The release signing key (base64 of the minisign public-key file). A build configured with the
+// maker's public-key file (TESSALINE_UPDATE_PUBKEY_FILE) carries it; without one, the update
+// plug-in accepts no package.
+#ifdef TESSALINE_UPDATE_PUBKEY
+inline constexpr std::string_view kUpdatePublicKey = TESSALINE_UPDATE_PUBKEY;
+#else
 inline constexpr std::string_view kUpdatePublicKey = "";
+#endif
+// The authority the update service's certificate must chain to: a PEM file, or empty for the
+// system's authorities.
+inline constexpr std::string_view kUpdateTrustedCa = "";
+inline constexpr std::uint64_t kUpdateMaxPackageBytes = 256ULL * 1024 * 1024;
+inline constexpr long kUpdateConnectTimeoutSeconds = 15;
+inline constexpr long kUpdateStallTimeoutSeconds = 30;
+
+// The system this program is built for, as the update service names it.
+#if defined(_WIN32)
+inline constexpr std::string_view kUpdateTarget = "windows";
+inline constexpr std::string_view kBundleType = "nsis";
+#elif defined(__APPLE__)
+inline constexpr std::string_view kUpdateTarget = "darwin";
+inline constexpr std::string_view kBundleType = "unknown";
+#else
+inline constexpr std::string_view kUpdateTarget = "linux";
+inline constexpr std::string_view kBundleType = "unknown";
+#endif
+#if defined(__x86_64__) || defined(_M_X64)
+inline constexpr std::string_view kUpdateArch = "x86_64";
+#elif defined(__aarch64__) || defined(_M_ARM64)
+inline constexpr std::string_view kUpdateArch = "aarch64";
+#elif defined(__i386__) || defined(_M_IX86)
+inline constexpr std::string_view kUpdateArch = "i686";
+#else
+inline constexpr std::string_view kUpdateArch = "unknown";
+#endif
 
 }  // namespace tessaline::settings

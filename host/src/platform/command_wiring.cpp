@@ -16,7 +16,8 @@ Result<PluginSet*> install_host_bridge(Platform& platform, const AppContext& con
                              services.process,
                              services.fs,
                              std::move(services.folders),
-                             {s.product_name, s.version, s.identifier}};
+                             {s.product_name, s.version, s.identifier},
+                             services.update};
   host = std::make_unique<PluginSet>(context.grants, std::move(host_services));
 
   // A secret of this run: only the script injected into the app's top frame knows it.

@@ -16,6 +16,8 @@ struct BridgeServices {
   BaseFolders folders;
   // Command groups the platform answers itself (the window group); kept alive by the caller.
   std::vector<Plugin*> platform_groups;
+  // The update plug-in's services; none: its commands answer that it is not available.
+  UpdateServices* update = nullptr;
 };
 
 // Puts `__HOST_BRIDGE__` and the plug-ins' page scripts into the app's pages and answers their

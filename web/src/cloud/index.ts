@@ -1,2 +1,3 @@
 // The public face of the cloud room.
 export type * from './tool-props';
+export { CLOUD_DATA_HOSTS } from './endpoints';

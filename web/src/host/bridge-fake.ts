@@ -1,7 +1,7 @@
 // A recording stand-in for the desktop host's bridge, for unit tests: every call is kept in
 // order, and each command answers what the test scripted (null when nothing was), or rejects
 // with a reason text the way the host does.
-import { setHostBridge, type HostBridge, type InvokeArgs, type InvokeOptions } from './bridge';
+import { setHostBridge, type HostBridge, type HostChannel, type InvokeArgs, type InvokeOptions } from './bridge';
 import { HOST_COMMANDS, type HostCommandName } from './commands';
 
 export interface RecordedCall {
@@ -20,8 +20,12 @@ export interface FakeBridge extends HostBridge {
   answer(name: HostCommandName, value: unknown): void;
   /** Later calls of the command reject with this text, as the host rejects. */
   fail(name: HostCommandName, reason: string): void;
+  /** Later calls of the command send these messages to the channel in their arguments first. */
+  progress(name: HostCommandName, messages: unknown[]): void;
   /** The wrapper names of the calls so far, in order. */
   names(): (HostCommandName | undefined)[];
+  /** Ids of the channels closed so far. */
+  readonly closedChannels: number[];
 }
 
 const NAME_OF = new Map(
@@ -31,13 +35,28 @@ const NAME_OF = new Map(
 export function createFakeBridge(): FakeBridge {
   const calls: RecordedCall[] = [];
   const scripts = new Map<string, Script>();
+  const progress = new Map<string, unknown[]>();
+  const closedChannels: number[] = [];
+  let nextChannel = 1;
+  class Channel implements HostChannel {
+    readonly id = nextChannel++;
+    constructor(public onmessage: (message: unknown) => void = () => {}) {}
+  }
+  const channelIn = (args: InvokeArgs) =>
+    args instanceof Uint8Array ? undefined : Object.values(args).find((v): v is Channel => v instanceof Channel);
   return {
     calls,
+    closedChannels,
+    Channel,
+    unregisterCallback: (id) => void closedChannels.push(id),
+    progress: (name, messages) => void progress.set(HOST_COMMANDS[name], messages),
     answer: (name, value) => void scripts.set(HOST_COMMANDS[name], { value }),
     fail: (name, reason) => void scripts.set(HOST_COMMANDS[name], { reason }),
     names: () => calls.map((c) => c.name),
     invoke(command, args = {}, options) {
       calls.push({ name: NAME_OF.get(command), command, args, ...(options ? { options } : {}) });
+      const channel = channelIn(args);
+      for (const m of progress.get(command) ?? []) channel?.onmessage(m);
       const script = scripts.get(command);
       if (script && 'reason' in script) return Promise.reject(script.reason);
       return Promise.resolve(script ? script.value : null);

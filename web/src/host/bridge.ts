@@ -8,8 +8,16 @@ export interface InvokeOptions {
 /** Arguments are a JSON object, or raw bytes for commands that take a body. */
 export type InvokeArgs = Record<string, unknown> | Uint8Array;
 
+/** A progress channel: handed to the host inside a call's arguments; messages reach `onmessage` in order. */
+export interface HostChannel {
+  readonly id: number;
+  onmessage: (message: unknown) => void;
+}
+
 export interface HostBridge {
   invoke(command: string, args?: InvokeArgs, options?: InvokeOptions): Promise<unknown>;
+  Channel?: new (onmessage?: (message: unknown) => void) => HostChannel;
+  unregisterCallback?(id: number): void;
 }
 
 declare global {
@@ -54,4 +62,12 @@ export function bytesToText(reply: unknown): string {
   else if (reply == null) return '';
   else throw new Error('Unexpected reply from the host');
   return new TextDecoder('utf-8').decode(bytes);
+}
+
+/** A channel for a command's progress messages; `close` stops its delivery once the command is done. */
+export function openChannel(onmessage: (message: unknown) => void): { channel: HostChannel; close(): void } {
+  const b = bridge();
+  if (!b?.Channel) throw new Error('The desktop host offers no progress channels');
+  const channel = new b.Channel(onmessage);
+  return { channel, close: () => b.unregisterCallback?.(channel.id) };
 }

@@ -4,3 +4,7 @@
 export { isDesktopHost } from './bridge';
 export { saveDialog, openDialog, type FileFilter, type SaveDialogOptions, type OpenDialogOptions } from './dialogs';
 export { writeTextFile, readTextFile } from './files';
+export type { UpdateRecord, UpdateProgress } from './updater';
+
+/** The update and restart commands, loaded on first use. */
+export const loadUpdater = () => import('./updater');

@@ -42,6 +42,7 @@ import { RootBoundary } from './RootBoundary';
 import { BlockPicker } from '../catalogue';
 import { blockPickerProps } from './block-picker-props';
 import { useFabricArea } from './fabric-area';
+import { UpdateBanner } from './update/UpdateBanner';
 
 /** What would open or run nothing in this build; fixed for the page's life. */
 const UNAVAILABLE_FINISH_ACTIONS = unavailableFinishActions(canOpen);
@@ -179,6 +180,7 @@ export function App() {
   return (
     <RootBoundary>
       <div className="app">
+        <UpdateBanner />
         <StorageNotice />
         <AppHeader
           account={account}
