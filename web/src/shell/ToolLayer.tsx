@@ -8,6 +8,7 @@ import type { BlockTemplate, RegionFabricMap, RegionImage, WallStore } from '../
 import { BLOCK_TEMPLATES } from '../catalogue';
 import { ShoppingList } from '../sewing';
 import type { StudioTab } from '../blocks';
+import type { AccountPanelProps } from '../cloud';
 import { DialogFrame } from '../ui';
 import { canOpen, type Dialogs } from './dialogs';
 import { applyMosaic, applyQuiltMath, saveToolBlock } from './tool-results';
@@ -20,9 +21,11 @@ interface ToolLayerProps {
   studioTab: StudioTab;
   chooseTemplate: (id: string | null) => void;
   onDesignMode: () => void;
+  /** The account window's props. */
+  account: AccountPanelProps;
 }
 
-export function ToolLayer({ store, dialogs, studioTab, chooseTemplate, onDesignMode }: ToolLayerProps) {
+export function ToolLayer({ store, dialogs, studioTab, chooseTemplate, onDesignMode, account }: ToolLayerProps) {
   const { flags, open, close, closer } = dialogs;
   const { wall, fabrics } = store;
   const templates = [...BLOCK_TEMPLATES, ...(wall.customTemplates ?? [])];
@@ -183,14 +186,7 @@ export function ToolLayer({ store, dialogs, studioTab, chooseTemplate, onDesignM
           </Suspense>
         )}
         {/* Places kept for dialogs not in this build yet: coach panel, snapshots, snapshot comparison. */}
-        {flags.account && (
-          <Tool
-            name="AccountPanel"
-            label="Account"
-            onClose={closer('account')}
-            props={{ user: null, onClose: closer('account') }}
-          />
-        )}
+        {flags.account && <Tool name="AccountPanel" label="Account" onClose={closer('account')} props={account} />}
       </Suspense>
       {/* community */}
       {flags.shoppingList && <ShoppingList wall={wall} fabrics={fabrics} onClose={closer('shoppingList')} />}
