@@ -14,10 +14,11 @@ import '../cloud.css';
 type Mode = FormMode | 'forgot-password';
 
 /**
- * The verifier lives while `need` holds: a dropped one is cleared, because a new one cannot be
- * made on an element that still holds the old one.
+ * The verifier lives while `need` holds, one per `round`: a used verifier does not answer a
+ * second time, so each sent code gets a fresh one. A dropped one is cleared, because a new one
+ * cannot be made on an element that still holds the old one.
  */
-function useVerifier(need: boolean, host: React.RefObject<HTMLDivElement | null>): Verifier | null {
+function useVerifier(need: boolean, round: number, host: React.RefObject<HTMLDivElement | null>): Verifier | null {
   const [verifier, setVerifier] = useState<Verifier | null>(null);
   useEffect(() => {
     const element = host.current;
@@ -37,7 +38,7 @@ function useVerifier(need: boolean, host: React.RefObject<HTMLDivElement | null>
       made?.clear();
       setVerifier(null);
     };
-  }, [need, host]);
+  }, [need, round, host]);
   return verifier;
 }
 
@@ -52,13 +53,15 @@ export function AccountPanel(props: AccountPanelProps) {
   const [codeRequested, setCodeRequested] = useState(false);
   const host = useRef<HTMLDivElement>(null);
   const setupShown = setupOpen && user !== null;
-  const verifier = useVerifier(setupShown || mfaResolver !== null, host);
+  const [round, setRound] = useState(0);
+  const verifier = useVerifier(setupShown || mfaResolver !== null, round, host);
+  const nextRound = () => setRound((r) => r + 1);
 
   // A pending second-factor sign-in sends its code by itself, once per request.
   useEffect(() => {
     if (!mfaResolver || codeRequested || !verifier) return;
     setCodeRequested(true);
-    void props.onSendMfaSignInCode(verifier);
+    void props.onSendMfaSignInCode(verifier).finally(nextRound);
   }, [mfaResolver, codeRequested, verifier, props.onSendMfaSignInCode]);
 
   const changeMode = (next: Mode) => {
@@ -73,7 +76,9 @@ export function AccountPanel(props: AccountPanelProps) {
   const sendEnrolCode = async () => {
     if (!verifier) return;
     setLocalError(null);
-    if (await props.onStartMfaEnrollment(phone, verifier)) setStep('code');
+    const sent = await props.onStartMfaEnrollment(phone, verifier);
+    nextRound();
+    if (sent) setStep('code');
   };
   const verifyEnrolCode = async () => {
     setLocalError(null);
