@@ -110,8 +110,43 @@ export async function startStack({ dir, basePort }) {
     await stopStack({ dir });
     throw error;
   }
+  await warmFirestore(ports.firestore);
   writeFileSync(join(dir, 'ports.json'), JSON.stringify(ports));
   return ports;
+}
+
+/** An unsigned ID token for `uid`, as the emulators accept it. */
+export function emulatorToken(uid) {
+  const part = (o) => Buffer.from(JSON.stringify(o)).toString('base64url');
+  const now = Math.floor(Date.now() / 1000);
+  return `${part({ alg: 'none', typ: 'JWT' })}.${part({
+    iss: `https://securetoken.google.com/${PROJECT_ID}`,
+    aud: PROJECT_ID,
+    sub: uid,
+    user_id: uid,
+    iat: now,
+    exp: now + 3600,
+    auth_time: now,
+    firebase: { sign_in_provider: 'password' },
+  })}.`;
+}
+
+/**
+ * The emulator compiles its rules on the first request that needs them, which takes seconds on
+ * a busy machine: one write, read, query and delete through the rules make the first user's wait short.
+ */
+async function warmFirestore(port) {
+  const base = `http://127.0.0.1:${port}/v1/projects/${PROJECT_ID}/databases/(default)/documents`;
+  const user = { Authorization: `Bearer ${emulatorToken('warm-up')}`, 'content-type': 'application/json' };
+  const doc = `${base}/users/warm-up/projects/warm-up`;
+  await fetch(doc, { method: 'PATCH', headers: user, body: JSON.stringify({ fields: { savedAt: { integerValue: '1' } } }) });
+  await fetch(doc, { headers: user });
+  await fetch(`${base}/users/warm-up:runQuery`, {
+    method: 'POST',
+    headers: user,
+    body: JSON.stringify({ structuredQuery: { from: [{ collectionId: 'projects' }], orderBy: [{ field: { fieldPath: 'savedAt' }, direction: 'DESCENDING' }], limit: 50 } }),
+  });
+  await fetch(doc, { method: 'DELETE', headers: { Authorization: 'Bearer owner' } });
 }
 
 function alive(pid) {

@@ -34,6 +34,7 @@ import {
   getDoc,
   getDocs,
   getFirestore,
+  initializeFirestore,
   limit,
   orderBy,
   query,
@@ -58,11 +59,15 @@ export const auth = initializeAuth(firebaseApp, {
   persistence: browserLocalPersistence,
   popupRedirectResolver: browserPopupRedirectResolver,
 });
-export const db = getFirestore(firebaseApp);
+const stack = localStack();
+// The local emulator answers the streaming channel's first request only after several seconds;
+// plain long polling starts at once.
+export const db = stack
+  ? initializeFirestore(firebaseApp, { experimentalForceLongPolling: true })
+  : getFirestore(firebaseApp);
 export const storage = getStorage(firebaseApp);
 export const functions = getFunctions(firebaseApp);
 
-const stack = localStack();
 if (stack) {
   connectAuthEmulator(auth, `http://127.0.0.1:${stack.auth}`, { disableWarnings: true });
   connectFirestoreEmulator(db, '127.0.0.1', stack.firestore);

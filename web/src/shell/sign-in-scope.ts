@@ -74,9 +74,12 @@ export function useSignInScope(user: AuthUser | null, design: () => ProjectState
       setScope(uid);
       return;
     }
-    carryOver(uid, designRef.current())
-      .catch((error) => console.warn('Keeping the design at sign-in failed:', error))
-      .finally(() => live && setScope(uid));
+    // When the carrying over fails, the store stays where it is: switching would put the stored
+    // design over the one on screen, which nothing has kept.
+    carryOver(uid, designRef.current()).then(
+      () => live && setScope(uid),
+      (error) => console.warn('Keeping the design at sign-in failed:', error),
+    );
     return () => {
       live = false;
     };

@@ -15,7 +15,9 @@ export function ProjectManager(props: ProjectManagerProps) {
   const [name, setName] = useState('');
   const [busy, setBusy] = useState(false);
   const [currentId, setCurrentId] = useState<string | null>(null);
-  const [tab, setTab] = useState<ProjectLocation>(() => (user ? 'cloud' : 'local'));
+  // Chosen when the drop-down is first shown: the cloud for a signed-in user.
+  const [chosenTab, setTab] = useState<ProjectLocation | null>(null);
+  const tab: ProjectLocation = chosenTab ?? (user ? 'cloud' : 'local');
   const { listProjects } = cloudSync;
   const uid = user?.uid ?? null;
 
@@ -26,6 +28,7 @@ export function ProjectManager(props: ProjectManagerProps) {
   // Each opening, and each change of user while open, reads the lists once.
   useEffect(() => {
     if (!open) return;
+    setTab((t) => t ?? (uid ? 'cloud' : 'local'));
     void readDevice();
     if (uid) void listProjects();
   }, [open, uid, readDevice, listProjects]);
