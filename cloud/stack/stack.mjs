@@ -7,6 +7,7 @@
 //                                                          n+2 (storage), n+3 and n+4 (hub, logging)
 //   node stack.mjs stop --dir <folder>
 import { spawn } from 'node:child_process';
+import { createServer } from 'node:net';
 import { existsSync, mkdirSync, openSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -16,6 +17,24 @@ export const FIRESTORE_JAR = '/usr/lib/google-cloud-sdk/platform/cloud-firestore
 const HERE = dirname(fileURLToPath(import.meta.url));
 const CLOUD = resolve(HERE, '..');
 const READY_MS = 60_000;
+
+function portFree(port) {
+  return new Promise((done) => {
+    const server = createServer();
+    server.once('error', () => done(false));
+    server.listen(port, '127.0.0.1', () => server.close(() => done(true)));
+  });
+}
+
+/** A first port whose five ports are all free now, away from the fixed ones of `make run` and the journeys. */
+export async function freeBasePort() {
+  for (let i = 0; i < 50; i++) {
+    const base = 20000 + Math.floor(Math.random() * 8000) * 5;
+    const free = await Promise.all(Object.values(stackPorts(base)).map(portFree));
+    if (free.every(Boolean)) return base;
+  }
+  throw new Error('no five free ports for a cloud stack');
+}
 
 /** The ports of a stack whose first port is `base`. */
 export function stackPorts(base) {

@@ -83,7 +83,9 @@ test('sign up with checks, verify by the mailed link, sign out and in, wrong pas
     await panel(page).getByRole('button', { name: 'Forgot your password?' }).click();
     await panel(page).getByPlaceholder('Email address').fill(address);
     await panel(page).getByRole('button', { name: 'Send Reset Link' }).click();
-    await expect(panel(page)).toContainText(`If an account exists for ${address}, a password reset link has been sent.`);
+    await expect(panel(page)).toContainText(
+      `If an account exists for ${address}, a password reset link has been sent.`,
+    );
     await panel(page).getByRole('button', { name: 'Back to Sign In' }).click();
     await panel(page).getByRole('button', { name: 'Close' }).click();
   }

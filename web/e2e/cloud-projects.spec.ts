@@ -6,22 +6,34 @@ import type { Page } from '@playwright/test';
 import { createUser, expect, freshEmail, test } from './fixtures/cloud';
 import { yardageWall } from './sewing-fixtures';
 
-const PNG = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
+const PNG =
+  'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
 const PASSWORD = 'quilt1234';
 const photoFabrics = [
   { id: 'navy', name: 'Navy <b>Solid</b>', color: 'blue', imageDataUrl: PNG },
   { id: 'cream', name: 'Cream', imageDataUrl: PNG },
 ];
-const photoDesign = JSON.stringify({ version: 1, wall: { ...yardageWall, rows: 3 }, fabrics: photoFabrics, savedAt: 1 });
+const photoDesign = JSON.stringify({
+  version: 1,
+  wall: { ...yardageWall, rows: 3 },
+  fabrics: photoFabrics,
+  savedAt: 1,
+});
 
 async function openFile(page: Page, content: string) {
   await page.getByRole('tab', { name: 'Finish' }).click();
   const chooser = page.waitForEvent('filechooser');
   await page.getByRole('button', { name: 'Open File' }).click();
-  await (await chooser).setFiles({ name: 'photo.tessaline', mimeType: 'application/json', buffer: Buffer.from(content) });
+  await (await chooser).setFiles({
+    name: 'photo.tessaline',
+    mimeType: 'application/json',
+    buffer: Buffer.from(content),
+  });
 }
 
-async function savedFile(page: Page): Promise<{ wall: { rows: number }; fabrics: { id: string; imageDataUrl: string }[] }> {
+async function savedFile(
+  page: Page,
+): Promise<{ wall: { rows: number }; fabrics: { id: string; imageDataUrl: string }[] }> {
   await page.getByRole('tab', { name: 'Finish' }).click();
   const download = page.waitForEvent('download');
   await page.getByRole('button', { name: 'Save File' }).click();
