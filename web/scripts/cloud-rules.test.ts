@@ -77,7 +77,11 @@ const PNG = Buffer.from(
 
 async function upload(path: string, who: Caller, type = 'image/png', body: Buffer = PNG): Promise<number> {
   const url = `http://127.0.0.1:${ports.storage}/v0/b/${BUCKET}/o?name=${encodeURIComponent(path)}&uploadType=media`;
-  const res = await fetch(url, { method: 'POST', headers: { ...auth(who), 'content-type': type }, body });
+  const res = await fetch(url, {
+    method: 'POST',
+    headers: { ...auth(who), 'content-type': type },
+    body: new Uint8Array(body),
+  });
   return res.status;
 }
 

@@ -1,7 +1,7 @@
 // The account window: signing in or up, password reset, the account with its second factor, and
 // a sign-in waiting for that factor. All account state is `useAuth`'s; this holds only what is
 // being typed, which view is open, and the invisible reCAPTCHA verifier that SMS codes need.
-import { useEffect, useRef, useState, type ReactNode } from 'react';
+import { useCallback, useEffect, useRef, useState, type ReactNode } from 'react';
 import { friendlyAuthError, MFA_REQUIRED } from '../auth-text';
 import { loadGateway, type Verifier } from '../gateway';
 import type { AccountPanelProps } from '../tool-props';
@@ -20,6 +20,7 @@ type Mode = FormMode | 'forgot-password';
  */
 function useVerifier(need: boolean, round: number, host: React.RefObject<HTMLDivElement | null>): Verifier | null {
   const [verifier, setVerifier] = useState<Verifier | null>(null);
+  // biome-ignore lint/correctness/useExhaustiveDependencies: a new round asks for a fresh verifier, though the effect does not read it
   useEffect(() => {
     const element = host.current;
     if (!need || !element) return;
@@ -55,14 +56,14 @@ export function AccountPanel(props: AccountPanelProps) {
   const setupShown = setupOpen && user !== null;
   const [round, setRound] = useState(0);
   const verifier = useVerifier(setupShown || mfaResolver !== null, round, host);
-  const nextRound = () => setRound((r) => r + 1);
+  const nextRound = useCallback(() => setRound((r) => r + 1), []);
 
   // A pending second-factor sign-in sends its code by itself, once per request.
   useEffect(() => {
     if (!mfaResolver || codeRequested || !verifier) return;
     setCodeRequested(true);
     void props.onSendMfaSignInCode(verifier).finally(nextRound);
-  }, [mfaResolver, codeRequested, verifier, props.onSendMfaSignInCode]);
+  }, [mfaResolver, codeRequested, verifier, props.onSendMfaSignInCode, nextRound]);
 
   const changeMode = (next: Mode) => {
     setMode(next);
