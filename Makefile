@@ -4,6 +4,9 @@ export NO_COLOR := 1
 WEB := web
 HOST_BUILD := build/host
 PORT ?= 5173
+# The local cloud stack of `make run` (its first port; web/.env names the same one).
+CLOUD_PORT ?= 8180
+CLOUD_STACK := node cloud/stack/stack.mjs
 
 .PHONY: setup run test bench web web-check web-unit web-e2e host host-test serve clean format
 
@@ -47,9 +50,12 @@ host-tidy: host
 
 test: web-check web-unit web-e2e host-lint host-test
 
+# The web UI with the local cloud stack behind it; the stack stops with the server.
 serve: web
+	@$(CLOUD_STACK) start --dir cloud/.stack --base-port $(CLOUD_PORT)
 	@echo "Tessaline is at http://127.0.0.1:$(PORT)/"
-	@cd $(WEB) && node_modules/.bin/vite preview --host 127.0.0.1 --port $(PORT) --strictPort
+	@trap '$(CLOUD_STACK) stop --dir cloud/.stack' EXIT INT TERM; \
+	  cd $(WEB) && node_modules/.bin/vite preview --host 127.0.0.1 --port $(PORT) --strictPort
 
 # With a display and a built host, the desktop program; otherwise the web UI in a browser.
 run: host

@@ -8,6 +8,8 @@ export default defineConfig({
   fullyParallel: true,
   workers: process.env.CI ? 4 : undefined,
   reporter: [['list']],
+  // The cloud journeys start the local cloud stack on first use; this stops it.
+  globalTeardown: './e2e/cloud-teardown.ts',
   timeout: 30_000,
   use: {
     baseURL: `http://127.0.0.1:${PORT}`,

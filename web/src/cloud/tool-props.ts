@@ -1,6 +1,12 @@
 // What the shell hands to the cloud room's lazily loaded tools, and the signed-in user as every
 // room sees it. Kept apart from the tool modules so the shell names them without loading them.
-import type { Fabric, Wall } from '../model';
+import type { Fabric, ProjectState, ProjectSummary, Wall } from '../model';
+
+/** Opaque handles of the cloud SDK, passed back to it untouched. */
+export interface Verifier {
+  clear(): void;
+}
+export type MfaResolver = { readonly kind: 'mfa-resolver' };
 
 /** The signed-in user: the parts of the authentication client's user that the program reads. */
 export interface AuthUser {
@@ -8,6 +14,20 @@ export interface AuthUser {
   displayName: string | null;
   email: string | null;
   photoURL: string | null;
+  emailVerified: boolean;
+  /** How many second factors are enrolled. */
+  secondFactors: number;
+}
+
+/** The cloud projects of the signed-in user and their progress. */
+export interface CloudSync {
+  syncing: boolean;
+  syncProgress: string;
+  cloudProjects: ProjectSummary[];
+  listProjects(): Promise<ProjectSummary[]>;
+  saveProject(name: string, wall: Wall, fabrics: Fabric[], projectId?: string): Promise<string | null>;
+  loadProject(projectId: string): Promise<ProjectState | null>;
+  deleteProject(projectId: string): Promise<void>;
 }
 
 export interface ProjectManagerProps {
@@ -17,11 +37,33 @@ export interface ProjectManagerProps {
   onLoadProject(wall: Wall, fabrics: Fabric[]): void;
   onNewProject(): void;
   user: AuthUser | null;
+  cloudSync: CloudSync;
   /** Opens the account panel. */
   onSignInPrompt(): void;
 }
 
 export interface AccountPanelProps {
   user: AuthUser | null;
+  onSignInGoogle(): Promise<void>;
+  onSignInApple(): Promise<void>;
+  onSignInEmail(email: string, password: string): Promise<void>;
+  onSignUpEmail(email: string, password: string, displayName?: string): Promise<void>;
+  onResetPassword(email: string): Promise<boolean>;
+  onSignOut(): void;
   onClose(): void;
+  authError: string | null;
+  onResendVerification(): Promise<boolean>;
+  emailJustVerified: boolean;
+  hasMfa: boolean;
+  mfaResolver: MfaResolver | null;
+  mfaVerificationId: string | null;
+  onStartMfaEnrollment(phoneNumber: string, verifier: Verifier): Promise<string | null>;
+  onCompleteMfaEnrollment(code: string): Promise<boolean>;
+  onCompleteMfaSignIn(code: string): Promise<boolean>;
+  onSendMfaSignInCode(verifier: Verifier): Promise<boolean>;
+  onUnenrollMfa(): Promise<boolean>;
+  /** Google and Apple sign-in can run here (not inside the desktop host). */
+  providersAvailable: boolean;
+  /** Asks a yes-or-no question; true only for yes. */
+  ask(question: string): Promise<boolean>;
 }

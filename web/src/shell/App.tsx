@@ -1,12 +1,14 @@
 // The one root of the web UI: it creates the design store for the current user scope and the
 // interface state, and composes the page from them: the wall, the side panels and the tools get
 // the design, the store's operations and the interface actions.
-import { Suspense } from 'react';
-import { useWallStore } from '../model';
+import { Suspense, useRef } from 'react';
+import { createEmptyWall, useWallStore, type Fabric, type Wall } from '../model';
 import { useExports, useProjectFile } from '../sewing';
 import { isDesktopHost } from '../host';
 import type { StudioTab } from '../blocks';
-import { useAccount } from './account';
+import { useAuth, useCloudProjects } from '../cloud';
+import { accountPanelProps } from './account';
+import { useSignInScope } from './sign-in-scope';
 import { canOpen, useDialogs, type DialogName } from './dialogs';
 import { useInterfaceState } from './interface-state';
 import { useUndoShortcuts } from './shortcuts';
@@ -48,8 +50,12 @@ import { UpdateBanner } from './update/UpdateBanner';
 const UNAVAILABLE_FINISH_ACTIONS = unavailableFinishActions(canOpen);
 
 export function App() {
-  const account = useAccount();
-  const store = useWallStore(account.user?.uid);
+  const account = useAuth();
+  const desktop = isDesktopHost();
+  const design = useRef<() => { wall: Wall; fabrics: Fabric[] }>(() => ({ wall: createEmptyWall(), fabrics: [] }));
+  const store = useWallStore(useSignInScope(account.user, () => design.current(), desktop));
+  design.current = () => ({ wall: store.wall, fabrics: store.fabrics });
+  const cloudSync = useCloudProjects(account.user);
   const dialogs = useDialogs();
   const projectFile = useProjectFile();
   const exportsApi = useExports(store.wall, store.fabrics);
@@ -57,7 +63,6 @@ export function App() {
 
   useUndoShortcuts(store.undo, store.redo);
 
-  const desktop = isDesktopHost();
   const { wall, fabrics } = store;
   const content = hasContent(wall, fabrics);
   const prompts = usePrompts({
@@ -197,6 +202,7 @@ export function App() {
                   onLoadProject: store.loadProjectState,
                   onNewProject: store.newProject,
                   user: account.user,
+                  cloudSync,
                   onSignInPrompt: () => dialogs.open('account'),
                 }}
               />
@@ -262,6 +268,7 @@ export function App() {
           onDesignMode={() => act.setMode('design')}
           onSignIn={openAccount}
           onContinueWithoutSaving={prompts.dismissHint}
+          account={accountPanelProps(account, dialogs.closer('account'))}
         />
       </div>
     </RootBoundary>

@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { WallStore } from '../model';
+import type { AccountPanelProps } from '../cloud';
 import { createEmptyWall } from '../model';
 import { canOpen, DIALOG_TOOLS, DIALOGS, type DialogFlags, type DialogName, type Dialogs } from './dialogs';
 import { regionFabricMap, ToolLayer } from './ToolLayer';
@@ -30,6 +31,7 @@ async function renderLayer(open: DialogName[]) {
       studioTab="design"
       chooseTemplate={() => {}}
       onDesignMode={() => {}}
+      account={{} as AccountPanelProps}
     />,
   );
 }

@@ -8,6 +8,7 @@ import type { BlockTemplate, RegionFabricMap, RegionImage, WallStore } from '../
 import { BLOCK_TEMPLATES } from '../catalogue';
 import { ShoppingList } from '../sewing';
 import type { StudioTab } from '../blocks';
+import type { AccountPanelProps } from '../cloud';
 import { DialogFrame } from '../ui';
 import { canOpen, type Dialogs } from './dialogs';
 import { applyMosaic, applyQuiltMath, saveToolBlock } from './tool-results';
@@ -24,10 +25,12 @@ interface ToolLayerProps {
   /** Opens the account dialog, for the prompts' sign-in buttons; absent while sign-in is not built. */
   onSignIn?: () => void;
   onContinueWithoutSaving?: () => void;
+  /** The account window's props. */
+  account: AccountPanelProps;
 }
 
 export function ToolLayer(props: ToolLayerProps) {
-  const { store, dialogs, studioTab, chooseTemplate, onDesignMode } = props;
+  const { store, dialogs, studioTab, chooseTemplate, onDesignMode, account } = props;
   const { flags, open, close, closer } = dialogs;
   const { wall, fabrics } = store;
   const templates = [...BLOCK_TEMPLATES, ...(wall.customTemplates ?? [])];
@@ -188,14 +191,7 @@ export function ToolLayer(props: ToolLayerProps) {
           </Suspense>
         )}
         {/* Places kept for dialogs not in this build yet: coach panel, snapshots, snapshot comparison. */}
-        {flags.account && (
-          <Tool
-            name="AccountPanel"
-            label="Account"
-            onClose={closer('account')}
-            props={{ user: null, onClose: closer('account') }}
-          />
-        )}
+        {flags.account && <Tool name="AccountPanel" label="Account" onClose={closer('account')} props={account} />}
       </Suspense>
       {/* community */}
       {flags.shoppingList && <ShoppingList wall={wall} fabrics={fabrics} onClose={closer('shoppingList')} />}

@@ -1,0 +1,29 @@
+// Runs firebase-tools' auth and storage emulators in this Node process, with the storage rules
+// runtime (a Java program that cannot be fetched here) replaced by storage-rules.cjs.
+// Usage: node emulators.cjs <firebase.json> <project id>
+'use strict';
+
+const path = require('node:path');
+const tools = path.join(__dirname, '..', 'node_modules', 'firebase-tools', 'lib');
+const { StorageRulesRuntime } = require(path.join(tools, 'emulator', 'storage', 'rules', 'runtime.js'));
+const downloadable = require(path.join(tools, 'emulator', 'downloadableEmulators.js'));
+const { ruleset } = require('./storage-rules.cjs');
+
+// With the Java runtime gone, the storage emulator needs no Java, so the launcher's Java 21 test
+// must not refuse it.
+const requiresJava = downloadable.requiresJava;
+downloadable.requiresJava = (emulator) => emulator !== 'storage' && requiresJava(emulator);
+
+StorageRulesRuntime.prototype.start = async function start() {
+  this._alive = true;
+};
+StorageRulesRuntime.prototype.stop = async function stop() {
+  this._alive = false;
+};
+StorageRulesRuntime.prototype.loadRuleset = async function loadRuleset() {
+  return { issues: { errors: [], warnings: [], all: [], exist: () => false }, ruleset: ruleset() };
+};
+
+const [config, project] = process.argv.slice(2);
+process.argv = [process.argv[0], 'firebase', 'emulators:start', '--only', 'auth,storage', '--project', project, '--config', config];
+require(path.join(tools, 'bin', 'firebase.js'));

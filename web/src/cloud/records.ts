@@ -1,0 +1,84 @@
+// The cloud project records and the small conversions around them: cleaning a record for the
+// document database, splitting a data URL for upload, and the summaries the project manager lists.
+import type { Fabric, ProjectSummary, Wall } from '../model';
+
+/** One fabric of a cloud project: the fabric without its image, which lives at `storageUrl`. */
+export interface CloudProjectFabric {
+  id: string;
+  name: string;
+  color?: Fabric['color'];
+  tags?: Fabric['tags'];
+  cropRect?: Fabric['cropRect'];
+  storageUrl: string;
+}
+
+/** The document users/{uid}/projects/{projectId}. */
+export interface CloudProject {
+  name: string;
+  savedAt: number;
+  wall: Wall;
+  fabrics: CloudProjectFabric[];
+  /** Written by older versions only: fabric id to image address. */
+  images?: Record<string, string>;
+}
+
+/**
+ * The document database refuses fields without a value: such fields are left out, and list
+ * elements without a value become null. Everything else is copied as it is.
+ */
+export function stripUndefined<T>(value: T): T {
+  if (Array.isArray(value)) return value.map((v) => (v === undefined ? null : stripUndefined(v))) as T;
+  if (value === null || typeof value !== 'object') return value;
+  const out: Record<string, unknown> = {};
+  for (const [key, v] of Object.entries(value as Record<string, unknown>)) {
+    if (v !== undefined) out[key] = stripUndefined(v);
+  }
+  return out as T;
+}
+
+const DATA_URL = /^data:([^;,]+);base64,(.*)$/s;
+
+/** The payload and content type of a base64 data URL; any other text gives an empty payload. */
+export function parseDataUrl(text: string): { payload: string; contentType: string } {
+  const match = typeof text === 'string' ? DATA_URL.exec(text) : null;
+  return match ? { payload: match[2], contentType: match[1] } : { payload: '', contentType: '' };
+}
+
+type Loose = Record<string, unknown>;
+const asObj = (v: unknown): Loose => (v && typeof v === 'object' && !Array.isArray(v) ? (v as Loose) : {});
+const count = (v: unknown) => (Array.isArray(v) ? v.length : 0);
+const whole = (v: unknown) => (typeof v === 'number' && Number.isFinite(v) ? v : 0);
+
+/** The list entry of one stored project document; every field has a fallback. */
+export function summaryOf(id: string, data: unknown): ProjectSummary {
+  const doc = asObj(data);
+  const wall = asObj(doc.wall);
+  return {
+    id,
+    name: typeof doc.name === 'string' && doc.name ? doc.name : 'Untitled',
+    savedAt: whole(doc.savedAt),
+    rows: whole(wall.rows),
+    cols: whole(wall.cols),
+    blockCount: count(wall.blocks),
+    fabricCount: count(doc.fabrics),
+  };
+}
+
+/** The fabric's fields carried into the cloud record, with the stored image's address. */
+export function cloudFabric(fabric: Fabric, storageUrl: string): CloudProjectFabric {
+  const { id, name, color, tags, cropRect } = fabric;
+  return { id, name, color, tags, cropRect, storageUrl };
+}
+
+/** Where a stored fabric's image is: its `storageUrl`, else the legacy `images` entry, else none. */
+export function storedImageAddress(fabric: Loose, legacy: unknown): string {
+  if (typeof fabric.storageUrl === 'string' && fabric.storageUrl) return fabric.storageUrl;
+  const old = asObj(legacy)[String(fabric.id)];
+  return typeof old === 'string' ? old : '';
+}
+
+/** A loaded fabric record, before the restore funnel checks it. */
+export function loadedFabric(fabric: Loose, imageUrl: string): Loose {
+  const { id, name, color, tags, cropRect } = fabric;
+  return stripUndefined({ id, name, imageUrl, color, tags, cropRect });
+}
