@@ -8,15 +8,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 probe=$1
 out=${WINDOW_TEST_OUT:-$PWD}
 data=$(mktemp -d)
-stop_group() {
-  kill -TERM -- "-$1" 2>/dev/null || true
-  local i
-  for i in $(seq 1 50); do
-    ps -e -o pgid= | grep -qx " *$1" || return 0
-    sleep 0.1
-  done
-  kill -KILL -- "-$1" 2>/dev/null || true
-}
+# shellcheck source=process_group.sh
+source "$(dirname "$0")/process_group.sh"
 trap 'rm -rf "$data"' EXIT
 
 # Runs the probe until it reports <phase> (or an error); prints that report.

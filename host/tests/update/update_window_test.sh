@@ -8,7 +8,7 @@
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # shellcheck source=/dev/null
-source "$(dirname "$0")/../process_groups.sh"
+source "$(dirname "$0")/../process_group.sh"
 out=${WINDOW_TEST_OUT:-$PWD}
 
 if [ "${1:-}" != --run ]; then
