@@ -13,6 +13,18 @@
   const post = (message) => window.webkit.messageHandlers.designProbe.postMessage(message);
   const fail = (phase, error) => post({ phase, error: String(error && error.message ? error.message : error) });
   const started = performance.now();
+  // The app's own warnings and errors reach the test's log, so a failure says what went wrong.
+  for (const level of ['error', 'warn']) {
+    const original = console[level];
+    console[level] = (...args) => {
+      try {
+        post({ phase: 'console', level, text: args.map((a) => (a?.stack ? `${a.message} ${a.stack}` : String(a))).join(' ').slice(0, 800) });
+      } catch {
+        // The log is best effort.
+      }
+      original.apply(console, args);
+    };
+  }
 
   const REGIONS = ['side-top', 'side-right', 'side-bottom', 'side-left'];
   for (const corner of ['tl', 'tr', 'c', 'bl', 'br']) for (let i = 1; i <= 9; i++) REGIONS.push(`${corner}-${i}`);

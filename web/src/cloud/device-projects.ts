@@ -1,8 +1,15 @@
-// The four device-project operations the project manager uses, reached through this one adapter.
-// They belong to the model's device storage; a build whose model does not offer them yet lists
-// nothing on the device and refuses to save there, with a reason.
-import * as model from '../model';
-import type { Fabric, ProjectState, ProjectSummary, Wall } from '../model';
+// The four device-project operations the project manager uses, reached through this one adapter
+// so the manager's tests can hand it recording fakes.
+import {
+  deleteDeviceProject,
+  listDeviceProjects,
+  loadDeviceProject,
+  saveDeviceProject,
+  type Fabric,
+  type ProjectState,
+  type ProjectSummary,
+  type Wall,
+} from '../model';
 
 export interface DeviceProjects {
   listDeviceProjects(): ProjectSummary[] | Promise<ProjectSummary[]>;
@@ -11,15 +18,12 @@ export interface DeviceProjects {
   deleteDeviceProject(id: string): Promise<void>;
 }
 
-const offered = model as unknown as Partial<DeviceProjects>;
-const missing = () => Promise.reject(new Error('Projects cannot be kept on this device in this build'));
-
 export const deviceProjects: DeviceProjects = {
-  listDeviceProjects: () => offered.listDeviceProjects?.() ?? [],
-  saveDeviceProject: (name, wall, fabrics, id) => offered.saveDeviceProject?.(name, wall, fabrics, id) ?? missing(),
-  loadDeviceProject: (id) => offered.loadDeviceProject?.(id) ?? Promise.resolve(null),
-  deleteDeviceProject: (id) => offered.deleteDeviceProject?.(id) ?? Promise.resolve(),
+  listDeviceProjects,
+  saveDeviceProject,
+  loadDeviceProject,
+  deleteDeviceProject,
 };
 
 /** Whether this build keeps named projects on the device. */
-export const deviceProjectsAvailable = (): boolean => typeof offered.saveDeviceProject === 'function';
+export const deviceProjectsAvailable = (): boolean => true;

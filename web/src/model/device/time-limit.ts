@@ -1,5 +1,8 @@
 // Bounds a wait on something the page does not control (a network host, a database another page
 // holds): past the limit the caller goes on as if it had failed, so no later save waits behind it.
+// The limit counts only time in which the page could have heard the answer: while the page is busy
+// (drawing a large wall can hold it for seconds) no answer is delivered either, and a plain timer
+// that fires right after such a stall would fail work that had in fact finished meanwhile.
 
 export class TimeLimitError extends Error {
   constructor(what: string, ms: number) {
@@ -8,11 +11,21 @@ export class TimeLimitError extends Error {
   }
 }
 
-/** The promise's result, or a TimeLimitError once `ms` have passed; the work itself is not stopped. */
+const TICK_MS = 250;
+
+/** The promise's result, or a TimeLimitError once `ms` of the page's free time have passed. */
 export function withTimeLimit<T>(work: Promise<T>, ms: number, what: string): Promise<T> {
-  let timer: ReturnType<typeof setTimeout> | undefined;
+  let timer: ReturnType<typeof setInterval> | undefined;
   const limit = new Promise<never>((_, reject) => {
-    timer = setTimeout(() => reject(new TimeLimitError(what, ms)), ms);
+    let waited = 0;
+    let last = Date.now();
+    timer = setInterval(() => {
+      const now = Date.now();
+      // A gap much longer than a tick was the page being busy: it counts as one tick.
+      waited += Math.min(Math.max(0, now - last), 2 * TICK_MS);
+      last = now;
+      if (waited >= ms) reject(new TimeLimitError(what, ms));
+    }, TICK_MS);
   });
-  return Promise.race([work, limit]).finally(() => clearTimeout(timer));
+  return Promise.race([work, limit]).finally(() => clearInterval(timer));
 }
