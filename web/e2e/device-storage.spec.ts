@@ -266,7 +266,9 @@ for (const [half, entries] of [
     await expect(page.getByRole('alert')).toHaveText(/Your saved design could not be read/);
     await page.waitForTimeout(AUTOSAVE_AND_MARGIN_MS);
     const stored = await readLocalStorage(page);
-    const design = Object.fromEntries(Object.entries(stored).filter(([k]) => k.startsWith('tessaline-')));
+    const design = Object.fromEntries(
+      Object.entries(stored).filter(([k]) => k.startsWith('tessaline-') && !k.startsWith('tessaline-cloud-prompt-')),
+    );
     expect(design).toEqual(entries);
     expect(await readIdb(page, 'fabric-images', 'current-local')).toEqual({ 'fabric-8': SWATCH, 'fabric-9': SWATCH });
   });
