@@ -86,9 +86,7 @@ test('a stray click beside a drawing asks first, and Undo takes a line back', as
   await expect(dialog).toHaveCount(0);
 });
 
-test('desktop: the Block Studio draws, forgets a drawing when the tab is left, and saves a hexagon tile', async ({
-  page,
-}) => {
+test('desktop: the Block Studio keeps a drawing across tabs and saves a tile', async ({ page }) => {
   await installFakeHost(page, {});
   await page.goto('/');
   await page.getByRole('button', { name: 'Block Studio' }).click();
@@ -104,8 +102,10 @@ test('desktop: the Block Studio draws, forgets a drawing when the tab is left, a
   await studio.getByRole('button', { name: 'Generate Preview' }).click();
   await expect(studio.locator('.studio-tiling-info')).toHaveText('Hexagon — 1 piece + background');
   await studio.getByRole('tab', { name: 'Design' }).click();
-  await expect(studio.locator('.designer-line')).toHaveCount(0);
+  await expect(studio.locator('.designer-line')).toHaveCount(2);
   await studio.getByRole('tab', { name: 'Tiling' }).click();
+  await expect(studio.locator('.studio-tiling-info')).toHaveText('Hexagon — 1 piece + background');
+  await studio.getByRole('button', { name: 'Brick', exact: true }).click();
   await studio.getByRole('button', { name: 'Generate Preview' }).click();
   await studio.getByRole('button', { name: 'Save to Block Library' }).click();
   await expect(studio).toHaveCount(0);
@@ -115,10 +115,21 @@ test('desktop: the Block Studio draws, forgets a drawing when the tab is left, a
       return wall.customTemplates?.map((t: { id: string }) => t.id.replace(/\d+$/, ''));
     })
     .toEqual(['tiling-brick-']);
-  // A click inside the window never closes it; one on the backdrop does.
+  // A click inside the window never closes it; one on the backdrop does, asking first while a
+  // drawing would be lost.
   await page.getByRole('button', { name: 'Block Studio' }).click();
   await studio.locator('.block-studio-content').click({ position: { x: 5, y: 5 } });
   await expect(studio).toBeVisible();
+  await studio.getByTitle('Add 4-Patch lines as a starting point').click();
+  const questions: string[] = [];
+  page.on('dialog', (d) => {
+    questions.push(d.message());
+    void (questions.length === 1 ? d.dismiss() : d.accept());
+  });
   await page.locator('.block-studio-overlay').click({ position: { x: 3, y: 3 } });
+  await expect.poll(() => questions.length).toBe(1);
+  await expect(studio).toBeVisible();
+  await studio.getByRole('button', { name: 'Close' }).click();
   await expect(studio).toHaveCount(0);
+  expect(questions).toHaveLength(2);
 });

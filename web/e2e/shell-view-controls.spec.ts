@@ -29,6 +29,8 @@ test('zoom by the buttons, the slider and Ctrl+wheel, without the page itself zo
   await zoomed(page, 400);
 
   await page.locator('.zoom-slider').fill('100');
+  // The cell's place is read once the zoom has settled back.
+  await zoomed(page, 100);
   const { x, y } = await centreOf(cell(page, 1, 1));
   await page.mouse.move(x, y);
   await page.keyboard.down('Control');

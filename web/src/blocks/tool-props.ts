@@ -10,6 +10,8 @@ export interface BlockDesignerProps {
   onClose(): void;
   /** Drawn inside the block studio rather than as a window of its own. */
   embedded?: boolean;
+  /** Told whether the designer holds lines or regions not yet saved, so the studio can ask before closing. */
+  onWork?(holds: boolean): void;
 }
 
 export interface BlockStudioProps {

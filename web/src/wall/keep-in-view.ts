@@ -49,11 +49,26 @@ export function visibleBounds(el: Element): Edges {
   return bounds;
 }
 
+/** Controls fixed over the wall (the narrow layout's panel toggle) carry this attribute. */
+export const FLOATS_OVER_WALL = 'data-floats-over-wall';
+
+/** The bounds less the band under a fixed control in their lower half, which would cover the element. */
+export function clearOfFloating(el: Element, bounds: Edges): Edges {
+  let out = bounds;
+  for (const f of el.ownerDocument.querySelectorAll(`[${FLOATS_OVER_WALL}]`)) {
+    const r = f.getBoundingClientRect();
+    const overlaps =
+      r.width > 0 && r.left < out.right && r.right > out.left && r.top < out.bottom && r.bottom > out.top;
+    if (overlaps && r.top > (out.top + out.bottom) / 2) out = { ...out, bottom: r.top };
+  }
+  return out;
+}
+
 /** Moves the element (by its CSS `translate`) so it lies whole inside the visible area. */
 export function keepInView(el: HTMLElement): void {
   el.style.translate = '';
   const box = el.getBoundingClientRect();
-  const { dx, dy } = shiftIntoView(box, visibleBounds(el));
+  const { dx, dy } = shiftIntoView(box, clearOfFloating(el, visibleBounds(el)));
   if (dx === 0 && dy === 0) return;
   // The wall may be zoomed: a page pixel is 1 / scale of the element's own pixels.
   const scale = el.offsetWidth ? box.width / el.offsetWidth : 1;

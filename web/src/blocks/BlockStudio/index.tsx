@@ -1,8 +1,8 @@
 // The block studio: one window over the page gathering the block-making tools under seven tabs.
 // Every tool that makes a block hands it back through the studio's one `onSave`; the studio keeps
 // nothing of the design. Tabs whose tools are not in this build yet are shown disabled.
-import { useState } from 'react';
-import { NOT_AVAILABLE_YET } from '../../ui';
+import { useRef, useState } from 'react';
+import { ask, NOT_AVAILABLE_YET } from '../../ui';
 import { BlockDesignerView } from '../designer/BlockDesignerView';
 import { TilingTab } from '../tiles/TilingTab';
 import type { BlockStudioProps, StudioTab } from '../tool-props';
@@ -28,13 +28,27 @@ const BUILT: ReadonlySet<StudioTab> = new Set<StudioTab>(['design', 'tiling']);
 
 export function BlockStudio({ onSave, onClose, initialTab = 'design' }: BlockStudioProps) {
   const [tab, setTab] = useState<StudioTab>(BUILT.has(initialTab) ? initialTab : 'design');
+  // A tab once opened stays mounted, hidden while another is shown, so changing tabs loses nothing.
+  const [opened, setOpened] = useState<ReadonlySet<StudioTab>>(() => new Set([tab]));
+  const show = (key: StudioTab) => {
+    setTab(key);
+    setOpened((o) => (o.has(key) ? o : new Set([...o, key])));
+  };
   const save = (template: Parameters<BlockStudioProps['onSave']>[0]) => onSave(template);
+  // Closing by × or beside the window asks first while a tab holds unsaved work.
+  const working = useRef(false);
+  const noteWork = useRef((holds: boolean) => {
+    working.current = holds;
+  }).current;
+  const close = async () => {
+    if (!working.current || (await ask('Close the Block Studio? Your drawing has not been saved.'))) onClose();
+  };
   return (
     // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: a pointer click beside the window dismisses it; the close button is the keyboard's way out
     <div
       className="block-studio-overlay"
       onClick={(e) => {
-        if (e.target === e.currentTarget) onClose();
+        if (e.target === e.currentTarget) void close();
       }}
     >
       <div className="block-studio-modal" role="dialog" aria-label="Block Studio">
@@ -52,21 +66,28 @@ export function BlockStudio({ onSave, onClose, initialTab = 'design' }: BlockStu
                   className={t.key === tab ? 'studio-tab active' : 'studio-tab'}
                   title={built ? t.title : NOT_AVAILABLE_YET}
                   disabled={!built}
-                  onClick={() => setTab(t.key)}
+                  onClick={() => show(t.key)}
                 >
                   {t.label}
                 </button>
               );
             })}
           </div>
-          <button type="button" className="gpicker-close" aria-label="Close" onClick={onClose}>
+          <button type="button" className="gpicker-close" aria-label="Close" onClick={() => void close()}>
             ×
           </button>
         </div>
         <div className="block-studio-content">
-          {/* Only the active tab is mounted: leaving a tab discards its work. */}
-          {tab === 'design' && <BlockDesignerView embedded onSave={save} onClose={onClose} />}
-          {tab === 'tiling' && <TilingTab onSave={save} />}
+          {opened.has('design') && (
+            <div hidden={tab !== 'design'}>
+              <BlockDesignerView embedded onSave={save} onClose={onClose} onWork={noteWork} />
+            </div>
+          )}
+          {opened.has('tiling') && (
+            <div hidden={tab !== 'tiling'}>
+              <TilingTab onSave={save} />
+            </div>
+          )}
         </div>
       </div>
     </div>

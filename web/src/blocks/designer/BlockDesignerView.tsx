@@ -1,7 +1,7 @@
 // The block designer: tool bar, symmetry and starting points, the drawing, and the side bar with
 // name, category, the regions found and Save. Standalone it sits in its own window; inside the
 // block studio only its own layout is drawn.
-import { useReducer } from 'react';
+import { useEffect, useReducer } from 'react';
 import { PASTEL_PALETTE } from '../../catalogue';
 import type { BlockCategory } from '../../model';
 import { ask, DialogFrame } from '../../ui';
@@ -31,8 +31,10 @@ const CATEGORIES: readonly [BlockCategory, string][] = [
 ];
 const on = (yes: boolean) => (yes ? 'active' : undefined);
 
-export function BlockDesignerView({ onSave, onClose, embedded = false }: BlockDesignerProps) {
+export function BlockDesignerView({ onSave, onClose, embedded = false, onWork }: BlockDesignerProps) {
   const [s, dispatch] = useReducer(designerReducer, INITIAL_DESIGNER);
+  const holds = holdsWork(s);
+  useEffect(() => onWork?.(holds), [onWork, holds]);
   const rulersShown = s.tool === 'ruler' || s.rulers.length > 0;
   // Lines or regions not yet saved are asked about before any close loses them.
   const close = async () => {

@@ -16,6 +16,8 @@ export function LeftPanel({ open, onToggle, children }: LeftPanelProps) {
       <button
         type="button"
         className="panel-toggle"
+        // Fixed over the wall on narrow screens: the wall's pop-ups keep clear of it.
+        data-floats-over-wall=""
         title={open ? 'Hide panel' : 'Show panel'}
         aria-expanded={open}
         aria-controls="left-panel"
