@@ -185,17 +185,28 @@ for (const [name, wall] of [
     await page.reload();
     // Drawing 40,000 blocks takes the page a while.
     await expect(ui.wallSize(page)).toHaveText(size, { timeout: 60_000 });
+    // The key and the body it names are read together, again if a save moved the body meanwhile.
     const body = await page.evaluate(async () => {
-      const key = JSON.parse(localStorage.getItem('tessaline-wall-local') ?? '{}').tessalineWallBody as string;
-      return new Promise<string>((resolve, reject) => {
-        const open = indexedDB.open('tessaline-db', 2);
-        open.onsuccess = () => {
-          const get = open.result.transaction('fabric-images').objectStore('fabric-images').get(key);
-          get.onsuccess = () => resolve(get.result as string);
-          get.onerror = () => reject(get.error);
-        };
-        open.onerror = () => reject(open.error);
-      });
+      const read = (key: string) =>
+        new Promise<unknown>((resolve, reject) => {
+          const open = indexedDB.open('tessaline-db', 2);
+          open.onsuccess = () => {
+            const get = open.result.transaction('fabric-images').objectStore('fabric-images').get(key);
+            get.onsuccess = () => {
+              open.result.close();
+              resolve(get.result);
+            };
+            get.onerror = () => reject(get.error);
+          };
+          open.onerror = () => reject(open.error);
+        });
+      for (let tries = 0; tries < 40; tries++) {
+        const key = JSON.parse(localStorage.getItem('tessaline-wall-local') ?? '{}').tessalineWallBody as string;
+        const found = await read(key);
+        if (typeof found === 'string') return found;
+        await new Promise((resolve) => setTimeout(resolve, 250));
+      }
+      return 'null';
     });
     expect(JSON.parse(body)).toEqual(JSON.parse(JSON.stringify(wall)));
   });
