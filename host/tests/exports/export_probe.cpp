@@ -24,6 +24,9 @@ void install_program_extras(Platform& platform) {
   };
   localStorage.setItem('tessaline-wall-local', JSON.stringify(wall));
   localStorage.setItem('tessaline-fabrics-local', JSON.stringify([{ id: 'f1', name: '日本 Ωmega & <b>' }]));
+  // A first start offers the cloud backup over the page; this device has already skipped it.
+  localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
+  localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
   const report = (body) => window.webkit.messageHandlers.exportProbe.postMessage(body);
   const find = (label) => [...document.querySelectorAll('button')].find((b) => b.textContent.includes(label));
   let last = '';

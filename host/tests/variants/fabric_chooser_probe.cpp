@@ -79,6 +79,11 @@ window.addEventListener('load', () => {
     post({ phase, fabrics: stored().map((f) => ({ name: f.name, color: f.color || null,
       image: typeof map[f.id] === 'string' && map[f.id].startsWith('data:image/') })) });
   };
+  // A first start offers the cloud backup over the page; this device has already skipped it.
+  if (localStorage.getItem('tessaline-cloud-prompt-dismissed') === null) {
+    localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
+    localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
+  }
   const wait = (test, then) => { const t = setInterval(() => { if (test()) { clearInterval(t); then(); } }, 100); };
   const button = (text) => [...document.querySelectorAll('button')].find((b) => b.textContent.trim().startsWith(text));
   if (stored().length > 0) { wait(() => document.querySelector('.toolbar'), () => setTimeout(() => report('restarted'), 1000)); return; }
@@ -87,6 +92,8 @@ window.addEventListener('load', () => {
     wait(() => button('+ Add Fabric'), () => {
       button('+ Add Fabric').click();
       wait(() => button('From Files'), () => {
+        // The menu may open below the panel's fold: bring it into the window before clicking.
+        button('From Files').scrollIntoView({ block: 'center' });
         const r = button('From Files').getBoundingClientRect();
         post({ phase: 'click', x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) });
         // Written by the autosave once the fabric carries its suggested name.

@@ -33,7 +33,13 @@ void install_program_extras(Platform& platform) {
   install_printing_probe(platform, "const allowedConnections = " + allowed_connections() + ";\n" + R"js(
 (() => {
   const violations = [];
-  document.addEventListener('securitypolicyviolation', (e) => violations.push(e.effectiveDirective));
+  const seen = new Set();
+  // One entry per refused address and directive: the web view may report one refusal more than once.
+  document.addEventListener('securitypolicyviolation', (e) => {
+    const key = e.effectiveDirective + ' ' + e.blockedURI;
+    if (!seen.has(key)) violations.push(e.effectiveDirective);
+    seen.add(key);
+  });
   window.addEventListener('load', () => {
     const inline = document.createElement('script');
     inline.textContent = 'window.__inlineRan = true;';
