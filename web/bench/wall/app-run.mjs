@@ -32,9 +32,14 @@ function startApp() {
   return startPreview(WEB, APP_PORT, ['--outDir', DIST]);
 }
 
-/** A desktop host that answers every command with nothing, installed before the page runs. */
+/**
+ * A desktop host that answers every command with nothing, installed before the page runs, on a
+ * device that already skipped the cloud-backup prompt (it would cover the wall).
+ */
 function fakeHost() {
   window.__HOST_BRIDGE__ = { invoke: () => Promise.resolve(null) };
+  localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
+  localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
 }
 
 async function openSeeded(context, side, photos) {

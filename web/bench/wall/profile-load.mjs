@@ -17,6 +17,9 @@ try {
   page.on('console', (m) => m.type() === 'error' && console.log('CONSOLE', m.text().slice(0, 200)));
   await page.addInitScript(() => {
     window.__HOST_BRIDGE__ = { invoke: () => Promise.resolve(null) };
+    // A device that already skipped the cloud-backup prompt, which would cover the wall.
+    localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
+    localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
   });
   await page.route(`${APP}/seed`, (r) => r.fulfill({ contentType: 'text/html', body: '<title>s</title>' }));
   await page.goto(`${APP}/seed`);
