@@ -33,8 +33,12 @@ run_until() {
   stop_group $pid
   wait $pid 2>/dev/null || true
   [ -n "$line" ] || fail "the probe never reported $phase: $(cat "$log")"
+  if grep -q '"error"' <<<"$line"; then
+    grep -F '"phase":"console"' "$log" | tail -20 >&2 || true
+    rm -f "$log"
+    fail "$line"
+  fi
   rm -f "$log"
-  grep -q '"error"' <<<"$line" && fail "$line"
   echo "$line"
 }
 

@@ -12,6 +12,7 @@ export {
   type PiecePoint,
 } from './geometry/piece-geometry';
 export { mainRing, pieceArea, pieceOutline, type PieceOutline } from './geometry/piece-outline';
+export { isTooComplex, MAX_TOOL_POINTS, MAX_TOOL_REGIONS, TOO_COMPLEX_MESSAGE } from './geometry/complexity';
 export { buildPieceAdjacency, computeSewingOrder, sharedEdgeLength } from './geometry/sewing-order';
 export {
   CLASSIC_TILINGS,

@@ -22,6 +22,7 @@ export {
 export { STARTER_LAYOUTS, starterSizeLine, type StarterLayout, type StarterCell } from './starter-layouts';
 export { QUILT_SIZE_PRESETS, gridForQuiltSize, presetLabel, type QuiltSizePreset } from './quilt-sizes';
 export { useSnapshots, type DesignSnapshot, type Snapshots } from './snapshots';
+export { regionColor } from './region-color';
 export { drawableImageAddress, cssImageUrl, fileImageAddress, fetchableImageAddress } from './image-address';
 export { device, setDevice, type Device } from './device/gateway';
 export { subscribeStorageNotices, type StorageNotice, type StorageNoticeKind } from './device/notices';

@@ -4,7 +4,7 @@
 // designs and may hold quotes, spaces or parentheses, and two walls on one page (the snapshot
 // comparison) hold the same block ids.
 import { emptyGreyAt } from '../catalogue';
-import { drawableImageAddress, type BlockTemplate, type Fabric, type PlacedBlock } from '../model';
+import { drawableImageAddress, regionColor, type BlockTemplate, type Fabric, type PlacedBlock } from '../model';
 import { photoState, type PhotoState } from './fabric-photos';
 import { pathBounds, type Box } from './path-bounds';
 
@@ -166,7 +166,7 @@ export function paintBlock(
       id: r.id,
       path: r.path,
       // A fabric that is gone, or whose photo may not be drawn, leaves the region looking unfilled.
-      fill: patternId ? `url(#${patternId})` : (r.defaultColor ?? emptyGreyAt(i)),
+      fill: patternId ? `url(#${patternId})` : (regionColor(r.defaultColor) ?? emptyGreyAt(i)),
       stroke: selected ? SELECTED_STROKE : filled ? FILLED_STROKE : EMPTY_STROKE,
       strokeWidth: selected ? 3 : filled ? 1.5 : 1,
       className: `block-region${o.hasFabricSelected ? ' fabric-target' : ''}${filled ? ' region-filled' : ''}`,

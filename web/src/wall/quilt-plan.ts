@@ -5,6 +5,7 @@
 import { EMPTY_REGION_GREYS, findTemplate } from '../catalogue';
 import {
   drawableImageAddress,
+  regionColor,
   type BlockTemplate,
   type Cell,
   type Fabric,
@@ -119,7 +120,7 @@ export function regionFills(
     return {
       regionId: r.id,
       path: r.path,
-      colour: r.defaultColor ?? EMPTY_REGION_GREYS[k % greys],
+      colour: regionColor(r.defaultColor) ?? EMPTY_REGION_GREYS[k % greys],
       fabricId: imageUrl && a ? a.fabricId : null,
       imageUrl,
       rotation: (imageUrl && a?.rotation) || 0,

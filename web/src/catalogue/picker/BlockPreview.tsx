@@ -1,7 +1,7 @@
 // A template's drawing for cards: regions in paint order, each in its own colour or the palette's
 // colour for its place, outlined so every piece shows.
 import { memo } from 'react';
-import type { BlockTemplate } from '../../model';
+import { regionColor, type BlockTemplate } from '../../model';
 import { pastelAt } from '../palettes';
 
 function BlockPreviewImpl({ template }: { template: BlockTemplate }) {
@@ -13,7 +13,7 @@ function BlockPreviewImpl({ template }: { template: BlockTemplate }) {
       preserveAspectRatio="xMidYMid meet"
     >
       {template.regions.map((r, i) => (
-        <path key={r.id} d={r.path} fill={r.defaultColor ?? pastelAt(i)} stroke="#666" strokeWidth={1} />
+        <path key={r.id} d={r.path} fill={regionColor(r.defaultColor) ?? pastelAt(i)} stroke="#666" strokeWidth={1} />
       ))}
     </svg>
   );

@@ -9,6 +9,7 @@ import { createWallStore } from '../store';
 import { mergeGlobalFabrics } from './global-fabrics';
 import { subscribeStorageNotices } from './notices';
 import { loadCurrentDesign, readCurrentDesign, saveCurrentDesign } from './current-design';
+import { withTimeLimit } from './time-limit';
 
 let kv: FakeKeyValueStorage;
 let db: FakeIndexedStore;
@@ -208,6 +209,30 @@ describe('walls too long for one stored value', () => {
     await first;
     expect(await loadCurrentDesign('u1')).toEqual({ wall, fabrics: [fabric('f2')] });
     await vi.waitFor(() => expect([...(db.data.get('fabric-images')?.keys() ?? [])]).toEqual(['current-u1']));
+  });
+  it('a body the database writes only after its time limit still becomes the stored wall, unless a later save came', async () => {
+    capValues();
+    const write = db.write.bind(db);
+    db.write = (store, key, value) => withTimeLimit(write(store, key, value), 300, `${store} in tessaline-db`);
+    let release!: () => void;
+    let held = new Promise<void>((r) => (release = r));
+    db.delay = async (c) => {
+      if (c.op === 'write' && c.key.startsWith('large-wall-')) await held;
+    };
+    await saveCurrentDesign(big(40), [fabric('f1')], 'u1');
+    expect(warn).toHaveBeenCalledWith('Auto-save failed:', expect.objectContaining({ name: 'TimeoutError' }));
+    expect(kv.data.get('tessaline-wall-u1')).toBeUndefined();
+    release();
+    await vi.waitFor(() => expect(kv.data.get('tessaline-wall-u1')).toBeDefined());
+    expect(await loadCurrentDesign('u1')).toEqual({ wall: big(40), fabrics: [fabric('f1')] });
+
+    // A late body overtaken by a later save is dropped and names nothing.
+    held = new Promise<void>((r) => (release = r));
+    await saveCurrentDesign(big(41), [fabric('f1')], 'u1');
+    await saveCurrentDesign(wall, [fabric('f2')], 'u1');
+    release();
+    await vi.waitFor(() => expect([...(db.data.get('fabric-images')?.keys() ?? [])]).toEqual(['current-u1']));
+    expect(await loadCurrentDesign('u1')).toEqual({ wall, fabrics: [fabric('f2')] });
   });
 });
 

@@ -24,9 +24,9 @@ import {
   wallKey,
 } from './keys';
 import { reportStorageProblem } from './notices';
-import { wallTextFrom, writeDesignRecords } from './design-records';
+import { SAVE_WARNING, wallTextFrom, writeDesignRecords } from './design-records';
 
-export const SAVE_WARNING = 'Auto-save failed:';
+export { SAVE_WARNING };
 export const LOAD_WARNING = 'Load failed:';
 
 const saves = createSerialQueue();

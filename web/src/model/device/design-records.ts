@@ -7,8 +7,10 @@ import type { ResolvedDevice } from './gateway';
 import type { IndexedStore } from './idb';
 import type { KeyValueStorage } from './kv';
 import { FABRIC_IMAGES_STORE, fabricsKey, wallKey } from './keys';
+import { TimeLimitError } from './time-limit';
 import type { FabricMeta } from '../types';
 
+export const SAVE_WARNING = 'Auto-save failed:';
 export const MAX_VALUE_CHARS = 5_241_856;
 const BODY_FIELD = 'tessalineWallBody';
 const BODY_PREFIX = 'large-wall-';
@@ -84,9 +86,18 @@ export function writeDesignRecords(
     return null;
   }
   const body = `${BODY_PREFIX}${scope}-${Date.now()}-${n}`;
-  return dev.db.write(FABRIC_IMAGES_STORE, body, wallText).then(() => {
+  const named = () => {
     if (latest.get(scope) !== n) return dropBody(dev.db, JSON.stringify({ [BODY_FIELD]: body }));
-    const named = JSON.stringify({ [BODY_FIELD]: body, length: wallText.length });
-    dropBody(dev.db, writeBoth(dev.kv, scope, named, fabricsText), body);
+    const record = JSON.stringify({ [BODY_FIELD]: body, length: wallText.length });
+    dropBody(dev.db, writeBoth(dev.kv, scope, record, fabricsText), body);
+  };
+  return dev.db.write(FABRIC_IMAGES_STORE, body, wallText).then(named, (error: unknown) => {
+    // A database busy with a large image job answers late but does write the body: the save is
+    // reported as failed now, and the records still name the body once it is there, unless a
+    // later save has been made meanwhile. Otherwise the change would wait for the next edit.
+    if (error instanceof TimeLimitError) {
+      void error.late.then(named).catch((late: unknown) => console.warn(SAVE_WARNING, late));
+    }
+    throw error;
   });
 }

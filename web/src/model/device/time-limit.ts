@@ -5,9 +5,17 @@
 // that fires right after such a stall would fail work that had in fact finished meanwhile.
 
 export class TimeLimitError extends Error {
-  constructor(what: string, ms: number) {
+  /**
+   * The work itself, which goes on after the limit: a database that is only slow still finishes
+   * it, and a caller that must not lose what it was writing can finish its part then.
+   */
+  readonly late: Promise<unknown>;
+  constructor(what: string, ms: number, late: Promise<unknown> = Promise.resolve()) {
     super(`${what} took longer than ${ms} ms`);
     this.name = 'TimeoutError';
+    this.late = late;
+    // Nobody may ever wait for it; its failure is then nobody's to report.
+    late.catch(() => undefined);
   }
 }
 
@@ -24,7 +32,7 @@ export function withTimeLimit<T>(work: Promise<T>, ms: number, what: string): Pr
       // A gap much longer than a tick was the page being busy: it counts as one tick.
       waited += Math.min(Math.max(0, now - last), 2 * TICK_MS);
       last = now;
-      if (waited >= ms) reject(new TimeLimitError(what, ms));
+      if (waited >= ms) reject(new TimeLimitError(what, ms, work));
     }, TICK_MS);
   });
   return Promise.race([work, limit]).finally(() => clearInterval(timer));
