@@ -10,4 +10,10 @@ if(XTEST_FOUND)
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/export_window_test.sh $<TARGET_FILE:tessaline_export_probe>
                    $<TARGET_FILE:x_click>)
   set_tests_properties(exports_under_xvfb PROPERTIES TIMEOUT 240)
+  # The Cut List's and the Assembly Guide's Print, each reaching the GTK print dialog.
+  host_program(tessaline_print_tools_probe ${CMAKE_CURRENT_LIST_DIR}/print_tools_probe.cpp)
+  add_test(NAME print_tools_under_xvfb
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/print_tools_window_test.sh $<TARGET_FILE:tessaline_print_tools_probe>
+                   $<TARGET_FILE:x_click>)
+  set_tests_properties(print_tools_under_xvfb PROPERTIES TIMEOUT 240)
 endif()

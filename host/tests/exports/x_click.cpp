@@ -1,22 +1,48 @@
-// Presses and releases the left mouse button at a point of the X display, through the XTest
-// extension: a real pointer click as far as the window and its web view can tell.
+// Presses and releases the left mouse button at a point of the X display, or one key, through the
+// XTest extension: a real click or key press as far as the window and its web view can tell.
 // Usage: x_click <x> <y>
+//        x_click --key <keysym name, e.g. Escape>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+namespace {
+
+int press_key(Display* display, const char* name) {
+  KeySym sym = XStringToKeysym(name);
+  KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(display, sym);
+  if (code == 0) {
+    std::fprintf(stderr, "x_click: no key %s\n", name);
+    return 2;
+  }
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XFlush(display);
+  usleep(60000);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  XFlush(display);
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: x_click <x> <y>\n");
+    std::fprintf(stderr, "usage: x_click <x> <y> | x_click --key <name>\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fprintf(stderr, "x_click: no display\n");
     return 1;
+  }
+  if (std::strcmp(argv[1], "--key") == 0) {
+    int status = press_key(display, argv[2]);
+    XCloseDisplay(display);
+    return status;
   }
   XTestFakeMotionEvent(display, -1, std::atoi(argv[1]), std::atoi(argv[2]), CurrentTime);
   XFlush(display);
