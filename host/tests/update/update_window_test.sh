@@ -54,12 +54,16 @@ wait_for() { # pattern seconds
 }
 # The window's picture, once the page is painted (more than a handful of colours) if that comes
 # within the 2 s the offer stays before the probe presses it; a picture is kept either way.
+# The picture is cut from the screen's: the web view draws through the compositor, and a grab of
+# the window alone comes out blank under Xvfb.
 shot() {
-  local id i colours=0
+  local id i colours=0 geometry
   id=$(xwininfo -root -tree | grep -E '^ +0x[0-9a-f]+ "Tessaline": ' | head -1 | awk '{print $1}')
   [ -n "$id" ] || return 0
+  geometry=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')
   for i in $(seq 1 12); do
-    timeout 3 import -window "$id" "$1" 2>/dev/null || true
+    timeout 3 import -window root -crop "$geometry" +repage "$1" 2>/dev/null || true
     colours=$(convert "$1" -format '%k' info: 2>/dev/null || echo 0)
     [ "$colours" -gt 40 ] && return 0
     sleep 0.15
