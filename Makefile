@@ -74,4 +74,4 @@ format: setup
 	find host/src host/tests host/tools -name '*.cpp' -o -name '*.hpp' | xargs clang-format-14 -i
 
 clean:
-	rm -rf build $(WEB)/dist $(WEB)/bench/wall/dist $(WEB)/bench/model/dist $(WEB)/bench/export/dist
+	rm -rf build $(WEB)/dist $(WEB)/bench/*/dist

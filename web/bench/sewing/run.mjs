@@ -3,46 +3,11 @@
 // region assigned. Times opening each dialog and its recompute after a setting change, from the
 // render call to the commit with style and layout done (median and worst of many).
 // Needs the page built: node_modules/.bin/vite build -c bench/sewing/vite.config.ts
-import { spawn } from 'node:child_process';
-import { dirname, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from '@playwright/test';
+import { launchChromium, median, ms, startPageServer, stopPageServer } from '../shared/bench-page.mjs';
 
-const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const PORT = Number(process.env.SEWING_BENCH_PORT ?? 4479);
 const RUNS = 15;
 const BUDGET_MS = 100;
-
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const ms = (x) => `${x.toFixed(1)} ms`;
-
-async function startServer() {
-  const server = spawn(
-    'node_modules/.bin/vite',
-    ['preview', '-c', 'bench/sewing/vite.config.ts', '--host', '127.0.0.1', '--port', String(PORT), '--strictPort'],
-    // A process group of its own, so that stopping it also stops vite's children.
-    { cwd: WEB, detached: true, stdio: ['ignore', 'ignore', 'inherit'] },
-  );
-  for (let i = 0; i < 100; i++) {
-    try {
-      if ((await fetch(`http://127.0.0.1:${PORT}/index.html`)).ok) return server;
-    } catch {
-      /* not up yet */
-    }
-    await new Promise((r) => setTimeout(r, 200));
-  }
-  stop(server);
-  throw new Error('the benchmark page server did not start');
-}
-
-/** Stops the page server and its children (a process group of its own); it may be gone already. */
-function stop(server) {
-  try {
-    process.kill(-server.pid, 'SIGTERM');
-  } catch {
-    /* already ended */
-  }
-}
 
 const CASES = [
   ['cut list: open', 'openCutList', null],
@@ -53,8 +18,8 @@ const CASES = [
   ['assembly guide: wall changed (sashing)', 'assemblyWallChange', 'openAssembly'],
 ];
 
-const server = await startServer();
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--disable-gpu'] });
+const server = await startPageServer('bench/sewing/vite.config.ts', PORT);
+const browser = await launchChromium();
 let failed = false;
 try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 1000 } });
@@ -84,7 +49,7 @@ try {
   console.log(`assembly steps listed: ${counts.steps}`);
 } finally {
   await browser.close();
-  stop(server);
+  stopPageServer(server);
 }
 if (failed) {
   console.log(`a median over ${BUDGET_MS} ms`);

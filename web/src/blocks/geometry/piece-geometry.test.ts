@@ -13,6 +13,8 @@ import {
 } from './piece-geometry';
 import { mainRing, pieceArea, pieceOutline } from './piece-outline';
 import { buildPieceAdjacency, computeSewingOrder, sharedEdgeLength } from './sewing-order';
+import { presetLines } from '../designer/designer-lines';
+import { findDesignerRegions } from '../designer/designer-regions';
 
 const P = (x: number, y: number): PiecePoint => ({ x, y });
 const square = (x: number, y: number, s: number) => `M ${x} ${y} H ${x + s} V ${y + s} H ${x} Z`;
@@ -203,6 +205,35 @@ describe('seams and sewing order', () => {
   ])('sews the %s in order', (_name, regions, order) => {
     const names = computeSewingOrder(regions.map(([, path]) => ({ path }))).map((i) => regions[i][0]);
     expect(names.join(', ')).toBe(order);
+  });
+
+  it('finds the same seams as comparing every pair of pieces, on every block and a slanted drawing', () => {
+    const everyPair = (pieces: ReturnType<typeof pieceOutline>[]) =>
+      pieces.map((p, i) => {
+        const seams = new Map<number, number>();
+        const ring = (q: typeof p) => q.rings.flatMap((r) => r.map((a, k) => [a, r[(k + 1) % r.length]] as const));
+        pieces.forEach((q, j) => {
+          if (j === i) return;
+          const [first, second] = i < j ? [p, q] : [q, p];
+          let sum = 0;
+          for (const [a, b] of ring(first)) for (const [c, d] of ring(second)) sum += sharedEdgeLength(a, b, c, d);
+          if (sum > 0) seams.set(j, sum);
+        });
+        return [...seams];
+      });
+    // A drawing of many slanted pieces, and edges that meet at a slant of under a tenth.
+    const drawn = findDesignerRegions([
+      ...presetLines('star-points', 1),
+      { id: 's1', x1: 0, y1: 25, x2: 300, y2: 275 },
+      { id: 's2', x1: 50, y1: 0, x2: 225, y2: 300 },
+      { id: 's3', x1: 0, y1: 250, x2: 300, y2: 75 },
+    ]).map((r) => r.path);
+    const slanted = ['M 0 0 L 300 0 L 300 -40 Z', 'M 0 1.5 L 290 26.9 L 0 60 Z'];
+    for (const paths of [...BLOCK_TEMPLATES.map((t) => t.regions.map((r) => r.path)), drawn, slanted]) {
+      const pieces = paths.map(pieceOutline);
+      expect(buildPieceAdjacency(pieces).map((m) => [...m])).toEqual(everyPair(pieces));
+    }
+    expect(buildPieceAdjacency(slanted.map(pieceOutline))[0].get(1)).toBeGreaterThan(0);
   });
 
   it('starts over from the lowest unplaced index when the sewn pieces have no free neighbour', () => {

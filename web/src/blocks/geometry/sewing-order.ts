@@ -35,12 +35,44 @@ function edges(piece: PieceOutline): [PiecePoint, PiecePoint][] {
   return out;
 }
 
+interface Reach {
+  minX: number;
+  minY: number;
+  maxX: number;
+  maxY: number;
+  /** How far from this piece's box a seam partner's box may lie and still share a seam with it. */
+  margin: number;
+}
+
+/**
+ * A seam is counted between edge A-B and edge C-D when C lies within TOLERANCE of A-B's line and
+ * the two differ in direction by a sine of at most 0.1, so a point of C-D over A-B lies within
+ * TOLERANCE + 0.1 x |CD| of A-B. Pieces whose boxes are farther apart than that share no seam,
+ * and skipping them changes no sum.
+ */
+function reachOf(edgeList: readonly [PiecePoint, PiecePoint][]): Reach {
+  const r = { minX: Infinity, minY: Infinity, maxX: -Infinity, maxY: -Infinity, margin: TOLERANCE };
+  for (const [a, b] of edgeList) {
+    r.minX = Math.min(r.minX, a.x);
+    r.minY = Math.min(r.minY, a.y);
+    r.maxX = Math.max(r.maxX, a.x);
+    r.maxY = Math.max(r.maxY, a.y);
+    r.margin = Math.max(r.margin, TOLERANCE + 0.1 * Math.hypot(b.x - a.x, b.y - a.y) + 1e-6);
+  }
+  return r;
+}
+
+const apart = (p: Reach, q: Reach, margin: number) =>
+  p.minX - margin > q.maxX || q.minX - margin > p.maxX || p.minY - margin > q.maxY || q.minY - margin > p.maxY;
+
 /** Per piece, its neighbours (ascending index) and the seam length they share. */
 export function buildPieceAdjacency(pieces: readonly PieceOutline[]): Map<number, number>[] {
   const adjacency = pieces.map(() => new Map<number, number>());
   const edgeLists = pieces.map(edges);
+  const reach = edgeLists.map(reachOf);
   for (let i = 0; i < pieces.length; i++) {
     for (let j = i + 1; j < pieces.length; j++) {
+      if (apart(reach[i], reach[j], reach[j].margin)) continue;
       let sum = 0;
       for (const [a, b] of edgeLists[i]) for (const [c, d] of edgeLists[j]) sum += sharedEdgeLength(a, b, c, d);
       if (sum > 0) {
