@@ -210,6 +210,21 @@ describe('walls too long for one stored value', () => {
     expect(await loadCurrentDesign('u1')).toEqual({ wall, fabrics: [fabric('f2')] });
     await vi.waitFor(() => expect([...(db.data.get('fabric-images')?.keys() ?? [])]).toEqual(['current-u1']));
   });
+  it('a save of the design just loaded writes nothing, unless another page has saved meanwhile', async () => {
+    capValues();
+    await saveCurrentDesign(big(40), [fabric('f1')], 'u1');
+    const loaded = present(await loadCurrentDesign('u1'), 'the loaded design');
+    const bodyWrites = () => db.calls.filter((c) => c.op === 'write' && c.key.startsWith('large-wall-')).length;
+    const before = bodyWrites();
+    await saveCurrentDesign(loaded.wall, loaded.fabrics, 'u1');
+    expect(bodyWrites()).toBe(before);
+    // Another page stores a different design under the same keys: this page's save is written.
+    kv.setItem('tessaline-fabrics-u1', '[]');
+    await saveCurrentDesign(loaded.wall, loaded.fabrics, 'u1');
+    expect(bodyWrites()).toBe(before + 1);
+    expect(await loadCurrentDesign('u1')).toEqual({ wall: big(40), fabrics: [fabric('f1')] });
+  }, 30_000);
+
   it('a body the database writes only after its time limit still becomes the stored wall, unless a later save came', async () => {
     capValues();
     const write = db.write.bind(db);
@@ -233,7 +248,8 @@ describe('walls too long for one stored value', () => {
     release();
     await vi.waitFor(() => expect([...(db.data.get('fabric-images')?.keys() ?? [])]).toEqual(['current-u1']));
     expect(await loadCurrentDesign('u1')).toEqual({ wall, fabrics: [fabric('f2')] });
-  });
+    // Walls of millions of characters, written and compared several times.
+  }, 30_000);
 });
 
 describe('save failures', () => {

@@ -24,7 +24,7 @@ import {
   wallKey,
 } from './keys';
 import { reportStorageProblem } from './notices';
-import { SAVE_WARNING, wallTextFrom, writeDesignRecords } from './design-records';
+import { rememberRecords, SAVE_WARNING, wallTextFrom, writeDesignRecords } from './design-records';
 
 export { SAVE_WARNING };
 export const LOAD_WARNING = 'Load failed:';
@@ -201,11 +201,13 @@ function setAside(kv: KeyValueStorage, key: string, text: string): void {
   }
 }
 
-async function readWall(db: IndexedStore, text: string): Promise<RestoreResult<Wall>> {
+/** The stored wall, and its text as stored when it could be read. */
+async function readWall(db: IndexedStore, text: string): Promise<[RestoreResult<Wall>, string | null]> {
   try {
-    return parse(await wallTextFrom(db, text), restoreWall, 'the stored wall');
+    const body = await wallTextFrom(db, text);
+    return [parse(body, restoreWall, 'the stored wall'), body];
   } catch (error) {
-    return { ok: false, reason: (error as Error).message };
+    return [{ ok: false, reason: (error as Error).message }, null];
   }
 }
 
@@ -255,7 +257,7 @@ export async function readCurrentDesign(scope?: StorageScope | null): Promise<Lo
   if (wallText === null && fabricsText === null) return { kind: 'empty' };
   // Half a design (one record without the other) is a failure, not nothing stored: writing the
   // default design back would lose the half that is there and prune its images.
-  const wall = wallText === null ? missing<Wall>('the stored wall') : await readWall(db, wallText);
+  const [wall, wallBody] = wallText === null ? [missing<Wall>('the stored wall'), null] : await readWall(db, wallText);
   const metas =
     fabricsText === null
       ? missing<FabricMeta[]>('the stored fabric list')
@@ -264,7 +266,12 @@ export async function readCurrentDesign(scope?: StorageScope | null): Promise<Lo
   const fabrics = metas.ok ? metas.value.map((m) => withImage(m, images)) : undefined;
   const reasons = [wall, metas].flatMap((r) => (r.ok ? [] : [r.reason]));
   if (!copied) reasons.push('the design stored without a scope could not be copied whole');
-  if (wall.ok && fabrics && reasons.length === 0) return { kind: 'loaded', state: { wall: wall.value, fabrics } };
+  if (wall.ok && fabrics && reasons.length === 0) {
+    if (copied && wallText !== null && wallBody !== null && fabricsText !== null) {
+      rememberRecords(dev, s, wallText, wallBody, fabricsText);
+    }
+    return { kind: 'loaded', state: { wall: wall.value, fabrics } };
+  }
   console.warn(LOAD_WARNING, new Error(reasons.join('; ')));
   if (!wall.ok && wallText !== null) setAside(kv, wallKey(s), wallText);
   if (!metas.ok && fabricsText !== null) setAside(kv, fabricsKey(s), fabricsText);

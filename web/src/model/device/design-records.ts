@@ -63,6 +63,49 @@ function dropBody(db: IndexedStore, replaced: string | null, kept?: string): voi
   if (key !== null && key !== kept) void db.remove(FABRIC_IMAGES_STORE, key).catch(() => undefined);
 }
 
+/** The two records as this page last read or wrote them for a scope, per device. */
+interface KnownRecords {
+  wallRecord: string;
+  wallText: string;
+  fabricsText: string;
+}
+const known = new WeakMap<ResolvedDevice, Map<string, KnownRecords>>();
+
+function knownFor(dev: ResolvedDevice): Map<string, KnownRecords> {
+  let map = known.get(dev);
+  if (!map) {
+    map = new Map();
+    known.set(dev, map);
+  }
+  return map;
+}
+
+/** After a load read the scope's records whole: a save of the same design writes nothing. */
+export function rememberRecords(
+  dev: ResolvedDevice,
+  scope: string,
+  wallRecord: string,
+  wallText: string,
+  fabricsText: string,
+): void {
+  knownFor(dev).set(scope, { wallRecord, wallText, fabricsText });
+}
+
+/**
+ * True when storage still holds exactly this design: the start of every session feeds the loaded
+ * design back to the autosave, and a large wall would otherwise be written again in full. The
+ * stored records are read again each time, so another page's save is never skipped over.
+ */
+function alreadyStored(dev: ResolvedDevice, scope: string, wallText: string, fabricsText: string): boolean {
+  const k = knownFor(dev).get(scope);
+  if (!k || k.wallText !== wallText || k.fabricsText !== fabricsText) return false;
+  try {
+    return dev.kv.getItem(wallKey(scope)) === k.wallRecord && dev.kv.getItem(fabricsKey(scope)) === fabricsText;
+  } catch {
+    return false;
+  }
+}
+
 /** The latest save of each scope: a large wall written late never replaces a later save's records. */
 const latest = new Map<string, number>();
 let saveCount = 0;
@@ -81,8 +124,11 @@ export function writeDesignRecords(
   latest.set(scope, n);
   const wallText = JSON.stringify(wall);
   const fabricsText = JSON.stringify(metas);
+  if (alreadyStored(dev, scope, wallText, fabricsText)) return null;
+  knownFor(dev).delete(scope);
   if (wallText.length <= MAX_VALUE_CHARS) {
     dropBody(dev.db, writeBoth(dev.kv, scope, wallText, fabricsText));
+    rememberRecords(dev, scope, wallText, wallText, fabricsText);
     return null;
   }
   const body = `${BODY_PREFIX}${scope}-${Date.now()}-${n}`;
@@ -90,6 +136,7 @@ export function writeDesignRecords(
     if (latest.get(scope) !== n) return dropBody(dev.db, JSON.stringify({ [BODY_FIELD]: body }));
     const record = JSON.stringify({ [BODY_FIELD]: body, length: wallText.length });
     dropBody(dev.db, writeBoth(dev.kv, scope, record, fabricsText), body);
+    rememberRecords(dev, scope, record, wallText, fabricsText);
   };
   return dev.db.write(FABRIC_IMAGES_STORE, body, wallText).then(named, (error: unknown) => {
     // A database busy with a large image job answers late but does write the body: the save is
