@@ -159,9 +159,14 @@
     button.click();
     await until('the added row', () => sizeShown() === `${SIDE + 1} x ${SIDE}`, 120);
     let stored = null;
-    for (let t = 0; t < 1200; t++) {
-      stored = await storedWall();
-      if (stored?.wall?.rows === SIDE + 1) break;
+    // The wall key changes when the app stores the new wall; until then nothing is read from the
+    // database, so the probe's own reads do not hold up the app's writes.
+    const seedRecord = localStorage.getItem(`tessaline-wall-${SCOPE}`);
+    for (let t = 0; t < 1800; t++) {
+      if (localStorage.getItem(`tessaline-wall-${SCOPE}`) !== seedRecord) {
+        stored = await storedWall();
+        if (stored?.wall?.rows === SIDE + 1) break;
+      }
       await sleep(100);
     }
     if (stored?.wall?.rows !== SIDE + 1) throw new Error('the app never stored the 41-row wall');

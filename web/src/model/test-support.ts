@@ -50,4 +50,4 @@ export function present<T>(value: T | null | undefined, what: string): T {
 }
 
 /** Tells the storage notice a problem, as device storage does (tests of whoever shows it). */
-export { reportStorageProblem } from './device/notices';
+export { reportStorageProblem, reportStorageResolved } from './device/notices';

@@ -237,8 +237,12 @@ describe('walls too long for one stored value', () => {
     await saveCurrentDesign(big(40), [fabric('f1')], 'u1');
     expect(warn).toHaveBeenCalledWith('Auto-save failed:', expect.objectContaining({ name: 'TimeoutError' }));
     expect(kv.data.get('tessaline-wall-u1')).toBeUndefined();
+    const notices: string[] = [];
+    const stop = subscribeStorageNotices((n) => notices.push(`${n.kind}${n.resolved ? ' over' : ''}`));
     release();
     await vi.waitFor(() => expect(kv.data.get('tessaline-wall-u1')).toBeDefined());
+    stop();
+    expect(notices).toEqual(['save-failed over']);
     expect(await loadCurrentDesign('u1')).toEqual({ wall: big(40), fabrics: [fabric('f1')] });
 
     // A late body overtaken by a later save is dropped and names nothing.

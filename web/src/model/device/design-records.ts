@@ -8,6 +8,7 @@ import type { IndexedStore } from './idb';
 import type { KeyValueStorage } from './kv';
 import { FABRIC_IMAGES_STORE, fabricsKey, wallKey } from './keys';
 import { TimeLimitError } from './time-limit';
+import { reportStorageResolved } from './notices';
 import type { FabricMeta } from '../types';
 
 export const SAVE_WARNING = 'Auto-save failed:';
@@ -143,7 +144,12 @@ export function writeDesignRecords(
     // reported as failed now, and the records still name the body once it is there, unless a
     // later save has been made meanwhile. Otherwise the change would wait for the next edit.
     if (error instanceof TimeLimitError) {
-      void error.late.then(named).catch((late: unknown) => console.warn(SAVE_WARNING, late));
+      void error.late
+        .then(() => {
+          named();
+          reportStorageResolved('save-failed');
+        })
+        .catch((late: unknown) => console.warn(SAVE_WARNING, late));
     }
     throw error;
   });

@@ -6,6 +6,8 @@ export type StorageNoticeKind = 'save-failed' | 'images-failed' | 'load-failed';
 export interface StorageNotice {
   kind: StorageNoticeKind;
   message: string;
+  /** The problem of this kind is over (a late write landed after all): its notice can go. */
+  resolved?: true;
 }
 
 export const STORAGE_NOTICES: Record<StorageNoticeKind, string> = {
@@ -19,6 +21,12 @@ const listeners = new Set<Listener>();
 
 export function reportStorageProblem(kind: StorageNoticeKind): void {
   const notice = { kind, message: STORAGE_NOTICES[kind] };
+  for (const l of [...listeners]) l(notice);
+}
+
+/** A problem reported before is over: the design was kept after all. */
+export function reportStorageResolved(kind: StorageNoticeKind): void {
+  const notice: StorageNotice = { kind, message: '', resolved: true };
   for (const l of [...listeners]) l(notice);
 }
 

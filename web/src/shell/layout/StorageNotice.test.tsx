@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it } from 'vitest';
 import { act } from 'react';
-import { reportStorageProblem } from '../../model/test-support';
+import { reportStorageProblem, reportStorageResolved } from '../../model/test-support';
 import { StorageNotice } from './StorageNotice';
 import { mount, unmountAll } from '../../ui/test-support';
 
@@ -19,6 +19,15 @@ describe('storage notice', () => {
     expect(alerts).toHaveLength(1);
     expect(alerts[0].textContent).toContain('Your design could not be saved on this device');
     await act(async () => host.querySelector('button')?.click());
+    expect(host.querySelector('[role="alert"]')).toBeNull();
+  });
+
+  it('goes when the problem it shows is reported over, and only that one', async () => {
+    const host = await mount(<StorageNotice />);
+    await act(async () => reportStorageProblem('save-failed'));
+    await act(async () => reportStorageResolved('images-failed'));
+    expect(host.querySelector('[role="alert"]')?.textContent).toContain('could not be saved');
+    await act(async () => reportStorageResolved('save-failed'));
     expect(host.querySelector('[role="alert"]')).toBeNull();
   });
 });
