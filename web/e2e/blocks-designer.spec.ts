@@ -133,3 +133,38 @@ test('desktop: the Block Studio keeps a drawing across tabs and saves a tile', a
   await expect(studio).toHaveCount(0);
   expect(questions).toHaveLength(2);
 });
+
+test('every tiling generates its shape; with SHOTS=1 they are laid out on one sheet', async ({ page }) => {
+  test.setTimeout(120_000);
+  await page.goto('/');
+  await page.getByRole('button', { name: 'Block Studio' }).click();
+  const studio = page.getByRole('dialog', { name: 'Block Studio' });
+  await studio.getByRole('tab', { name: 'Tiling' }).click();
+  const popular = await studio.locator('.studio-pattern-buttons button').allTextContents();
+  const classic = (await studio.locator('.studio-tiling select option:not([disabled])').allTextContents()).map((t) =>
+    t.trim(),
+  );
+  expect(popular.length + classic.length).toBe(14);
+  const pictures: { name: string; png: string }[] = [];
+  for (const [kind, label] of [
+    ...popular.map((l) => ['popular', l] as const),
+    ...classic.map((l) => ['classic', l] as const),
+  ]) {
+    if (kind === 'popular') await studio.locator('.studio-pattern-buttons button', { hasText: label }).click();
+    else await studio.locator('.studio-tiling select').selectOption({ label });
+    await studio.getByRole('button', { name: 'Generate Preview' }).click();
+    const preview = studio.locator('.studio-tiling-preview svg');
+    await expect(preview.locator('path').first()).toBeVisible();
+    const name = (await preview.getAttribute('aria-label')) ?? label;
+    if (SHOTS) pictures.push({ name, png: (await preview.screenshot()).toString('base64') });
+  }
+  if (!SHOTS) return;
+  const cells = pictures
+    .map((p) => `<figure><img src="data:image/png;base64,${p.png}"><figcaption>${p.name}</figcaption></figure>`)
+    .join('');
+  await page.setContent(
+    `<style>body{font:14px sans-serif;margin:16px;display:grid;grid-template-columns:repeat(5,260px);gap:12px}
+     figure{margin:0;text-align:center}img{width:250px;height:250px}</style>${cells}`,
+  );
+  await page.screenshot({ path: `${SHOTS}tiles-sheet.png`, fullPage: true });
+});
