@@ -121,6 +121,9 @@
     db.close();
     localStorage.setItem(`tessaline-wall-${SCOPE}`, JSON.stringify({ tessalineWallBody: SEED_BODY, length: wallText.length }));
     localStorage.setItem(`tessaline-fabrics-${SCOPE}`, JSON.stringify(fabrics));
+    // A first start offers the cloud backup over the page; this device has already skipped it.
+    localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
+    localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
     localStorage.setItem(STATE, 'seeded');
     post({ phase: 'seeded', wallChars: wallText.length, ms: Math.round(performance.now() - started) });
     location.reload();
@@ -163,6 +166,7 @@
     // database, so the probe's own reads do not hold up the app's writes.
     const seedRecord = localStorage.getItem(`tessaline-wall-${SCOPE}`);
     for (let t = 0; t < 1800; t++) {
+      if (t % 100 === 99) post({ phase: 'waiting', what: 'the stored 41-row wall', notice: document.querySelector('.storage-notice')?.textContent ?? null });
       if (localStorage.getItem(`tessaline-wall-${SCOPE}`) !== seedRecord) {
         stored = await storedWall();
         if (stored?.wall?.rows === SIDE + 1) break;
