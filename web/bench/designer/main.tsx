@@ -1,7 +1,7 @@
 // The benchmark page of the block tools: the designer's region finding for the Star start with
 // forty slanted lines drawn over it; the sewing order of the largest built-in block, of a designer
 // block of 144 one-cell regions and of the slanted drawing's pieces; opening the block studio.
-// run.mjs calls the functions on window.__blocksBench and draws on the open studio.
+// run.mjs calls the functions on window.__designerBench and draws on the open studio.
 import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
 import { BLOCK_TEMPLATES } from '../../src/catalogue';
@@ -50,7 +50,7 @@ const host = document.getElementById('root') as HTMLElement;
 const root = createRoot(host);
 const noop = () => {};
 
-(window as unknown as { __blocksBench: unknown }).__blocksBench = {
+(window as unknown as { __designerBench: unknown }).__designerBench = {
   info: () => ({ lines: board.length, pieces: pieces.length, largest: largest.name, largestPieces: largest.regions.length, cells: cells.length }),
   preview: () => timed(() => findDesignerRegions(board)),
   sewingOrderLargest: () => timed(() => computeSewingOrder(largest.regions)),

@@ -4,10 +4,10 @@
 // 144 one-cell regions (20 ms each; the slanted drawing's pieces for comparison), opening the block
 // studio (300 ms), and each pointer move while drawing a line, from the input to the next frame
 // (16 ms). Medians and worst of many runs.
-// Needs the page built: node_modules/.bin/vite build -c bench/blocks/vite.config.ts
+// Needs the page built: node_modules/.bin/vite build -c bench/designer/vite.config.ts
 import { launchChromium, median, ms, startPageServer, stopPageServer } from '../shared/bench-page.mjs';
 
-const PORT = Number(process.env.BLOCKS_BENCH_PORT ?? 4483);
+const PORT = Number(process.env.DESIGNER_BENCH_PORT ?? 4483);
 const RUNS = 21;
 const CASES = [
   ['designer preview: Star + 40 slanted lines', 'preview', 50],
@@ -19,7 +19,7 @@ const CASES = [
 
 /** Presses on the designer board and drags across it: each move's input time to the next frame. */
 async function drawingMoves(page) {
-  await page.evaluate(() => window.__blocksBench.openStudio());
+  await page.evaluate(() => window.__designerBench.openStudio());
   const box = await page.locator('.designer-svg').boundingBox();
   await page.evaluate(() => {
     window.__moves = [];
@@ -39,23 +39,23 @@ async function drawingMoves(page) {
   return page.evaluate(() => window.__moves.slice(5));
 }
 
-const server = await startPageServer('bench/blocks/vite.config.ts', PORT);
+const server = await startPageServer('bench/designer/vite.config.ts', PORT);
 const browser = await launchChromium();
 let failed = false;
 try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 1000 } });
   await page.goto(`http://127.0.0.1:${PORT}/index.html`);
-  await page.waitForFunction(() => '__blocksBench' in window);
-  const info = await page.evaluate(() => window.__blocksBench.info());
+  await page.waitForFunction(() => '__designerBench' in window);
+  const info = await page.evaluate(() => window.__designerBench.info());
   console.log(
     `${info.lines} lines drawn give ${info.pieces} pieces; largest block: ${info.largest} (${info.largestPieces} pieces); grid: ${info.cells} cells`,
   );
   console.log('| case | median | worst | budget |');
   console.log('|---|---|---|---|');
   for (const [name, fn, budget] of CASES) {
-    for (let i = 0; i < 3; i++) await page.evaluate((f) => window.__blocksBench[f](), fn);
+    for (let i = 0; i < 3; i++) await page.evaluate((f) => window.__designerBench[f](), fn);
     const times = [];
-    for (let i = 0; i < RUNS; i++) times.push(await page.evaluate((f) => window.__blocksBench[f](), fn));
+    for (let i = 0; i < RUNS; i++) times.push(await page.evaluate((f) => window.__designerBench[f](), fn));
     if (budget !== null && median(times) > budget) failed = true;
     console.log(`| ${name} | ${ms(median(times))} | ${ms(Math.max(...times))} | ${budget === null ? '-' : `${budget} ms`} |`);
   }

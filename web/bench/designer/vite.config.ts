@@ -1,4 +1,4 @@
-// Builds the block tools benchmark's page (bench/blocks/dist), timed by run.mjs.
+// Builds the block tools benchmark's page (bench/designer/dist), timed by run.mjs.
 // Its own build, never part of the application's.
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';

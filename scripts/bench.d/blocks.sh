@@ -1,7 +1,0 @@
-#!/usr/bin/env bash
-# Block designer, sewing order and block studio speed in Chromium (figures of record: docs/bench-blocks.md).
-set -euo pipefail
-cd "$(dirname "$0")/../../web"
-export NO_COLOR=1
-node_modules/.bin/vite build -c bench/blocks/vite.config.ts --logLevel warn
-node bench/blocks/run.mjs
