@@ -4,3 +4,4 @@ export { COACH_ACTION_TYPES } from './types';
 export { useQuiltCoach, type QuiltCoach } from './use-quilt-coach';
 export { CoachPanel, type CoachPanelProps } from './CoachPanel';
 export type { Point } from './panel-drag';
+export { ColorPaletteExplorer, type ColorPaletteExplorerProps } from './ColorPaletteExplorer';
