@@ -5,6 +5,7 @@
 const { onCall } = require('firebase-functions/https');
 const { guardCallable } = require('./guard');
 const match = require('./match-block-image');
+const coach = require('./coach-advice');
 
 const MINUTE = 60_000;
 
@@ -14,6 +15,16 @@ exports.matchBlockImage = onCall(
     name: 'matchBlockImage',
     maxPayloadBytes: match.MAX_IMAGE_CHARS + 64 * 1024,
     limit: 30,
+    windowMs: 10 * MINUTE,
+  }),
+);
+
+exports.getCoachAdvice = onCall(
+  { region: 'us-central1' },
+  guardCallable((data) => coach.getCoachAdvice(data), {
+    name: 'getCoachAdvice',
+    maxPayloadBytes: 256 * 1024,
+    limit: 20,
     windowMs: 10 * MINUTE,
   }),
 );
