@@ -35,7 +35,7 @@ describe('advice session', () => {
     gw.coachAdvice = () => ({ tips: [{ message: 'Kept' }] });
     const s = session();
     await s.ask(request(1), 'sig-1');
-    gw.failNext('getCoachAdvice', { code: 'functions/unauthenticated', message: 'Sign in to ask the AI Coach.' });
+    gw.failNext('getCoachAdvice', { code: 'functions/unauthenticated', message: 'Sign in to ask the AI Coach. [401]' });
     await s.ask(request(2), 'sig-2');
     expect(s.state).toMatchObject({
       aiError: 'Sign in to ask the AI Coach.',

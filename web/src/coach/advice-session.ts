@@ -24,9 +24,11 @@ export interface AdviceDeps {
   log(...args: unknown[]): void;
 }
 
+/** The failure's own message for the panel, without the HTTP status the cloud client appends. */
 function failureText(error: unknown): string {
-  const message = (error as { message?: unknown } | null)?.message;
-  if (typeof message !== 'string' || !message.trim()) return AI_FAILED_TEXT;
+  const raw = (error as { message?: unknown } | null)?.message;
+  const message = typeof raw === 'string' ? raw.replace(/\s*\[\d{3}\]$/, '').trim() : '';
+  if (!message) return AI_FAILED_TEXT;
   return message.length > MAX_ERROR_TEXT ? `${message.slice(0, MAX_ERROR_TEXT)}…` : message;
 }
 
