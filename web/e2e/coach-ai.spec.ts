@@ -18,7 +18,11 @@ const ask = (page: Page) => panel(page).locator('.coach-tips-header button');
 
 async function openCoachDesign(page: Page) {
   const photos = await solidPhotos(page, COACH_COLOURS);
-  const fabrics = ['fab-0', 'fab-1', 'fab-2'].map((id, i) => ({ id, name: `Print ${i + 1}`, imageDataUrl: photos[id] }));
+  const fabrics = ['fab-0', 'fab-1', 'fab-2'].map((id, i) => ({
+    id,
+    name: `Print ${i + 1}`,
+    imageDataUrl: photos[id],
+  }));
   const file = JSON.stringify({ version: 1, wall: seededWall({ blocks: COACH_BLOCKS }), fabrics, savedAt: 1 });
   await page.getByRole('tab', { name: 'Finish' }).click();
   const chooser = page.waitForEvent('filechooser');

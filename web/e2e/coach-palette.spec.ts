@@ -66,18 +66,28 @@ for (const width of [1280, 480]) {
     const groups = await groupTexts(page);
     // The grey fabric ("Print 3") never matches, though its hue reads 0 like the red's.
     expect(groups.flatMap((g) => g[2])).not.toContain('Print 3');
-    expect(groups.map((g) => g[1])).toEqual(groups.map((g) => {
-      const n = (g[2] as string[]).length;
-      return n === 0 ? 'No matches' : `${n} match${n > 1 ? 'es' : ''}`;
-    }));
+    expect(groups.map((g) => g[1])).toEqual(
+      groups.map((g) => {
+        const n = (g[2] as string[]).length;
+        return n === 0 ? 'No matches' : `${n} match${n > 1 ? 'es' : ''}`;
+      }),
+    );
     if (process.env.SHOTS) await page.screenshot({ path: `${OUT}coach-palette-fabric-${width}.png` });
 
     await modal(page).getByRole('button', { name: 'From Photo' }).click();
     await expect(modal(page)).toContainText('Select a fabric above to see matches.');
     const photo = await phonePhoto(page);
-    await modal(page).locator('input[type="file"]').setInputFiles({ name: 'garden.jpg', mimeType: 'image/jpeg', buffer: photo });
+    await modal(page)
+      .locator('input[type="file"]')
+      .setInputFiles({ name: 'garden.jpg', mimeType: 'image/jpeg', buffer: photo });
     await expect(modal(page).getByRole('heading', { name: 'Extracted palette' })).toBeVisible({ timeout: 15_000 });
-    await expect(modal(page).locator('.palette-swatch-label')).toHaveText(['Color 1', 'Color 2', 'Color 3', 'Color 4', 'Color 5']);
+    await expect(modal(page).locator('.palette-swatch-label')).toHaveText([
+      'Color 1',
+      'Color 2',
+      'Color 3',
+      'Color 4',
+      'Color 5',
+    ]);
     await expect(modal(page).locator('.palette-swatch-hex').first()).toHaveText(/^#1[ef]6[01]8[cd]$/);
     const photoGroups = await groupTexts(page);
     expect(photoGroups[0]).toEqual(['Color 1', '2 matches', ['Print 2', 'Print 5']]);
@@ -90,11 +100,13 @@ for (const width of [1280, 480]) {
     await modal(page).getByRole('button', { name: 'From Photo' }).click();
     await expect(modal(page).locator('.palette-swatch')).toHaveCount(5);
 
-    await modal(page).locator('input[type="file"]').setInputFiles({
-      name: 'notes.jpg',
-      mimeType: 'image/jpeg',
-      buffer: Buffer.from('not a picture'),
-    });
+    await modal(page)
+      .locator('input[type="file"]')
+      .setInputFiles({
+        name: 'notes.jpg',
+        mimeType: 'image/jpeg',
+        buffer: Buffer.from('not a picture'),
+      });
     await expect(modal(page).getByRole('alert')).toHaveText('This photo could not be read. Try a JPEG or PNG picture.');
     await modal(page).getByRole('button', { name: 'Close' }).click();
     await expect(modal(page)).toHaveCount(0);

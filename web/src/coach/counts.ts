@@ -1,4 +1,6 @@
-// The counts the local rules and the adviser's request share, in one walk over the wall.
+// The counts the local rules and the adviser's request share, in one walk over the wall. The walk
+// runs on every change while the coach is on, over up to 1,600 blocks of 49 regions, so each
+// template's regions are indexed once per walk rather than once per block.
 import type { BlockTemplate, FabricAnalysis, Wall } from '../model';
 import { BLOCK_TEMPLATES } from '../catalogue';
 
@@ -17,12 +19,32 @@ export interface CoachCounts {
   templateNames: string[];
 }
 
-function templateLookup(wall: Wall): (id: string) => BlockTemplate | undefined {
-  const byId = new Map<string, BlockTemplate>();
-  for (const t of wall.customTemplates ?? []) byId.set(t.id, t);
-  // Built-in templates win over a custom one with the same id.
-  for (const t of BLOCK_TEMPLATES) byId.set(t.id, t);
-  return (id) => byId.get(id);
+interface TemplateIndex {
+  name: string;
+  /** Region id -> its position in the template. */
+  regions: Map<string, number>;
+  /** The last block (numbered from 1) that filled each region, so a repeated assignment counts once. */
+  filledBy: Int32Array;
+}
+
+const BUILT_IN = new Map(BLOCK_TEMPLATES.map((t) => [t.id, t]));
+
+function templateIndex(wall: Wall): (id: string) => TemplateIndex | undefined {
+  const custom = new Map<string, BlockTemplate>();
+  for (const t of wall.customTemplates ?? []) if (!custom.has(t.id)) custom.set(t.id, t);
+  const indexes = new Map<string, TemplateIndex | undefined>();
+  return (id) => {
+    if (indexes.has(id)) return indexes.get(id);
+    // Built-in templates first, then the design's own.
+    const t = BUILT_IN.get(id) ?? custom.get(id);
+    const index = t && {
+      name: t.name,
+      regions: new Map(t.regions.map((r, i) => [r.id, i])),
+      filledBy: new Int32Array(t.regions.length),
+    };
+    indexes.set(id, index);
+    return index;
+  };
 }
 
 /**
@@ -31,32 +53,35 @@ function templateLookup(wall: Wall): (id: string) => BlockTemplate | undefined {
  * to regions a template no longer has, and counting those would make "empty" run negative.
  */
 export function coachCounts(wall: Wall): CoachCounts {
-  const find = templateLookup(wall);
-  const usage = new Map<string, number>();
+  const find = templateIndex(wall);
+  // One counter object per fabric, so each assignment costs a single map lookup.
+  const counters = new Map<string, { n: number }>();
   const usedIds: string[] = [];
-  const names: string[] = [];
+  const names = new Set<string>();
   let assignments = 0;
   let filled = 0;
   let total = 0;
-  for (const block of wall.blocks) {
+  wall.blocks.forEach((block, b) => {
     const template = find(block.templateId);
-    const name = template ? template.name : 'Unknown';
-    if (!names.includes(name)) names.push(name);
-    const regionIds = new Set(template?.regions.map((r) => r.id));
-    total += regionIds.size;
-    const seen = new Set<string>();
+    names.add(template ? template.name : 'Unknown');
+    if (template) total += template.regions.size;
     for (const a of block.fabricAssignments) {
       assignments++;
-      const n = usage.get(a.fabricId);
-      if (n === undefined) usedIds.push(a.fabricId);
-      usage.set(a.fabricId, (n ?? 0) + 1);
-      if (regionIds.has(a.regionId) && !seen.has(a.regionId)) {
-        seen.add(a.regionId);
+      const counter = counters.get(a.fabricId);
+      if (counter) counter.n++;
+      else {
+        counters.set(a.fabricId, { n: 1 });
+        usedIds.push(a.fabricId);
+      }
+      const at = template?.regions.get(a.regionId);
+      if (template && at !== undefined && template.filledBy[at] !== b + 1) {
+        template.filledBy[at] = b + 1;
         filled++;
       }
     }
-  }
-  return { usage, usedIds, assignments, filled, total, templateNames: names };
+  });
+  const usage = new Map(usedIds.map((id) => [id, (counters.get(id) as { n: number }).n]));
+  return { usage, usedIds, assignments, filled, total, templateNames: [...names] };
 }
 
 /** The measurements of the used fabrics that have one, in order of first use. */

@@ -14,20 +14,22 @@ const plural = (n: number) => (n > 1 ? 's' : '');
 
 /** Neighbouring blocks (same row next column, then next row same column) whose first fabrics blend. */
 export function blendingPairs(blocks: readonly PlacedBlock[], analyses: ReadonlyMap<string, FabricAnalysis>): number {
-  const at = new Map<string, PlacedBlock>();
-  for (const b of blocks) at.set(`${b.row}:${b.col}`, b);
-  const lightness = (b: PlacedBlock | undefined) => {
-    const first = b?.fabricAssignments[0]?.fabricId;
-    return first === undefined ? undefined : { id: first, a: analyses.get(first) };
-  };
+  // Cells by number rather than by text key: this runs on every change of a 1,600-block wall.
+  let cols = 0;
+  for (const b of blocks) cols = Math.max(cols, b.col + 2);
+  const at = new Map<number, PlacedBlock>();
+  for (const b of blocks) at.set(b.row * cols + b.col, b);
   let pairs = 0;
   for (const block of blocks) {
-    const mine = lightness(block);
-    if (!mine?.a) continue;
-    for (const other of [at.get(`${block.row}:${block.col + 1}`), at.get(`${block.row + 1}:${block.col}`)]) {
-      const theirs = lightness(other);
-      if (!theirs?.a || theirs.id === mine.id) continue;
-      if (Math.abs(mine.a.avgLightness - theirs.a.avgLightness) < BLEND_LIGHTNESS) pairs++;
+    const mine = block.fabricAssignments[0]?.fabricId;
+    const a = mine === undefined ? undefined : analyses.get(mine);
+    if (!a) continue;
+    const cell = block.row * cols + block.col;
+    for (const other of [at.get(cell + 1), at.get(cell + cols)]) {
+      const theirs = other?.fabricAssignments[0]?.fabricId;
+      if (theirs === undefined || theirs === mine) continue;
+      const b = analyses.get(theirs);
+      if (b && Math.abs(a.avgLightness - b.avgLightness) < BLEND_LIGHTNESS) pairs++;
     }
   }
   return pairs;

@@ -5,7 +5,7 @@ export { FabricTools, type FabricToolsProps } from './FabricTools';
 export { useFabricIntake, type FabricIntake } from './use-fabric-intake';
 export { FABRIC_COLOR_GROUPS, groupSwatch, type ColorFilter } from './color-groups';
 export { analyzeFabricImage, suggestFabricName, downscaleImage, decodeImage } from './photo-analysis';
-export { squareSample } from './canvas';
+export { squareSample, dataUrlToBlob } from './canvas';
 export { measureFabric } from './analysis-cache';
 export {
   rgbToHsl,
