@@ -60,10 +60,15 @@ async function sampleOnPage(address: string, crossOrigin: boolean, side: number)
   return rgba;
 }
 
+// The hue cache starts forty of these at once; each turns its inline picture into bytes in a task
+// of its own rather than all forty in one long task.
+const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+
 /** The rounded mean colour of a photo's opaque pixels on a 32 x 32 sample. */
 export async function averageImageColor(address: string): Promise<[number, number, number]> {
   const safe = drawableImageAddress(address);
   if (safe === null) throw new Error('Failed to load image');
+  await nextTask();
   const blob = safe.startsWith('data:') ? dataUrlToBlob(safe) : null;
   const inWorker = blob ? await sampleInWorker(blob, AVERAGE_SIDE) : undefined;
   if (inWorker === null) throw new Error('Failed to load image');
