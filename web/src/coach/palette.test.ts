@@ -21,7 +21,8 @@ const pixels = (...list: [number, number, number, number, number][]) => {
 
 describe('conversions', () => {
   it('grey has hue 0 and saturation 0; (180, 90, 60) is hue 15, saturation 0.5', () => {
-    expect(paletteRgbToHsl(128, 128, 128)).toEqual({ h: 0, s: 0, l: 128 / 255 });
+    expect(paletteRgbToHsl(128, 128, 128)).toMatchObject({ h: 0, s: 0 });
+    expect(paletteRgbToHsl(128, 128, 128).l).toBeCloseTo(128 / 255, 12);
     const { h, s, l } = paletteRgbToHsl(180, 90, 60);
     expect(h).toBeCloseTo(15);
     expect(s).toBeCloseTo(0.5);

@@ -1,6 +1,7 @@
 // The colour arithmetic of the palette explorer: conversions, the colour relationships of one
 // fabric, the five main colours of a photo, and matching the design's fabrics by hue.
 import type { Fabric } from '../model';
+import { rgbToHsl } from '../fabrics';
 
 export interface PaletteColor {
   label: string;
@@ -37,20 +38,10 @@ const HUE_BINS = 12;
 const LIGHTNESS_BINS = 4;
 const PALETTE_SIZE = 5;
 
-/** Hue in degrees, saturation and lightness 0 to 1. */
+/** Hue in degrees, saturation and lightness 0 to 1: the fabrics room's conversion, rescaled. */
 export function paletteRgbToHsl(r: number, g: number, b: number): { h: number; s: number; l: number } {
-  const [rn, gn, bn] = [r / 255, g / 255, b / 255];
-  const max = Math.max(rn, gn, bn);
-  const min = Math.min(rn, gn, bn);
-  const l = (max + min) / 2;
-  if (max === min) return { h: 0, s: 0, l };
-  const d = max - min;
-  const s = l > 0.5 ? d / (2 - max - min) : d / (max + min);
-  let h: number;
-  if (max === rn) h = (gn - bn) / d + (gn < bn ? 6 : 0);
-  else if (max === gn) h = (bn - rn) / d + 2;
-  else h = (rn - gn) / d + 4;
-  return { h: (h / 6) * 360, s, l };
+  const { h, s, l } = rgbToHsl(r, g, b);
+  return { h, s: s / 100, l: l / 100 };
 }
 
 const hex2 = (v: number) =>
