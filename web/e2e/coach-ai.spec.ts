@@ -60,7 +60,8 @@ test('ask the AI Coach: refused signed out, answered signed in, then stale until
 
   await expect(ask(page)).toHaveAttribute('title', 'Get AI-powered design advice');
   await ask(page).click();
-  await expect(panel(page).getByRole('alert')).toHaveText('Sign in to use this feature.');
+  // The functions emulator starts the function on its first call, slowly on a busy machine.
+  await expect(panel(page).getByRole('alert')).toHaveText('Sign in to use this feature.', { timeout: 30_000 });
   await expect(ask(page)).toHaveText('⭐ Ask AI Coach');
   await expect(ask(page)).toBeEnabled();
   expect(calls).toHaveLength(1);
