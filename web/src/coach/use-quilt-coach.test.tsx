@@ -20,7 +20,9 @@ describe('useQuiltCoach', () => {
     const light = measured('', { valueCategory: 'light', avgLightness: 80 });
     const medium = measured('', { avgLightness: 50 });
     const measure = vi.fn(async (f: { id: string }) => (f.id === 'a' ? light : medium) as FabricAnalysis);
-    const call = vi.fn(async (_request: unknown) => ({ tips: [{ message: 'From the cloud', action: { type: 'try-border' } }] }));
+    const call = vi.fn(async (_request: unknown) => ({
+      tips: [{ message: 'From the cloud', action: { type: 'try-border' } }],
+    }));
     const services = { measure, call };
     const fabrics = [fabric('a'), fabric('b')];
     const wall = wallOf([block(0, 0, ['a', 'b'])]);
