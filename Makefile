@@ -8,7 +8,7 @@ PORT ?= 5173
 CLOUD_PORT ?= 8180
 CLOUD_STACK := node cloud/stack/stack.mjs
 
-.PHONY: setup run test bench web web-check web-unit web-e2e host host-test serve clean format
+.PHONY: setup run test bench web web-check web-unit web-e2e functions-test host host-test serve clean format
 
 setup:
 	@bash scripts/setup
@@ -23,6 +23,10 @@ web-check: setup
 
 web-unit: setup
 	cd $(WEB) && node_modules/.bin/vitest run
+
+# The callable functions' unit tests, in Node as the functions run.
+functions-test: setup
+	cd functions && node --test
 
 web-e2e: web
 	cd $(WEB) && node_modules/.bin/playwright test
@@ -48,7 +52,7 @@ host-format-check: setup
 host-tidy: host
 	@bash scripts/host-tidy $(HOST_BUILD)
 
-test: web-check web-unit web-e2e host-lint host-test
+test: web-check web-unit functions-test web-e2e host-lint host-test
 
 # The web UI with the local cloud stack behind it; the stack stops with the server.
 serve: web

@@ -1,4 +1,4 @@
-// Runs firebase-tools' auth and storage emulators in this Node process, with the storage rules
+// Runs firebase-tools' auth, storage and functions emulators in this Node process, with the storage rules
 // runtime (a Java program that cannot be fetched here) replaced by storage-rules.cjs.
 // Usage: node emulators.cjs <firebase.json> <project id>
 'use strict';
@@ -25,5 +25,5 @@ StorageRulesRuntime.prototype.loadRuleset = async function loadRuleset() {
 };
 
 const [config, project] = process.argv.slice(2);
-process.argv = [process.argv[0], 'firebase', 'emulators:start', '--only', 'auth,storage', '--project', project, '--config', config];
+process.argv = [process.argv[0], 'firebase', 'emulators:start', '--only', 'auth,storage,functions', '--project', project, '--config', config];
 require(path.join(tools, 'bin', 'firebase.js'));

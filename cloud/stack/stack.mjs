@@ -2,20 +2,25 @@
 // The local cloud stack: the real Firestore emulator (the machine's Cloud SDK jar, run on Java
 // directly so that its pid is the one to stop) and firebase-tools' auth and storage emulators,
 // all on 127.0.0.1 for the project "demo-tessaline". Each stack lives in a folder of its own
-// (pids, generated config, logs) on ports of its own, so several can run side by side.
+// (pids, generated config, logs) on ports of its own, so several can run side by side. The
+// functions emulator serves the callables of ../../functions from their source folder.
 //   node stack.mjs start --dir <folder> [--base-port <n>]   ports n (firestore), n+1 (auth),
-//                                                          n+2 (storage), n+3 and n+4 (hub, logging)
+//                                                          n+2 (storage), n+3 and n+4 (hub, logging),
+//                                                          n+5 (functions)
 //   node stack.mjs stop --dir <folder>
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { existsSync, mkdirSync, openSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
+import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 export const PROJECT_ID = 'demo-tessaline';
 export const FIRESTORE_JAR = '/usr/lib/google-cloud-sdk/platform/cloud-firestore-emulator/cloud-firestore-emulator.jar';
 const HERE = dirname(fileURLToPath(import.meta.url));
 const CLOUD = resolve(HERE, '..');
+const FUNCTIONS = resolve(CLOUD, '..', 'functions');
+/** A callable whose answer shows that the functions emulator has loaded the source. */
+const PROBE_FUNCTION = 'matchBlockImage';
 const READY_MS = 60_000;
 
 function portFree(port) {
@@ -26,30 +31,33 @@ function portFree(port) {
   });
 }
 
-/** A first port whose five ports are all free now, away from the fixed ones of `make run` and the journeys. */
+/** A first port whose six ports are all free now, away from the fixed ones of `make run` and the journeys. */
 export async function freeBasePort() {
   for (let i = 0; i < 50; i++) {
-    const base = 20000 + Math.floor(Math.random() * 8000) * 5;
+    const base = 20000 + Math.floor(Math.random() * 6000) * 6;
     const free = await Promise.all(Object.values(stackPorts(base)).map(portFree));
     if (free.every(Boolean)) return base;
   }
-  throw new Error('no five free ports for a cloud stack');
+  throw new Error('no six free ports for a cloud stack');
 }
 
 /** The ports of a stack whose first port is `base`. */
 export function stackPorts(base) {
-  return { firestore: base, auth: base + 1, storage: base + 2, hub: base + 3, logging: base + 4 };
+  return { firestore: base, auth: base + 1, storage: base + 2, hub: base + 3, logging: base + 4, functions: base + 5 };
 }
 
-function firebaseJson(ports) {
+// firebase-tools reads the functions source relative to the config's folder.
+function firebaseJson(ports, dir) {
   const at = (port) => ({ host: '127.0.0.1', port });
   return {
     storage: { rules: join(CLOUD, 'storage.rules') },
+    functions: { source: relative(dir, FUNCTIONS), runtime: 'nodejs20' },
     emulators: {
       auth: at(ports.auth),
       storage: at(ports.storage),
       hub: at(ports.hub),
       logging: at(ports.logging),
+      functions: at(ports.functions),
       ui: { enabled: false },
       singleProjectMode: true,
     },
@@ -69,7 +77,13 @@ function launch(dir, name, command, args, env = {}) {
   return child;
 }
 
-async function waitFor(url, child, name, dir) {
+/** Until the functions emulator has loaded the source, a callable's address answers 404. */
+async function functionLoaded(url) {
+  const res = await fetch(url, { method: 'POST', headers: { 'content-type': 'application/json' }, body: '{"data":null}' });
+  if (res.status === 404) throw new Error('not loaded yet');
+}
+
+async function waitFor(url, child, name, dir, probe = (u) => fetch(u, { signal: AbortSignal.timeout(1000) })) {
   const end = Date.now() + READY_MS;
   let exited = null;
   child.once('exit', (code) => {
@@ -78,7 +92,7 @@ async function waitFor(url, child, name, dir) {
   while (Date.now() < end) {
     if (exited !== null) break;
     try {
-      await fetch(url, { signal: AbortSignal.timeout(1000) });
+      await probe(url);
       return;
     } catch {
       await new Promise((r) => setTimeout(r, 200));
@@ -101,7 +115,7 @@ export async function startStack({ dir, basePort }) {
   const ports = stackPorts(basePort);
   const tmp = join(dir, 'tmp');
   mkdirSync(tmp, { recursive: true });
-  writeFileSync(join(dir, 'firebase.json'), JSON.stringify(firebaseJson(ports), null, 2));
+  writeFileSync(join(dir, 'firebase.json'), JSON.stringify(firebaseJson(ports, dir), null, 2));
   const firestore = launch(dir, 'firestore', 'java', [
     '-Duser.language=en',
     '-cp',
@@ -124,6 +138,7 @@ export async function startStack({ dir, basePort }) {
       waitFor(`http://127.0.0.1:${ports.firestore}/`, firestore, 'firestore', dir),
       waitFor(`http://127.0.0.1:${ports.auth}/`, tools, 'firebase', dir),
       waitFor(`http://127.0.0.1:${ports.storage}/`, tools, 'firebase', dir),
+      waitFor(functionUrl(ports, PROBE_FUNCTION), tools, 'firebase', dir, functionLoaded),
     ]);
   } catch (error) {
     await stopStack({ dir });
@@ -132,6 +147,11 @@ export async function startStack({ dir, basePort }) {
   await warmFirestore(ports.firestore);
   writeFileSync(join(dir, 'ports.json'), JSON.stringify(ports));
   return ports;
+}
+
+/** The address at which the functions emulator serves the callable `name`. */
+export function functionUrl(ports, name) {
+  return `http://127.0.0.1:${ports.functions}/${PROJECT_ID}/us-central1/${name}`;
 }
 
 /** An unsigned ID token for `uid`, as the emulators accept it. */
@@ -205,7 +225,7 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
   const dir = resolve(option(args, '--dir', join(CLOUD, '.stack')));
   if (command === 'start') {
     const ports = await startStack({ dir, basePort: Number(option(args, '--base-port', '8180')) });
-    console.log(`cloud stack: firestore ${ports.firestore}, auth ${ports.auth}, storage ${ports.storage}`);
+    console.log(`cloud stack: firestore ${ports.firestore}, auth ${ports.auth}, storage ${ports.storage}, functions ${ports.functions}`);
   } else if (command === 'stop') {
     await stopStack({ dir });
   } else {

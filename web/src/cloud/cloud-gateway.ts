@@ -50,4 +50,7 @@ export interface CloudGateway {
   uploadImage(path: string, base64: string, contentType: string): Promise<string>;
   listFiles(folder: string): Promise<string[]>;
   deleteFile(path: string): Promise<void>;
+  // Callable functions
+  /** The coach adviser's reply data, with the client's default time-out. */
+  getCoachAdvice(request: unknown): Promise<unknown>;
 }

@@ -10,6 +10,8 @@ export interface FakeGateway extends CloudGateway {
   user: AuthUser | null;
   docs: Map<string, unknown>;
   files: Map<string, string>;
+  /** Answers "getCoachAdvice": a reply, or a promise the test settles when it likes. */
+  coachAdvice: (request: unknown) => unknown | Promise<unknown>;
   /** Makes the named method fail with this error (once per entry). */
   failNext(method: keyof CloudGateway, error: unknown): void;
   emit(user: AuthUser | null): void;
@@ -37,6 +39,7 @@ export function createFakeGateway(): FakeGateway {
     user: null as AuthUser | null,
     docs: new Map<string, unknown>(),
     files: new Map<string, string>(),
+    coachAdvice: (_request: unknown): unknown | Promise<unknown> => ({ tips: [] }),
   };
   const step = async <T>(name: keyof CloudGateway, args: unknown[], run: () => T | Promise<T>): Promise<T> => {
     fake.calls.push([name, ...args]);
@@ -106,6 +109,7 @@ export function createFakeGateway(): FakeGateway {
       step('deleteFile', [path], () => {
         fake.files.delete(path);
       }),
+    getCoachAdvice: (request: unknown) => step('getCoachAdvice', [request], () => fake.coachAdvice(request)),
   });
   return gw;
 }

@@ -4,3 +4,4 @@ export { CLOUD_DATA_HOSTS } from './endpoints';
 export { useAuth, type Auth } from './use-auth';
 export { useCloudProjects } from './use-cloud-projects';
 export { deviceProjects, deviceProjectsAvailable } from './device-projects';
+export { askCoachAdvice } from './coach-advice';

@@ -178,5 +178,6 @@ export function createSdkGateway(): CloudGateway {
     },
     listFiles: async (folder) => (await listAll(ref(storage, folder))).items.map((item) => item.fullPath),
     deleteFile: (path) => deleteObject(ref(storage, path)),
+    getCoachAdvice: async (request) => (await getCoachAdvice(request)).data,
   };
 }

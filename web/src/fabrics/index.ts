@@ -4,7 +4,8 @@ export { FabricLibraryPanel, type FabricLibraryPanelProps } from './FabricLibrar
 export { FabricTools, type FabricToolsProps } from './FabricTools';
 export { useFabricIntake, type FabricIntake } from './use-fabric-intake';
 export { FABRIC_COLOR_GROUPS, groupSwatch, type ColorFilter } from './color-groups';
-export { analyzeFabricImage, suggestFabricName, downscaleImage } from './photo-analysis';
+export { analyzeFabricImage, suggestFabricName, downscaleImage, decodeImage } from './photo-analysis';
+export { squareSample, dataUrlToBlob } from './canvas';
 export { measureFabric } from './analysis-cache';
 export {
   rgbToHsl,

@@ -44,6 +44,7 @@ import { RootBoundary } from './RootBoundary';
 import { BlockPicker } from '../catalogue';
 import { blockPickerProps } from './block-picker-props';
 import { useFabricArea } from './fabric-area';
+import { useCoachArea } from './coach-area';
 import { UpdateBanner } from './update/UpdateBanner';
 
 /** What would open or run nothing in this build; fixed for the page's life. */
@@ -77,6 +78,7 @@ export function App() {
   });
   const handlers = wallHandlers(store, ui.scrappyMode, ui.scrappyFabricIds);
   const fabricArea = useFabricArea(store, ui, act, desktop);
+  const coachArea = useCoachArea(store, ui, act);
   /** The opener of a dialog, or nothing while the dialog is not part of this build. */
   const opener = (name: DialogName) => (canOpen(name) ? () => dialogs.open(name) : undefined);
   const openAccount = opener('account');
@@ -270,6 +272,7 @@ export function App() {
           onContinueWithoutSaving={prompts.dismissHint}
           account={accountPanelProps(account, dialogs.closer('account'))}
         />
+        {coachArea.panel}
       </div>
     </RootBoundary>
   );

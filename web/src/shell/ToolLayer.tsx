@@ -7,6 +7,7 @@ import { Suspense, type ReactNode } from 'react';
 import type { BlockTemplate, RegionFabricMap, RegionImage, WallStore } from '../model';
 import { BLOCK_TEMPLATES } from '../catalogue';
 import { ShoppingList } from '../sewing';
+import { ColorPaletteExplorer } from '../coach';
 import type { StudioTab } from '../blocks';
 import type { AccountPanelProps } from '../cloud';
 import { DialogFrame } from '../ui';
@@ -201,7 +202,8 @@ export function ToolLayer(props: ToolLayerProps) {
         onSignIn={props.onSignIn}
         onContinueWithoutSaving={props.onContinueWithoutSaving}
       />
-      {/* colour palette explorer, share link, help, start and join collaboration, unsaved-work
+      {flags.colorPalette && <ColorPaletteExplorer fabrics={fabrics} onClose={closer('colorPalette')} />}
+      {/* share link, help, start and join collaboration, unsaved-work
           warning, cloud-backup prompt, share block */}
     </>
   );

@@ -48,6 +48,7 @@ export const DIALOG_TOOLS: Readonly<Partial<Record<DialogName, ToolName>>> = {
 /** The dialogs of the main module that `ToolLayer` draws; a dialog joins when its component does. */
 export const MAIN_MODULE_DIALOGS: ReadonlySet<DialogName> = new Set<DialogName>([
   'shoppingList',
+  'colorPalette',
   'starterTemplates',
   'snapshots',
   'help',

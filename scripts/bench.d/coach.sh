@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Quilt coach and colour palette speed in Chromium (figures of record: docs/bench-coach.md).
+set -euo pipefail
+cd "$(dirname "$0")/../../web"
+export NO_COLOR=1
+node_modules/.bin/vite build -c bench/coach/vite.config.ts --logLevel warn
+node bench/coach/run.mjs
