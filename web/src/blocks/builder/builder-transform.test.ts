@@ -43,7 +43,12 @@ describe('transformUnitPath, worked by hand', () => {
 
   it('reads relative commands and scales from another view box', () => {
     expect(pathToSubPaths('m 10 10 h 20 v 20 l -20 0 z')).toEqual([
-      [{ x: 10, y: 10 }, { x: 30, y: 10 }, { x: 30, y: 30 }, { x: 10, y: 30 }],
+      [
+        { x: 10, y: 10 },
+        { x: 30, y: 10 },
+        { x: 30, y: 30 },
+        { x: 10, y: 30 },
+      ],
     ]);
     expect(transformUnitPath('M 0 0 L 50 0 L 0 50 Z', '0 0 50 50', { rotation: 0, flipH: false }, 0, 0)).toBe(
       'M 0 0 L 100 0 L 0 100 Z',
@@ -65,7 +70,9 @@ describe('transformUnitPath, worked by hand', () => {
 
 /** The grid's picture of a point: the SVG transform list applied last item first. */
 function viaSvgTransform(text: string | undefined, p: { x: number; y: number }) {
-  const items = [...(text ?? '').matchAll(/(\w+)\(([^)]*)\)/g)].map((m) => [m[1], m[2].split(',').map(Number)] as const);
+  const items = [...(text ?? '').matchAll(/(\w+)\(([^)]*)\)/g)].map(
+    (m) => [m[1], m[2].split(',').map(Number)] as const,
+  );
   let { x, y } = p;
   for (const [kind, args] of items.reverse()) {
     if (kind === 'translate') [x, y] = [x + args[0], y + (args[1] ?? 0)];
@@ -73,7 +80,10 @@ function viaSvgTransform(text: string | undefined, p: { x: number; y: number }) 
     else if (kind === 'rotate') {
       const r = (args[0] * Math.PI) / 180;
       const [cx, cy] = [args[1] ?? 0, args[2] ?? 0];
-      [x, y] = [cx + (x - cx) * Math.cos(r) - (y - cy) * Math.sin(r), cy + (x - cx) * Math.sin(r) + (y - cy) * Math.cos(r)];
+      [x, y] = [
+        cx + (x - cx) * Math.cos(r) - (y - cy) * Math.sin(r),
+        cy + (x - cx) * Math.sin(r) + (y - cy) * Math.cos(r),
+      ];
     }
   }
   return { x: Math.round(x * 100) / 100 + 0, y: Math.round(y * 100) / 100 + 0 };
@@ -180,7 +190,12 @@ describe('editing', () => {
     actions.reduce(builderReducer, from);
 
   it('placing moves the selection to the next empty cell after it, or leaves it', () => {
-    expect(run([{ type: 'select', index: 8 }, { type: 'place', unitId: 'hst' }]).selected).toBe(8);
+    expect(
+      run([
+        { type: 'select', index: 8 },
+        { type: 'place', unitId: 'hst' },
+      ]).selected,
+    ).toBe(8);
     const s = run([
       { type: 'select', index: 4 },
       { type: 'place', unitId: 'hst' },
@@ -193,7 +208,11 @@ describe('editing', () => {
   });
 
   it('turns within 0 to 270, flips, and does nothing to an empty cell', () => {
-    const s = run([{ type: 'place', unitId: 'hst' }, { type: 'select', index: 0 }, { type: 'rotate', by: -90 }]);
+    const s = run([
+      { type: 'place', unitId: 'hst' },
+      { type: 'select', index: 0 },
+      { type: 'rotate', by: -90 },
+    ]);
     expect(s.grid[0]).toEqual({ unitId: 'hst', rotation: 270, flipH: false });
     expect(run([{ type: 'rotate', by: 90 }, { type: 'flip' }, { type: 'clear' }], s).grid[0]).toBeNull();
     const empty = run([{ type: 'rotate', by: 90 }]);

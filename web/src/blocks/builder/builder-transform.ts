@@ -86,7 +86,10 @@ export function transformUnitPath(
   row: number,
   col: number,
 ): string {
-  const n = viewBox.trim().split(/[\s,]+/).map(Number);
+  const n = viewBox
+    .trim()
+    .split(/[\s,]+/)
+    .map(Number);
   const vw = n[2] || 100;
   const vh = n[3] || 100;
   const r = (cell.rotation * Math.PI) / 180;

@@ -19,7 +19,13 @@ export type UnitTypeFilter = (typeof UNIT_TYPE_FILTERS)[number];
 type Row = [id: string, name: string, path: string];
 
 function unit(id: string, name: string, type: UnitType, regions: Row[]): UnitShape {
-  return { id, name, type, viewBox: '0 0 100 100', regions: regions.map(([rid, rname, path]) => ({ id: rid, name: rname, path })) };
+  return {
+    id,
+    name,
+    type,
+    viewBox: '0 0 100 100',
+    regions: regions.map(([rid, rname, path]) => ({ id: rid, name: rname, path })),
+  };
 }
 
 export const UNIT_SHAPES: readonly UnitShape[] = [

@@ -18,7 +18,10 @@ export interface Hsl {
 }
 
 const clamp = (v: number, lo: number, hi: number) => Math.min(hi, Math.max(lo, v));
-const hex2 = (v: number) => clamp(Math.round(255 * v), 0, 255).toString(16).padStart(2, '0');
+const hex2 = (v: number) =>
+  clamp(Math.round(255 * v), 0, 255)
+    .toString(16)
+    .padStart(2, '0');
 
 /** CSS Color's HSL to RGB: hue in degrees, saturation and lightness in per cent. */
 export function chipHslToHex(h: number, s: number, l: number): string {

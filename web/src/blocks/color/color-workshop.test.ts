@@ -16,11 +16,26 @@ const chip = (label: string) => {
 describe('the chips', () => {
   it('are ten families of 45, 450 in all, labelled by prefix', () => {
     expect(COLOR_FAMILIES.map((f) => f.name)).toEqual([
-      'Red', 'Orange', 'Yellow', 'Green', 'Teal', 'Blue', 'Purple', 'Pink', 'Brown', 'Neutral',
+      'Red',
+      'Orange',
+      'Yellow',
+      'Green',
+      'Teal',
+      'Blue',
+      'Purple',
+      'Pink',
+      'Brown',
+      'Neutral',
     ]);
     expect(COLOR_FAMILIES.flatMap((f) => f.chips)).toHaveLength(450);
     expect(COLOR_FAMILIES[0].chips.map((c) => c.label).slice(38)).toEqual([
-      'RED-39', 'RED-40', 'RED-M1', 'RED-M2', 'RED-M3', 'RED-M4', 'RED-M5',
+      'RED-39',
+      'RED-40',
+      'RED-M1',
+      'RED-M2',
+      'RED-M3',
+      'RED-M4',
+      'RED-M5',
     ]);
     for (const c of COLOR_FAMILIES.flatMap((f) => f.chips)) expect(c.hex).toMatch(/^#[0-9a-f]{6}$/);
   });

@@ -33,7 +33,7 @@ describe('download names', () => {
     ['😀 Star', 'Star-paper-piecing.pdf'],
     ['😀', 'block-paper-piecing.pdf'],
     ['日本の星', '日本の星-paper-piecing.pdf'],
-    ['Étoile d\'été (v2), copy; 1_a', "Étoile d'été (v2), copy; 1_a-paper-piecing.pdf"],
+    ["Étoile d'été (v2), copy; 1_a", "Étoile d'été (v2), copy; 1_a-paper-piecing.pdf"],
     ['tab\there\nnew\u0000', 'tabherenew-paper-piecing.pdf'],
     ['', 'block-paper-piecing.pdf'],
     ['   ', 'block-paper-piecing.pdf'],
