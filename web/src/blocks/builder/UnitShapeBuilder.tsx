@@ -61,7 +61,7 @@ const BuilderGridView = memo(function BuilderGridView({
         const unit = cell ? findUnit(cell.unitId) : undefined;
         const isSelected = i === selected;
         return (
-          // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: cells are picked by pointer; the palette and buttons carry the work
+          // biome-ignore lint/a11y/noStaticElementInteractions: cells are picked by pointer; the palette and buttons carry the work
           <g
             key={i}
             data-cell={i}

@@ -74,7 +74,7 @@ export function roundCoord(v: number): string {
 export function subPathsToPath(subPaths: readonly PiecePoint[][]): string {
   return subPaths
     .filter((s) => s.length > 0)
-    .map((s) => s.map((p, i) => `${i === 0 ? 'M' : 'L'} ${roundCoord(p.x)} ${roundCoord(p.y)}`).join(' ') + ' Z')
+    .map((s) => `${s.map((p, i) => `${i === 0 ? 'M' : 'L'} ${roundCoord(p.x)} ${roundCoord(p.y)}`).join(' ')} Z`)
     .join(' ');
 }
 

@@ -52,7 +52,7 @@ export const ColorFamilyBlock = memo(function ColorFamilyBlock({
                 key={chip.label}
                 type="button"
                 className={cls}
-                style={{ background: chip.hex, color: chipTextColor(chip.hex) }}
+                style={{ backgroundColor: chip.hex, color: chipTextColor(chip.hex) }}
                 title={`${chip.label} — ${chip.hex}`}
                 onClick={() => onPick(family.name, chip)}
               >

@@ -44,7 +44,7 @@ const BlockPicture = memo(function BlockPicture({
   return (
     <svg className="color-studio-svg" viewBox={template.viewBox} role="img" aria-label={template.name}>
       {template.regions.map((r) => (
-        // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: painting is a pointer action on the picture
+        // biome-ignore lint/a11y/noStaticElementInteractions: painting is a pointer action on the picture
         <path
           key={r.id}
           data-region={r.id}
