@@ -8,6 +8,7 @@ import {
   BUILDER_CELL,
   BUILDER_SIZE,
   composeBuilderRegions,
+  type BuilderCell,
   type BuilderGrid,
   unitCellTransform,
 } from './builder-transform';
@@ -35,6 +36,64 @@ function UnitPicture({ unit, size }: { unit: UnitShape; size: number }) {
   );
 }
 
+/** One cell of the grid; redrawn only when its own unit, turn or selection changes. */
+const GridCell = memo(function GridCell({
+  index,
+  cell,
+  selected,
+  onSelect,
+}: {
+  index: number;
+  cell: BuilderCell | null;
+  selected: boolean;
+  onSelect(index: number): void;
+}) {
+  const unit = cell ? findUnit(cell.unitId) : undefined;
+  return (
+    // biome-ignore lint/a11y/noStaticElementInteractions: cells are picked by pointer; the palette and buttons carry the work
+    <g
+      data-cell={index}
+      transform={`translate(${(index % 3) * BUILDER_CELL}, ${Math.floor(index / 3) * BUILDER_CELL})`}
+      onClick={() => onSelect(index)}
+      style={{ cursor: 'pointer' }}
+    >
+      {cell && unit ? (
+        <g transform={unitCellTransform(cell)}>
+          {unit.regions.map((r, k) => (
+            <path
+              key={r.id}
+              d={r.path}
+              fill={PASTEL_PALETTE[k % PASTEL_PALETTE.length]}
+              stroke="#666"
+              strokeWidth={0.5}
+            />
+          ))}
+        </g>
+      ) : (
+        <>
+          <rect width={BUILDER_CELL} height={BUILDER_CELL} fill="#fafafa" />
+          <text x={50} y={58} textAnchor="middle" fontSize={24} fontWeight={300} fill="#ccc">
+            +
+          </text>
+        </>
+      )}
+      <rect
+        width={BUILDER_CELL}
+        height={BUILDER_CELL}
+        fill={cell ? 'none' : 'transparent'}
+        stroke={selected ? '#2196F3' : '#ccc'}
+        strokeWidth={selected ? 3 : 1}
+        strokeDasharray={cell || selected ? undefined : '4 4'}
+      />
+    </g>
+  );
+});
+
+/** A saved region in the composed preview. */
+const PreviewRegion = memo(function PreviewRegion({ path, fill }: { path: string; fill: string | undefined }) {
+  return <path d={path} fill={fill} stroke="#555" strokeWidth={1} />;
+});
+
 const BuilderGridView = memo(function BuilderGridView({
   grid,
   selected,
@@ -54,52 +113,9 @@ const BuilderGridView = memo(function BuilderGridView({
       aria-label="Block grid"
     >
       <rect width={BUILDER_SIZE} height={BUILDER_SIZE} fill="#f5f5f5" />
-      {CELLS.map((i) => {
-        const cell = grid[i];
-        const x = (i % 3) * BUILDER_CELL;
-        const y = Math.floor(i / 3) * BUILDER_CELL;
-        const unit = cell ? findUnit(cell.unitId) : undefined;
-        const isSelected = i === selected;
-        return (
-          // biome-ignore lint/a11y/noStaticElementInteractions: cells are picked by pointer; the palette and buttons carry the work
-          <g
-            key={i}
-            data-cell={i}
-            transform={`translate(${x}, ${y})`}
-            onClick={() => onSelect(i)}
-            style={{ cursor: 'pointer' }}
-          >
-            {cell && unit ? (
-              <g transform={unitCellTransform(cell)}>
-                {unit.regions.map((r, k) => (
-                  <path
-                    key={r.id}
-                    d={r.path}
-                    fill={PASTEL_PALETTE[k % PASTEL_PALETTE.length]}
-                    stroke="#666"
-                    strokeWidth={0.5}
-                  />
-                ))}
-              </g>
-            ) : (
-              <>
-                <rect width={BUILDER_CELL} height={BUILDER_CELL} fill="#fafafa" />
-                <text x={50} y={58} textAnchor="middle" fontSize={24} fontWeight={300} fill="#ccc">
-                  +
-                </text>
-              </>
-            )}
-            <rect
-              width={BUILDER_CELL}
-              height={BUILDER_CELL}
-              fill={cell ? 'none' : 'transparent'}
-              stroke={isSelected ? '#2196F3' : '#ccc'}
-              strokeWidth={isSelected ? 3 : 1}
-              strokeDasharray={cell || isSelected ? undefined : '4 4'}
-            />
-          </g>
-        );
-      })}
+      {CELLS.map((i) => (
+        <GridCell key={i} index={i} cell={grid[i]} selected={i === selected} onSelect={onSelect} />
+      ))}
       {[100, 200].map((v) => (
         <g key={v} pointerEvents="none">
           <line x1={v} y1={0} x2={v} y2={BUILDER_SIZE} stroke="#aaa" strokeWidth={0.5} />
@@ -193,7 +209,7 @@ export function UnitShapeBuilder({ onSave, onClose, embedded }: UnitShapeBuilder
             >
               <rect width={BUILDER_SIZE} height={BUILDER_SIZE} fill="#f9f9f9" />
               {regions.map((r) => (
-                <path key={r.id} d={r.path} fill={r.defaultColor} stroke="#555" strokeWidth={1} />
+                <PreviewRegion key={r.id} path={r.path} fill={r.defaultColor} />
               ))}
             </svg>
           </div>

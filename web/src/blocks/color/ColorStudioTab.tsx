@@ -1,6 +1,6 @@
 // The colour workshop: paint a block's regions with chips, let "Auto Complete" fill the rest
 // around the painted colours, and save the coloured block as a template of its own.
-import { memo, useCallback, useMemo, useState } from 'react';
+import { memo, useCallback, useMemo, useRef, useState } from 'react';
 import type { BlockTemplate } from '../../model';
 import { mainRing, pieceOutline } from '../geometry/piece-outline';
 import { vertexCentroid } from '../geometry/piece-geometry';
@@ -26,6 +26,33 @@ const AUTO_TITLES: Record<AutoCompleteMode, string> = {
   subtle: 'Fill with neutral foundation and soft color accents',
 };
 
+const RegionShape = memo(function RegionShape({
+  id,
+  path,
+  fill,
+  armed,
+  onPaint,
+}: {
+  id: string;
+  path: string;
+  fill: string;
+  armed: boolean;
+  onPaint(regionId: string): void;
+}) {
+  return (
+    // biome-ignore lint/a11y/noStaticElementInteractions: painting is a pointer action on the picture
+    <path
+      data-region={id}
+      d={path}
+      fill={fill}
+      stroke="#888"
+      strokeWidth={1.5}
+      style={{ cursor: armed ? 'pointer' : undefined }}
+      onClick={() => onPaint(id)}
+    />
+  );
+});
+
 const BlockPicture = memo(function BlockPicture({
   template,
   colors,
@@ -44,16 +71,13 @@ const BlockPicture = memo(function BlockPicture({
   return (
     <svg className="color-studio-svg" viewBox={template.viewBox} role="img" aria-label={template.name}>
       {template.regions.map((r) => (
-        // biome-ignore lint/a11y/noStaticElementInteractions: painting is a pointer action on the picture
-        <path
+        <RegionShape
           key={r.id}
-          data-region={r.id}
-          d={r.path}
+          id={r.id}
+          path={r.path}
           fill={colors[r.id]?.hex ?? '#f0ebe5'}
-          stroke="#888"
-          strokeWidth={1.5}
-          style={{ cursor: armed ? 'pointer' : undefined }}
-          onClick={() => onPaint(r.id)}
+          armed={armed}
+          onPaint={onPaint}
         />
       ))}
       {template.regions.map((r) => {
@@ -99,14 +123,15 @@ export function ColorStudioTab({ templates, onSave }: ColorStudioTabProps) {
     setColors({});
     setPainted(new Set());
   };
-  const paint = useCallback(
-    (regionId: string) => {
-      if (!selected) return;
-      setColors((c) => ({ ...c, [regionId]: selected.chip }));
-      setPainted((p) => (p.has(regionId) ? p : new Set([...p, regionId])));
-    },
-    [selected],
-  );
+  // Read through a ref so picking a chip leaves the picture's click handler, and the picture, as they are.
+  const chosen = useRef(selected);
+  chosen.current = selected;
+  const paint = useCallback((regionId: string) => {
+    const pick = chosen.current;
+    if (!pick) return;
+    setColors((c) => ({ ...c, [regionId]: pick.chip }));
+    setPainted((p) => (p.has(regionId) ? p : new Set([...p, regionId])));
+  }, []);
   const toggle = useCallback((name: string) => {
     setExpanded((e) => {
       const next = new Set(e);
