@@ -120,7 +120,8 @@ test('the grid shows every turned and mirrored cell as the composed preview does
         composed.push(await colourAt(page, preview, x / 2, y / 2));
       }
       expect(composed, `turned ${turn * 90}, mirrored ${flip}`).toEqual(seen);
-      if (SHOTS && flip && turn === 1) await studio.locator('.builder-grid-area').screenshot({ path: `${SHOTS}builder-mirrored-90.png` });
+      if (SHOTS && flip && turn === 1)
+        await studio.locator('.builder-grid-area').screenshot({ path: `${SHOTS}builder-mirrored-90.png` });
       await studio.getByRole('button', { name: 'CW ↻' }).click();
     }
     await studio.getByRole('button', { name: '↔ Flip' }).click();
@@ -191,17 +192,29 @@ test('desktop: colouring in the studio tab and in Create’s Color Workshop, wit
     ]);
 });
 
-test('desktop: paper-piecing sheets for a Pinwheel on the wall, and cutting templates from My Blocks', async ({ page }) => {
+test('desktop: paper-piecing sheets for a Pinwheel on the wall, and cutting templates from My Blocks', async ({
+  page,
+}) => {
   test.setTimeout(90_000);
   await openWall(page, {
-    wall: { customTemplates: [PINWHEEL], blocks: [placed('p', PINWHEEL.id, 0, 0, { fabricAssignments: [fill('spin-1', 'fab-0')] })] },
+    wall: {
+      customTemplates: [PINWHEEL],
+      blocks: [placed('p', PINWHEEL.id, 0, 0, { fabricAssignments: [fill('spin-1', 'fab-0')] })],
+    },
   });
   await page.getByRole('tab', { name: 'Finish' }).click();
   await page.getByRole('button', { name: 'Paper Piecing' }).click();
   const frame = page.locator('.paper-piecing-modal');
   await frame.getByRole('combobox').first().selectOption({ label: 'Pinwheel (9 regions)' });
   await expect(frame.locator('.studio-piece-list li')).toHaveText([
-    '#1 Blade 1 — Print 1', '#2 Fill 4', '#3 Fill 1', '#4 Blade 2', '#5 Blade 4', '#6 Fill 3', '#7 Fill 2', '#8 Blade 3',
+    '#1 Blade 1 — Print 1',
+    '#2 Fill 4',
+    '#3 Fill 1',
+    '#4 Blade 2',
+    '#5 Blade 4',
+    '#6 Fill 3',
+    '#7 Fill 2',
+    '#8 Blade 3',
   ]);
   await frame.getByRole('checkbox', { name: /Include mirror image pages/ }).check();
   const size = frame.getByRole('spinbutton');
