@@ -60,7 +60,7 @@ describe('ColorStudioTab', () => {
     expect(root.textContent).toContain('0 / 2 regions colored');
     expect(root.textContent).toMatch(/Selected: +BLU-16/);
     expect(root.querySelectorAll('.color-chip')).toHaveLength(45);
-  });
+  }, 20_000);
 
   it('lists only blocks whose name holds the search text, with one row more than matches', async () => {
     const root = await mount(

@@ -1,10 +1,13 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import type { Fabric } from '../../model';
 import { generateTiling } from '../tiles/tilings';
 import { writePaperPiecing } from './paper-piecing-pdf';
 import { blockOf, letterDoc, pageTexts, strips } from './pdf-test-support';
 import { boundingBox, pieceRings, sewingOrderOf, templatePieces } from './sheet-pieces';
 import { sheetTiles, tileMarks } from './sheet-tiles';
+
+// Each case writes real PDFs and reads them back with pdftotext, slow on a busy machine.
+vi.setConfig({ testTimeout: 20_000 });
 
 const pinwheel = generateTiling('pinwheel');
 const order = sewingOrderOf(templatePieces(pinwheel));

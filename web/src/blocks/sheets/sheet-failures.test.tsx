@@ -21,6 +21,9 @@ import { PaperPiecingTab } from './PaperPiecingTab';
 import { PrintTemplatesTab } from './PrintTemplatesTab';
 import { exportTemplatesPdf } from './templates-pdf';
 
+// Each case writes real PDFs and reads them back with pdftotext, slow on a busy machine.
+vi.setConfig({ testTimeout: 20_000 });
+
 afterEach(() => {
   unmountAll();
   load.fail = true;

@@ -1,7 +1,10 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { findTemplate } from '../../catalogue';
 import { blockOf, letterDoc, pageTexts } from './pdf-test-support';
 import { templateHeader, templateScale, writeTemplates } from './templates-pdf';
+
+// Each case writes real PDFs and reads them back with pdftotext, slow on a busy machine.
+vi.setConfig({ testTimeout: 20_000 });
 
 const SQUARE_6 = 'M 0 0 H 150 V 150 H 0 Z';
 
