@@ -36,7 +36,9 @@ void install_program_extras(Platform& platform) {
   localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
   localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
   const report = (body) => window.webkit.messageHandlers.sheetsProbe.postMessage(body);
-  const button = (label, root = document) => [...root.querySelectorAll('button')].find((b) => b.textContent.trim() === label);
+  // Panel buttons carry an icon before their label.
+  const button = (label, root = document) =>
+    [...root.querySelectorAll('button')].find((b) => b.textContent.trim() === label || b.textContent.trim().endsWith(label));
   const choose = (select, value) => {
     Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value').set.call(select, value);
     select.dispatchEvent(new Event('change', { bubbles: true }));
@@ -45,9 +47,12 @@ void install_program_extras(Platform& platform) {
   let step = 'piecing';
   let last = '';
   let pressed = false;
+  // The stored design is shown (the size shows in the Design mode's toolbar only).
+  let loaded = false;
   const tick = setInterval(() => {
     if (step === 'piecing') {
-      if (document.querySelector('.size-display')?.textContent !== '2 × 2' && !document.querySelector('.paper-piecing-modal')) return;
+      loaded = loaded || document.querySelector('.size-display')?.textContent === '2 × 2';
+      if (!loaded) return;
       const tab = [...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent.includes('Finish'));
       if (tab && tab.getAttribute('aria-selected') !== 'true') return tab.click();
       const modal = document.querySelector('.paper-piecing-modal');

@@ -54,6 +54,7 @@ tp="$home/Downloads/Pinwheel-templates.pdf"
 pdftotext "$pp" - | grep -q '#1: Blade 1 — Red Dot ??' || fail "the legend lacks the blade's fabric"
 pdftotext "$pp" - | grep -q 'MIRROR — Piece #1: Blade 1' || fail "the paper-piecing PDF lacks its mirror pages"
 pdftotext "$tp" - | grep -q 'Blade 1 (#1) — Cut 1' || fail "the templates PDF lacks its first piece"
-size=$(pdftoppm -r 100 -png -f 2 -l 2 "$pp" "$out/sheets_piece" && identify -format '%wx%h' "$out"/sheets_piece*-2.png)
+pdftoppm -r 100 -png -f 2 -l 2 -singlefile "$pp" "$out/sheets_piece"
+size=$(identify -format '%wx%h' "$out/sheets_piece.png")
 [ "$size" = 850x1100 ] || fail "a sheet renders at $size, not 850x1100 at 100 dpi"
-echo "ok: both block PDFs landed in Downloads: $(ls "$home/Downloads" | paste -sd, -)"
+echo "ok: both block PDFs landed in Downloads (first piece sheet: sheets_piece.png): $(ls "$home/Downloads" | paste -sd, -)"
