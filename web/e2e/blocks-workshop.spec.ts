@@ -96,6 +96,8 @@ test('desktop: a block composed in the Builder is saved and placed on the wall',
 });
 
 test('the grid shows every turned and mirrored cell as the composed preview does', async ({ page }) => {
+  // 96 one-pixel screenshots: slow on a busy machine.
+  test.setTimeout(120_000);
   await page.goto('/');
   const studio = await openStudio(page, 'Builder');
   const grid = studio.locator('.builder-grid-svg');
