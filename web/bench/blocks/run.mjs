@@ -5,33 +5,18 @@
 //  - with all ten colour families open, a chip click and a region click, and a builder palette
 //    click with nine Pinwheel units placed: the click's work until style and layout are done.
 // Needs the page built: node_modules/.bin/vite build -c bench/blocks/vite.config.ts
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from '@playwright/test';
+import { servePreview } from '../preview-server.mjs';
 
 const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const PORT = Number(process.env.BLOCKS_BENCH_PORT ?? 4479);
 const RUNS = 3;
 const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking'];
 
-async function serve() {
-  const server = spawn(
-    'node_modules/.bin/vite',
-    ['preview', '-c', 'bench/blocks/vite.config.ts', '--host', '127.0.0.1', '--port', String(PORT), '--strictPort'],
-    { cwd: WEB, detached: true, stdio: 'ignore' },
-  );
-  for (let i = 0; i < 100; i++) {
-    try {
-      if ((await fetch(`http://127.0.0.1:${PORT}/index.html`)).ok) return server;
-    } catch {
-      /* not up yet */
-    }
-    await new Promise((r) => setTimeout(r, 200));
-  }
-  process.kill(-server.pid, 'SIGTERM');
-  throw new Error('the benchmark page server did not start');
-}
+const serve = () => servePreview(WEB, 'bench/blocks/vite.config.ts', PORT);
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
