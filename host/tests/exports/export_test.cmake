@@ -17,3 +17,11 @@ if(XTEST_FOUND)
                    $<TARGET_FILE:x_click>)
   set_tests_properties(print_tools_under_xvfb PROPERTIES TIMEOUT 240)
 endif()
+# The block studio's two PDFs, pressed in the real window, land in Downloads.
+if(XTEST_FOUND)
+  host_program(tessaline_sheets_probe ${CMAKE_CURRENT_LIST_DIR}/sheets_probe.cpp)
+  add_test(NAME sheets_under_xvfb
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/sheets_window_test.sh $<TARGET_FILE:tessaline_sheets_probe>
+                   $<TARGET_FILE:x_click>)
+  set_tests_properties(sheets_under_xvfb PROPERTIES TIMEOUT 240)
+endif()

@@ -5,33 +5,17 @@
 //  - a 200 x 200 wall of one-region blocks: Export PNG at the bounded size, and the main-thread
 //    tasks over 100 ms (only the final encode may be one).
 // Needs the page built: node_modules/.bin/vite build -c bench/export/vite.config.ts
-import { spawn } from 'node:child_process';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from '@playwright/test';
+import { servePreview } from '../preview-server.mjs';
 
 const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const PORT = Number(process.env.EXPORT_BENCH_PORT ?? 4473);
 const RUNS = 3;
 const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking'];
 
-async function serve() {
-  const server = spawn(
-    'node_modules/.bin/vite',
-    ['preview', '-c', 'bench/export/vite.config.ts', '--host', '127.0.0.1', '--port', String(PORT), '--strictPort'],
-    { cwd: WEB, detached: true, stdio: 'ignore' },
-  );
-  for (let i = 0; i < 100; i++) {
-    try {
-      if ((await fetch(`http://127.0.0.1:${PORT}/index.html`)).ok) return server;
-    } catch {
-      /* not up yet */
-    }
-    await new Promise((r) => setTimeout(r, 200));
-  }
-  process.kill(-server.pid, 'SIGTERM');
-  throw new Error('the benchmark page server did not start');
-}
+const serve = () => servePreview(WEB, 'bench/export/vite.config.ts', PORT);
 
 async function once(browser, design, kind) {
   const page = await browser.newPage({ acceptDownloads: true });

@@ -7,4 +7,5 @@ export { useExports, type Exports, type ExportKind } from './use-exports';
 // PDF helpers shared with the block studio's sheets and templates.
 export { loadJsPdf, type JsPdfConstructor } from './export/load-pdf';
 export { pdfText } from './export/pdf-text';
+export { downloadBlob } from './export/download';
 export { PRODUCT_WEB_ADDRESS, FOOTER_TEXT } from './site';

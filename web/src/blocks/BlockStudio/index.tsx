@@ -1,13 +1,22 @@
 // The block studio: one window over the page gathering the block-making tools under seven tabs.
 // Every tool that makes a block hands it back through the studio's one `onSave`; the studio keeps
 // nothing of the design. Tabs whose tools are not in this build yet are shown disabled.
-import { useRef, useState } from 'react';
+import { useMemo, useRef, useState } from 'react';
+import { BLOCK_TEMPLATES } from '../../catalogue';
 import { ask, NOT_AVAILABLE_YET } from '../../ui';
+import { UnitShapeBuilder } from '../builder/UnitShapeBuilder';
+import { ColorStudioTab } from '../color/ColorStudioTab';
 import { BlockDesignerView } from '../designer/BlockDesignerView';
+import { PrintTemplatesTab } from '../sheets/PrintTemplatesTab';
 import { TilingTab } from '../tiles/TilingTab';
 import type { BlockStudioProps, StudioTab } from '../tool-props';
 import '../designer/designer.css';
 import './studio.css';
+
+// The studio's module also carries the colour workshop and the paper-piecing tool, which the
+// shell shows in windows of its own.
+export { ColorStudioTab };
+export { PaperPiecingTab } from '../sheets/PaperPiecingTab';
 
 export const STUDIO_TABS: readonly { key: StudioTab; label: string; title: string }[] = [
   { key: 'design', label: 'Design', title: 'Draw lines to create custom quilt blocks' },
@@ -24,9 +33,11 @@ export const STUDIO_TABS: readonly { key: StudioTab; label: string; title: strin
 ];
 
 /** The tabs whose tools this build has. */
-const BUILT: ReadonlySet<StudioTab> = new Set<StudioTab>(['design', 'tiling']);
+const BUILT: ReadonlySet<StudioTab> = new Set<StudioTab>(['design', 'builder', 'color', 'tiling', 'print']);
 
-export function BlockStudio({ onSave, onClose, initialTab = 'design' }: BlockStudioProps) {
+export function BlockStudio({ onSave, onClose, initialTab = 'design', customTemplates }: BlockStudioProps) {
+  const own = useMemo(() => customTemplates ?? [], [customTemplates]);
+  const colorTemplates = useMemo(() => [...BLOCK_TEMPLATES, ...own], [own]);
   const [tab, setTab] = useState<StudioTab>(BUILT.has(initialTab) ? initialTab : 'design');
   // A tab once opened stays mounted, hidden while another is shown, so changing tabs loses nothing.
   const [opened, setOpened] = useState<ReadonlySet<StudioTab>>(() => new Set([tab]));
@@ -83,9 +94,24 @@ export function BlockStudio({ onSave, onClose, initialTab = 'design' }: BlockStu
               <BlockDesignerView embedded onSave={save} onClose={onClose} onWork={noteWork} />
             </div>
           )}
+          {opened.has('builder') && (
+            <div hidden={tab !== 'builder'}>
+              <UnitShapeBuilder embedded onSave={save} onClose={onClose} />
+            </div>
+          )}
+          {opened.has('color') && (
+            <div hidden={tab !== 'color'}>
+              <ColorStudioTab templates={colorTemplates} onSave={save} />
+            </div>
+          )}
           {opened.has('tiling') && (
             <div hidden={tab !== 'tiling'}>
               <TilingTab onSave={save} />
+            </div>
+          )}
+          {opened.has('print') && (
+            <div hidden={tab !== 'print'}>
+              <PrintTemplatesTab customTemplates={own} />
             </div>
           )}
         </div>

@@ -8,8 +8,9 @@ import { writeDesignPdf } from './design-pdf';
 import { loadJsPdf } from './load-pdf';
 import { printSheetHtml } from './print-sheet';
 import { ExportError } from './export-error';
+import { downloadBlob } from './download';
 
-export { ExportError };
+export { ExportError, downloadBlob };
 
 const PNG_NAME = 'tessaline-design.png';
 const PDF_NAME = 'tessaline-design.pdf';
@@ -32,17 +33,6 @@ export async function encodeCanvas(canvas: HTMLCanvasElement, type: string, qual
   }
   if (!blob || blob.size === 0 || blob.type !== type) throw new ExportError('The quilt picture could not be encoded.');
   return blob;
-}
-
-/** Hands a finished file to the page's download mechanism. */
-export function downloadBlob(blob: Blob, name: string): void {
-  const url = URL.createObjectURL(blob);
-  const link = document.createElement('a');
-  link.href = url;
-  link.download = name;
-  link.click();
-  // The download reads the blob after the click returns; the address is dropped well after that.
-  setTimeout(() => URL.revokeObjectURL(url), 60_000);
 }
 
 /** A small JPEG of a fabric's photo, or null when it cannot be made. */

@@ -104,11 +104,8 @@ export function forgetTool(name: ToolName): void {
   cache.delete(name);
 }
 
-/**
- * Components a module of this build will export but does not yet: the block studio's module is
- * in the build for its window while its colour workshop and paper-piecing components are not written.
- */
-const NOT_WRITTEN: ReadonlySet<ToolName> = new Set<ToolName>(['ColorStudioTab', 'PaperPiecingTab']);
+/** Components a module of this build will export but does not yet (every one is written now). */
+const NOT_WRITTEN: ReadonlySet<ToolName> = new Set<ToolName>([]);
 
 /** True when the tool's module is part of this build and exports the tool. */
 export function hasTool(name: ToolName): boolean {
