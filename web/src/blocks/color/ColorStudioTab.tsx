@@ -3,6 +3,7 @@
 import { memo, useCallback, useMemo, useRef, useState } from 'react';
 import type { BlockTemplate } from '../../model';
 import { mainRing, pieceOutline } from '../geometry/piece-outline';
+import { isTooComplex, TOO_COMPLEX_MESSAGE } from '../geometry/complexity';
 import { vertexCentroid } from '../geometry/piece-geometry';
 import type { ColorStudioTabProps } from '../tool-props';
 import type { AutoCompleteMode } from './auto-complete';
@@ -114,7 +115,9 @@ export function ColorStudioTab({ templates, onSave }: ColorStudioTabProps) {
   const [expanded, setExpanded] = useState<ReadonlySet<string>>(new Set(['Blue']));
   const [lastPicks, setLastPicks] = useState<Readonly<Record<string, ColorChip>>>({});
   const [mode, setMode] = useState<AutoCompleteMode>('bold');
-  const template = templates.find((t) => t.id === templateId);
+  const picked = templates.find((t) => t.id === templateId);
+  const tooComplex = picked !== undefined && isTooComplex(picked);
+  const template = tooComplex ? undefined : picked;
   const matches = useMemo(() => matchingTemplates(templates, search), [templates, search]);
   const count = template ? coloredCount(template, colors) : 0;
 
@@ -173,6 +176,11 @@ export function ColorStudioTab({ templates, onSave }: ColorStudioTabProps) {
               ))}
             </select>
           </div>
+          {tooComplex && (
+            <p className="color-studio-error" role="alert">
+              {TOO_COMPLEX_MESSAGE}
+            </p>
+          )}
           {template ? (
             <>
               <div className="color-studio-preview">

@@ -3,6 +3,7 @@
 import { memo, useMemo, useState } from 'react';
 import { PASTEL_PALETTE } from '../../catalogue';
 import type { BlockTemplate } from '../../model';
+import { isTooComplex, TOO_COMPLEX_MESSAGE } from '../geometry/complexity';
 import { vertexCentroid } from '../geometry/piece-geometry';
 import type { PaperPiecingTabProps } from '../tool-props';
 import { exportPaperPiecingPdf, pieceFabricName } from './paper-piecing-pdf';
@@ -62,7 +63,10 @@ export function PaperPiecingTab({ templates, fabrics, fabricAssignments }: Paper
   const [seam, setSeam] = useState(0.25);
   const [mirror, setMirror] = useState(false);
   const { busy, message, run } = useSheetDownload();
-  const template = templates.find((t) => t.id === templateId);
+  const chosen = templates.find((t) => t.id === templateId);
+  // A block from a file or the gallery past the tools' bounds is named, not worked on.
+  const tooComplex = chosen !== undefined && isTooComplex(chosen);
+  const template = tooComplex ? undefined : chosen;
   const plan = useMemo(() => {
     if (!template) return null;
     const pieces = templatePieces(template);
@@ -101,6 +105,7 @@ export function PaperPiecingTab({ templates, fabrics, fabricAssignments }: Paper
           ))}
         </select>
       </label>
+      {tooComplex && <SheetMessage message={TOO_COMPLEX_MESSAGE} />}
       {template && plan && plan.ordered.length > 0 && (
         <>
           <div className="studio-piecing-preview">

@@ -2,6 +2,7 @@
 import { useState } from 'react';
 import { BLOCK_TEMPLATES } from '../../catalogue';
 import type { BlockTemplate } from '../../model';
+import { isTooComplex, TOO_COMPLEX_MESSAGE } from '../geometry/complexity';
 import { BlockSizeField, SeamSelect, SheetMessage, useSheetDownload } from './SheetControls';
 import { clampBlockSize } from './sheet-inputs';
 import { exportTemplatesPdf } from './templates-pdf';
@@ -21,7 +22,9 @@ export function PrintTemplatesTab({ customTemplates }: PrintTemplatesTabProps) {
   const [seam, setSeam] = useState(0.25);
   const { busy, message, run } = useSheetDownload();
   const list = source === 'mine' ? customTemplates : BLOCK_TEMPLATES;
-  const template = list.find((t) => t.id === templateId);
+  const chosen = list.find((t) => t.id === templateId);
+  const tooComplex = chosen !== undefined && isTooComplex(chosen);
+  const template = tooComplex ? undefined : chosen;
   const choose = (s: Source) => {
     setSource(s);
     setTemplateId('');
@@ -65,6 +68,7 @@ export function PrintTemplatesTab({ customTemplates }: PrintTemplatesTabProps) {
           ))}
         </select>
       </label>
+      {tooComplex && <SheetMessage message={TOO_COMPLEX_MESSAGE} />}
       {source === 'mine' && customTemplates.length === 0 && (
         <p style={{ fontSize: 13, color: '#999', fontStyle: 'italic' }}>
           No custom blocks yet. Create blocks in Design, Block Match, or Block Trace tabs.
