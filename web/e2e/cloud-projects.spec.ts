@@ -135,10 +135,12 @@ for (const { answer, kept, setAside, other } of choices) {
       void (answer === 'accept' ? d.accept() : d.dismiss());
     });
     await signIn(page, email);
-    await expect.poll(() => asked).toEqual([
-      'Your account already has a saved design. Keep the design on screen? ' +
-        'OK keeps it; Cancel opens the saved one. The other is kept under Projects on this device.',
-    ]);
+    await expect
+      .poll(() => asked)
+      .toEqual([
+        'Your account already has a saved design. Keep the design on screen? ' +
+          'OK keeps it; Cancel opens the saved one. The other is kept under Projects on this device.',
+      ]);
     await expect.poll(async () => (await savedFile(page)).wall.rows).toBe(kept);
 
     // The other design is a device project, and opens with its images.
