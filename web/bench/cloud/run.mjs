@@ -58,6 +58,22 @@ function mainThreadTasks(events) {
     (e) => e.ph === 'X' && e.name === 'RunTask' && main && e.tid === main.tid && e.pid === main.pid,
   );
   const ms = tasks.map((e) => e.dur / 1000);
+  if (process.env.CLOUD_BENCH_TASKS) {
+    for (const t of tasks.filter((e) => e.dur > 100_000)) {
+      const inside = events.filter(
+        (e) =>
+          e.ph === 'X' && e.tid === t.tid && e.pid === t.pid && e.ts >= t.ts && e.ts + e.dur <= t.ts + t.dur && e !== t,
+      );
+      const top = inside
+        .sort((a, b) => b.dur - a.dur)
+        .slice(0, 6)
+        .map(
+          (e) =>
+            `${e.name}${e.args?.data?.functionName ? `:${e.args.data.functionName}` : ''}${e.args?.data?.url ? `@${String(e.args.data.url).slice(-40)}` : ''} ${(e.dur / 1000).toFixed(0)}`,
+        );
+      console.log(`  task ${(t.dur / 1000).toFixed(0)} ms: ${top.join(', ')}`);
+    }
+  }
   return { longest: Math.max(0, ...ms), over100: ms.filter((d) => d > 100).length };
 }
 
@@ -106,7 +122,8 @@ async function round(browser, page, email, file, first) {
   const button = page.locator('.project-manager > .btn');
   await button.click();
   await page.getByRole('tab', { name: /^Cloud/ }).click();
-  if (first) await page.getByPlaceholder('Project name...').fill(NAME);
+  // Each round saves a new project under the same name (a reloaded page has no current project).
+  await page.locator('.project-name-input').fill(NAME);
   const save = page.locator('.project-save-row .btn-primary');
   const saved = await timed(browser, page, 'saved', () => save.click());
 
@@ -114,7 +131,7 @@ async function round(browser, page, email, file, first) {
   await page.locator('.auth-section', { hasText: 'Bench' }).waitFor();
   await page.getByRole('button', { name: 'New' }).first().click();
   await button.click();
-  const item = page.locator('.project-item-name', { hasText: NAME });
+  const item = page.locator('.project-item-name', { hasText: NAME }).first();
   await item.waitFor({ timeout: 60_000 });
   const loaded = await timed(browser, page, 'loaded', () => item.click());
   const fabrics = await page.evaluate(() =>
