@@ -97,20 +97,25 @@ async function signIn(page, email) {
   await panel.getByRole('button', { name: 'Close' }).click();
 }
 
+/** The design mode's fabric list, where the count of fabrics on screen is read. */
+async function showFabrics(page) {
+  await page.getByRole('tab', { name: 'Design', exact: true }).click();
+  await page.getByRole('tab', { name: 'Fabrics', exact: true }).click();
+}
+
+/** In the page: whether the fabric list on screen holds `count` fabrics. */
+function fabricsShown(count) {
+  return document.querySelectorAll('.fabric-library > .fabric-grid .fabric-name').length === count;
+}
+
 async function openFile(page, path) {
   await page.getByRole('tab', { name: 'Finish' }).click();
   const chooser = page.waitForEvent('filechooser');
   await page.getByRole('button', { name: 'Open File' }).click();
   // A path, not a buffer: the 16 MB file would cross the driver's pipe.
   await (await chooser).setFiles(path);
-  await page.waitForFunction(
-    (count) =>
-      Object.entries(localStorage).some(
-        ([k, v]) => k.startsWith('tessaline-fabrics-') && JSON.parse(v).length === count,
-      ),
-    PHOTOS,
-    { timeout: 120_000 },
-  );
+  await showFabrics(page);
+  await page.waitForFunction(fabricsShown, PHOTOS, { timeout: 120_000 });
 }
 
 async function round(browser, page, email, file, first) {
@@ -118,6 +123,11 @@ async function round(browser, page, email, file, first) {
   if (first) {
     await signIn(page, email);
     await openFile(page, file);
+  } else {
+    // The design the last round opened, back on screen for the signed-in user.
+    await page.locator('.auth-section', { hasText: 'Bench' }).waitFor();
+    await showFabrics(page);
+    await page.waitForFunction(fabricsShown, PHOTOS, { timeout: 60_000 });
   }
   const button = page.locator('.project-manager > .btn');
   await button.click();
@@ -129,17 +139,16 @@ async function round(browser, page, email, file, first) {
 
   await page.reload();
   await page.locator('.auth-section', { hasText: 'Bench' }).waitFor();
+  await showFabrics(page);
   await page.getByRole('button', { name: 'New' }).first().click();
   await button.click();
   const item = page.locator('.project-item-name', { hasText: NAME }).first();
   await item.waitFor({ timeout: 60_000 });
   const loaded = await timed(browser, page, 'loaded', () => item.click());
-  const fabrics = await page.evaluate(() =>
-    Object.entries(localStorage)
-      .filter(([k]) => k.startsWith('tessaline-fabrics-'))
-      .map(([, v]) => JSON.parse(v).length),
+  const fabrics = await page.evaluate(
+    () => document.querySelectorAll('.fabric-library > .fabric-grid .fabric-name').length,
   );
-  return { saved, loaded, fabrics: Math.max(0, ...fabrics) };
+  return { saved, loaded, fabrics };
 }
 
 const f = (x) => `${x.toFixed(0)} ms`;
