@@ -33,7 +33,8 @@ web-e2e: web
 
 host: web
 	@if [ -f host/CMakeLists.txt ]; then \
-	  cmake -S host -B $(HOST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWEB_DIST=$(CURDIR)/$(WEB)/dist >/dev/null && \
+	  cmake -S host -B $(HOST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWEB_DIST=$(CURDIR)/$(WEB)/dist \
+	    -DTESSALINE_LOCAL_CLOUD_STACK=$(CLOUD_PORT) >/dev/null && \
 	  cmake --build $(HOST_BUILD); \
 	fi
 
@@ -61,10 +62,13 @@ serve: web
 	@trap '$(CLOUD_STACK) stop --dir cloud/.stack' EXIT INT TERM; \
 	  cd $(WEB) && node_modules/.bin/vite preview --host 127.0.0.1 --port $(PORT) --strictPort
 
-# With a display and a built host, the desktop program; otherwise the web UI in a browser.
+# With a display and a built host, the desktop program (this local build reaches the same local
+# cloud stack, which stops when the program ends); otherwise the web UI in a browser.
 run: host
 	@if { [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; } && [ -x $(HOST_BUILD)/tessaline ]; then \
-	  exec $(HOST_BUILD)/tessaline; \
+	  $(CLOUD_STACK) start --dir cloud/.stack --base-port $(CLOUD_PORT) && \
+	  trap '$(CLOUD_STACK) stop --dir cloud/.stack' EXIT INT TERM && \
+	  $(HOST_BUILD)/tessaline; \
 	else \
 	  $(MAKE) --no-print-directory serve; \
 	fi

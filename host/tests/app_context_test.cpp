@@ -102,12 +102,27 @@ TEST(AppContext, TheOneMainWindow) {
 
 TEST(AppContext, SecurityBuildAndBundleSections) {
   const auto c = shipped_context();
-  EXPECT_EQ(c.settings.app.security.content_security_policy, base_content_security_policy(configured_policy_hosts()));
+  EXPECT_EQ(c.settings.app.security.content_security_policy,
+            with_local_stack(base_content_security_policy(configured_policy_hosts()), settings::kLocalCloudStackPort));
   EXPECT_EQ(c.settings.build.dev_url, (HttpAddress{"http", "localhost", 5173, "/"}));
   EXPECT_EQ(c.settings.build.frontend_dist, "../dist");
   EXPECT_EQ(c.settings.bundle.icons,
             (std::vector<std::string>{"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png", "icons/icon.icns",
                                       "icons/icon.ico"}));
+}
+
+TEST(AppContext, OnlyALocalBuildReachesItsCloudStack) {
+  const std::string release = base_content_security_policy(configured_policy_hosts());
+  ContextConstants constants = shipped_context_constants();
+  constants.local_cloud_stack = 0;
+  auto c = build_app_context_from(constants, embedded::compiled_in_store());
+  ASSERT_TRUE(c.ok());
+  EXPECT_EQ(c.value().settings.app.security.content_security_policy, release);
+  constants.local_cloud_stack = 5408;
+  c = build_app_context_from(constants, embedded::compiled_in_store());
+  ASSERT_TRUE(c.ok());
+  EXPECT_EQ(c.value().settings.app.security.content_security_policy, with_local_stack(release, 5408));
+  EXPECT_NE(c.value().settings.app.security.content_security_policy.find("http://127.0.0.1:5409"), std::string::npos);
 }
 
 TEST(AppContext, PluginSettingsHoldOnlyTheUpdater) {

@@ -59,5 +59,39 @@ TEST(AddCspSources, AppendsToTheNamedDirective) {
   for (const auto& c : cases) EXPECT_EQ(add_csp_sources(c.policy, c.directive, c.sources), c.expected) << c.policy;
 }
 
+TEST(LocalStackSources, OnlyTheStackPortsThePageUses) {
+  struct Case {
+    std::uint16_t first_port;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {0, {}},
+      {8180, {"http://127.0.0.1:8180", "http://127.0.0.1:8181", "http://127.0.0.1:8182", "http://127.0.0.1:8185"}},
+      {65530, {"http://127.0.0.1:65530", "http://127.0.0.1:65531", "http://127.0.0.1:65532", "http://127.0.0.1:65535"}},
+      {65531, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(local_stack_sources(c.first_port), c.expected) << c.first_port;
+}
+
+TEST(LocalStackSources, OpenOnlyConnectionsAndOnlyThoseOnes) {
+  const std::string base = base_content_security_policy(configured_policy_hosts());
+  EXPECT_EQ(with_local_stack(base, 0), base);
+  const std::string local = with_local_stack(base, 8180);
+  // Everything but connect-src is the release policy, word for word.
+  const auto without_connect = [](const std::string& policy) {
+    const auto at = policy.find("connect-src");
+    return policy.substr(0, at) + policy.substr(policy.find(';', at));
+  };
+  EXPECT_EQ(without_connect(local), without_connect(base));
+  EXPECT_NE(local.find("https://us-central1-tessaline-app.cloudfunctions.net http://127.0.0.1:8180 "
+                       "http://127.0.0.1:8181 http://127.0.0.1:8182 http://127.0.0.1:8185; frame-src"),
+            std::string::npos)
+      << local;
+  // No loopback wildcard, no other scheme, nothing for the hub or log ports.
+  for (const char* absent : {"127.0.0.1:*", "localhost", "ws://", "http://127.0.0.1:8183", "http://127.0.0.1:8184"}) {
+    EXPECT_EQ(local.find(absent), std::string::npos) << absent;
+  }
+}
+
 }  // namespace
 }  // namespace tessaline

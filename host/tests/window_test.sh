@@ -160,10 +160,10 @@ check_policy() {
   grep -q '"mainModuleRan":true' <<<"$line" || fail "the main module did not run: $line"
   grep -q '"inlineRan":false' <<<"$line" || fail "an unlisted inline script ran: $line"
   grep -q '"evalRan":false' <<<"$line" || fail "eval ran: $line"
-  # Refused: eval, the unlisted inline script and, from the unlisted host, a script, a connection,
-  # a frame and a font. The cloud and web-service connections, the https image and the data: font
-  # raise nothing.
-  grep -q '"violations":\["connect-src","font-src","frame-src","script-src","script-src-elem","script-src-elem"\]' \
+  # Refused: eval, the unlisted inline script, a connection to a loopback port and, from the
+  # unlisted host, a script, a connection, a frame and a font. The cloud and web-service
+  # connections, the https image and the data: font raise nothing.
+  grep -q '"violations":\["connect-src","connect-src","font-src","frame-src","script-src","script-src-elem","script-src-elem"\]' \
     <<<"$line" || fail "unexpected violations: $line"
   grep -q '"inlineStyle":true' <<<"$line" || fail "an inline style did not apply: $line"
   grep -q '"worker":"answered"' <<<"$line" || fail "the web UI's worker did not run from the app's origin: $line"

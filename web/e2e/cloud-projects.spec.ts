@@ -104,3 +104,54 @@ test('save a photo design to the cloud, open it after a reload, Save As and dele
   await expect(dropdown.locator('.project-item')).toHaveCount(1);
   await expect(projects(page).locator('> .btn')).toHaveText('Projects');
 });
+
+// Signing in from a signed-out browser over an account that already holds a design: the user is
+// asked which to keep, and the other is kept as a project on this device.
+const choices = [
+  { answer: 'accept', kept: 4, setAside: 'Account design replaced at sign-in', other: 3 },
+  { answer: 'dismiss', kept: 3, setAside: 'Design from before sign-in', other: 4 },
+] as const;
+for (const { answer, kept, setAside, other } of choices) {
+  test(`signing in over a saved account design asks which to keep (${answer})`, async ({ page, cloud }) => {
+    void cloud;
+    test.slow();
+    const email = freshEmail(`choose-${answer}`);
+    await createUser(email, PASSWORD, 'Cy');
+    await page.goto('/');
+    // The account's scope first takes a 3-row design, carried over at a first sign-in.
+    await openFile(page, photoDesign);
+    await signIn(page, email);
+    await expect.poll(async () => (await savedFile(page)).wall.rows).toBe(3);
+    await page.locator('.auth-section button').click();
+    await page.getByRole('dialog').getByRole('button', { name: 'Sign Out' }).click();
+    await expect(page.locator('.auth-section')).toHaveText('Sign In');
+
+    // Signed out, a 4-row design goes on screen; signing in asks.
+    await openFile(page, JSON.stringify({ ...JSON.parse(photoDesign), wall: { ...yardageWall, rows: 4 } }));
+    await expect.poll(async () => (await savedFile(page)).wall.rows).toBe(4);
+    const asked: string[] = [];
+    page.once('dialog', (d) => {
+      asked.push(d.message());
+      void (answer === 'accept' ? d.accept() : d.dismiss());
+    });
+    await signIn(page, email);
+    await expect
+      .poll(() => asked)
+      .toEqual([
+        'Your account already has a saved design. Keep the design on screen? ' +
+          'OK keeps it; Cancel opens the saved one. The other is kept under Projects on this device.',
+      ]);
+    await expect.poll(async () => (await savedFile(page)).wall.rows).toBe(kept);
+
+    // The other design is a device project, and opens with its images.
+    await projects(page).locator('> .btn').click();
+    const dropdown = page.locator('.project-dropdown');
+    await dropdown.getByRole('tab', { name: 'This Device' }).click();
+    await expect(dropdown.locator('.project-item-name')).toHaveText([setAside]);
+    await dropdown.locator('.project-item-name', { hasText: setAside }).click();
+    await expect(dropdown).toBeHidden();
+    const opened = await savedFile(page);
+    expect(opened.wall.rows).toBe(other);
+    expect(opened.fabrics.map((f) => f.imageDataUrl)).toEqual([PNG, PNG]);
+  });
+}

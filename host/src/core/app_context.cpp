@@ -41,7 +41,8 @@ Result<AppContext> build_app_context_from(const ContextConstants& constants, Emb
   // 2. The window list.
   app.app.windows.push_back(main_window(app.product_name));
   // 3. The security section.
-  app.app.security.content_security_policy = base_content_security_policy(configured_policy_hosts());
+  app.app.security.content_security_policy =
+      with_local_stack(base_content_security_policy(configured_policy_hosts()), constants.local_cloud_stack);
   // 4. The build section.
   auto dev_url = parse_http_address(constants.dev_server_url);
   if (!dev_url) return Error{"development server address: " + dev_url.error()};

@@ -135,6 +135,8 @@ struct ContextConstants {
   std::string_view update_endpoint = kShippedUpdateEndpoint;
   std::string_view update_public_key = settings::kUpdatePublicKey;
   std::string_view update_trusted_ca = settings::kUpdateTrustedCa;
+  // The first port of the local cloud stack the pages may reach; 0 (release builds): none.
+  std::uint16_t local_cloud_stack = settings::kLocalCloudStackPort;
   // Starts a verified installer; none: the system's own (Linux: refuses).
   InstallerLauncher& (*installer_launcher)() = nullptr;
 };

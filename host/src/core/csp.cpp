@@ -67,6 +67,20 @@ std::string base_content_security_policy(const PolicyHosts& h) {
   return policy;
 }
 
+std::vector<std::string> local_stack_sources(std::uint16_t first_port) {
+  // The offsets of cloud/stack/stack.mjs and the web UI's cloud set-up: database, sign-in,
+  // storage, functions (the hub and the log port between them serve the stack, not the page).
+  constexpr unsigned kOffsets[] = {0, 1, 2, 5};
+  if (first_port == 0 || first_port + 5u > 65535u) return {};
+  std::vector<std::string> sources;
+  for (const unsigned offset : kOffsets) sources.push_back("http://127.0.0.1:" + std::to_string(first_port + offset));
+  return sources;
+}
+
+std::string with_local_stack(std::string_view policy, std::uint16_t first_port) {
+  return add_csp_sources(policy, "connect-src", local_stack_sources(first_port));
+}
+
 std::string add_csp_sources(std::string_view policy, std::string_view name, const std::vector<std::string>& sources) {
   if (sources.empty()) return std::string(policy);
   std::string out;

@@ -1,6 +1,7 @@
 #pragma once
 // The content security policy every page of the web UI is served with, and the additions made
 // per page (nonces and script hashes).
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,14 @@ PolicyHosts configured_policy_hosts();
 
 // Seven directives joined by "; ", no trailing semicolon.
 std::string base_content_security_policy(const PolicyHosts& hosts);
+
+// The addresses a page uses on a local cloud stack whose first port is given: the database, the
+// sign-in service, file storage and the functions, each on 127.0.0.1 over http. None for 0 or
+// for a stack whose ports would run past 65535.
+std::vector<std::string> local_stack_sources(std::uint16_t first_port);
+
+// The policy with connections to that local stack allowed (unchanged for 0).
+std::string with_local_stack(std::string_view policy, std::uint16_t first_port);
 
 // Appends sources to one directive of a policy text (adding the directive when missing).
 std::string add_csp_sources(std::string_view policy, std::string_view directive,

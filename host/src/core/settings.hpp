@@ -40,6 +40,14 @@ inline constexpr std::string_view kFunctionHosts[] = {"us-central1-tessaline-app
 // from the first; without them the second sign-in factor cannot work inside the host.
 inline constexpr std::string_view kPhoneCheckScriptHosts[] = {"www.google.com", "www.gstatic.com"};
 inline constexpr std::string_view kPhoneCheckFrameHosts[] = {"www.google.com"};
+// Local and test builds only: the first port of the local cloud stack (cloud/stack) that the
+// embedded web UI talks to on 127.0.0.1; its pages may connect to that stack's ports and no other
+// loopback address. Release builds leave TESSALINE_LOCAL_CLOUD_STACK unset: 0, no loopback at all.
+#ifdef TESSALINE_LOCAL_CLOUD_STACK
+inline constexpr std::uint16_t kLocalCloudStackPort = TESSALINE_LOCAL_CLOUD_STACK;
+#else
+inline constexpr std::uint16_t kLocalCloudStackPort = 0;
+#endif
 
 // Updates.
 inline constexpr std::string_view kUpdatePath = "/api/app-update/{{target}}/{{arch}}/{{current_version}}";

@@ -1,8 +1,9 @@
 // Test build of the host: the shipped program plus a page script that tries what the policy
 // forbids (an inline script without a listed hash, eval, a script, a connection and a frame from an
-// unlisted host) and what it must allow (the web UI's own module worker, started from the app's
-// origin; connections to the cloud and the web service; images from any https address; inline
-// styles; data: fonts), and reports what ran and which violations the web view raised.
+// unlisted host, a connection to a loopback port) and what it must allow (the web UI's own module
+// worker, started from the app's origin; connections to the cloud and the web service; images from
+// any https address; inline styles; data: fonts), and reports what ran and which violations the web
+// view raised.
 #include "app/run_app.hpp"
 #include "core/settings.hpp"
 #include "probe_support.hpp"
@@ -59,7 +60,8 @@ void install_program_extras(Platform& platform) {
   // Connections, an image, a frame, an inline style and fonts; only the connection, the frame and
   // the font from the unlisted host may raise violations. Gives whether the inline style applied.
   function tryOtherSources() {
-    for (const address of [...allowedConnections, 'https://example.invalid/']) {
+    // A loopback port outside the local cloud stack's (local builds allow those few, nothing more).
+    for (const address of [...allowedConnections, 'https://example.invalid/', 'http://127.0.0.1:9/']) {
       if (address.startsWith('wss:')) { try { new WebSocket(address).close(); } catch (_) {} }
       else fetch(address).catch(() => {});
     }

@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 
 const TIMELINE = ['devtools.timeline', 'disabled-by-default-devtools.timeline'];
 
-async function traced(browser, page, name, work) {
+export async function traced(browser, page, name, work) {
   const path = `${tmpdir()}/wall-app-${process.pid}-${name}.json`;
   await browser.startTracing(page, { path, categories: TIMELINE });
   await work();

@@ -3,10 +3,12 @@ import { createEmptyWall, type Fabric } from '../model';
 import {
   DELETE_FAILED,
   deleteCloudProject,
+  inTurns,
   listCloudProjects,
   loadCloudProject,
   projectFolder,
   saveCloudProject,
+  UPLOADS_AT_ONCE,
   type ProjectsContext,
 } from './cloud-projects';
 import { createFakeGateway, type FakeGateway } from './gateway-fake';
@@ -129,4 +131,55 @@ it('the list is the newest 50, and a failed listing is reported as null', async 
   vi.spyOn(console, 'error').mockImplementation(() => {});
   gw.failNext('listProjectDocs', new Error('offline'));
   expect(await listCloudProjects(ctx)).toBeNull();
+});
+
+describe('uploads in turns', () => {
+  it.each([
+    [0, 4, 0],
+    [3, 4, 3],
+    [40, 4, 4],
+    [40, 1, 1],
+    [5, 0, 1],
+  ])('%i items, limit %i: at most %i at once, results in order', async (count, limit, most) => {
+    let running = 0;
+    let peak = 0;
+    const items = Array.from({ length: count }, (_, i) => i);
+    const out = await inTurns(items, limit, async (i) => {
+      running++;
+      peak = Math.max(peak, running);
+      await new Promise((r) => setTimeout(r, (i * 7) % 5));
+      running--;
+      return i * 2;
+    });
+    expect(out).toEqual(items.map((i) => i * 2));
+    expect(peak).toBe(most);
+  });
+
+  it('starts nothing in the calling task or its microtasks: each start waits for a timer turn', async () => {
+    const started: number[] = [];
+    const done = inTurns([1, 2, 3], 3, async (i) => {
+      started.push(i);
+    });
+    for (let k = 0; k < 20; k++) await Promise.resolve();
+    expect(started).toEqual([]);
+    await done;
+    expect(started).toEqual([1, 2, 3]);
+  });
+
+  it('a failing upload fails the save and writes no document', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    const fabrics = Array.from({ length: 8 }, (_, i) => fabric({ id: `f${i}`, imageUrl: PNG }));
+    gw.failNext('uploadImage', new Error('quota'));
+    expect(await saveCloudProject(ctx, 'Barn', wall, fabrics)).toBeNull();
+    expect(gw.docs.size).toBe(0);
+  });
+
+  it('forty photos are stored in the fabrics order, a few uploads at once', async () => {
+    const fabrics = Array.from({ length: 40 }, (_, i) => fabric({ id: `f${i}`, imageUrl: PNG }));
+    await saveCloudProject(ctx, 'Barn', wall, fabrics, 'proj-9');
+    const stored = (gw.docs.get('u1/proj-9') as { fabrics: { id: string }[] }).fabrics;
+    expect(stored.map((f) => f.id)).toEqual(fabrics.map((f) => f.id));
+    expect(gw.calls.filter((c) => c[0] === 'uploadImage')).toHaveLength(40);
+    expect(UPLOADS_AT_ONCE).toBeLessThan(40);
+  });
 });

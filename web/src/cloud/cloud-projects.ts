@@ -37,6 +37,26 @@ export async function listCloudProjects(ctx: ProjectsContext): Promise<ProjectSu
   }
 }
 
+// The storage SDK decodes each photo's base64 on the page thread as its upload starts: started
+// all at once, forty photos make one task of most of a second. A few at a time, each start in a
+// task of its own, keep the page answering while the uploads still overlap.
+export const UPLOADS_AT_ONCE = 4;
+
+/** `work` over the items, at most `limit` at once, each started in a task of its own; results in order. */
+export async function inTurns<T, R>(items: readonly T[], limit: number, work: (item: T) => Promise<R>): Promise<R[]> {
+  const results = new Array<R>(items.length);
+  let next = 0;
+  const lane = async () => {
+    while (next < items.length) {
+      const i = next++;
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      results[i] = await work(items[i]);
+    }
+  };
+  await Promise.all(Array.from({ length: Math.max(1, Math.min(limit, items.length)) }, lane));
+  return results;
+}
+
 /** The stored address of one fabric's image: uploaded when it is inline data, else kept or empty. */
 async function storeImage(gw: CloudGateway, folder: string, fabric: Fabric): Promise<string> {
   const url = fabric.imageUrl ?? '';
@@ -62,7 +82,9 @@ export async function saveCloudProject(
     const id = projectId ?? `proj-${now()}`;
     ctx.progress(`Uploading ${fabrics.length} fabric(s)...`);
     const folder = projectFolder(ctx.uid, id);
-    const stored = await Promise.all(fabrics.map(async (f) => cloudFabric(f, await storeImage(gw, folder, f))));
+    const stored = await inTurns(fabrics, UPLOADS_AT_ONCE, async (f) =>
+      cloudFabric(f, await storeImage(gw, folder, f)),
+    );
     ctx.progress('Saving project data...');
     await gw.setProjectDoc(ctx.uid, id, stripUndefined({ name, savedAt: now(), wall, fabrics: stored }));
     return id;
