@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { AppliquePiece } from '../../model';
-import { createIdSource } from '../../model/ids';
+import { createIdSource } from '../../model';
+
 import {
   appliqueHint,
   customShapeId,
@@ -61,10 +62,22 @@ describe('new and duplicated pieces', () => {
 
 describe('dragging', () => {
   it.each([
-    [{ dx: 5, dy: -5 }, { x: 45, y: 35 }],
-    [{ dx: 500, dy: 0 }, { x: 90, y: 40 }],
-    [{ dx: -500, dy: 500 }, { x: 0, y: 90 }],
-    [{ dx: 0.25, dy: 0 }, { x: 40.25, y: 40 }],
+    [
+      { dx: 5, dy: -5 },
+      { x: 45, y: 35 },
+    ],
+    [
+      { dx: 500, dy: 0 },
+      { x: 90, y: 40 },
+    ],
+    [
+      { dx: -500, dy: 500 },
+      { x: 0, y: 90 },
+    ],
+    [
+      { dx: 0.25, dy: 0 },
+      { x: 40.25, y: 40 },
+    ],
   ])('travel %j moves the piece to %j', ({ dx, dy }, to) => {
     expect(draggedTo(piece('a', 0), dx, dy)).toEqual(to);
   });

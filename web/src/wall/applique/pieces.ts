@@ -86,3 +86,8 @@ export function pieceId(ids: IdSource, pieces: readonly AppliquePiece[]): string
 export function customShapeId(ids: IdSource, pieces: readonly AppliquePiece[]): string {
   return ids.timedId('custom-', (id) => pieces.some((p) => p.shapeId === id));
 }
+
+/** The pieces bottom to top with their places in the stored list, which stays as it is. */
+export function drawOrderOf(pieces: readonly AppliquePiece[]): { piece: AppliquePiece; index: number }[] {
+  return pieces.map((piece, index) => ({ piece, index })).sort((a, b) => a.piece.zIndex - b.piece.zIndex);
+}

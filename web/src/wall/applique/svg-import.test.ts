@@ -28,11 +28,19 @@ describe('readSvgText', () => {
     ['onload on the root', svg('<path d="M0 0Z"/>', ' onload="x()"'), { kind: 'refused', message: SVG_DISALLOWED }],
     ['ONCLICK with a space', svg('<path ONCLICK ="x" d="M0 0Z"/>'), { kind: 'refused', message: SVG_DISALLOWED }],
     ['a script element', svg('<SCRIPT>1</SCRIPT><path d="M0 0Z"/>'), { kind: 'refused', message: SVG_DISALLOWED }],
-    ['a javascript address', svg('<a href="JavaScript:x"><path d="M0 0Z"/></a>'), { kind: 'refused', message: SVG_DISALLOWED }],
+    [
+      'a javascript address',
+      svg('<a href="JavaScript:x"><path d="M0 0Z"/></a>'),
+      { kind: 'refused', message: SVG_DISALLOWED },
+    ],
     ['an iframe', svg('<foreignObject><iframe/></foreignObject>'), { kind: 'refused', message: SVG_DISALLOWED }],
     ['a letter x in the path', svg('<path d="M0 0 x10Z"/>'), { kind: 'refused', message: SVG_BAD_PATH }],
     ['markup smuggled into the path', svg('<path d="M0 0 &lt;b&gt;"/>'), { kind: 'refused', message: SVG_BAD_PATH }],
-    ['content checked before the path', svg('<path d="M0 0 x" onmouseover="y"/>'), { kind: 'refused', message: SVG_DISALLOWED }],
+    [
+      'content checked before the path',
+      svg('<path d="M0 0 x" onmouseover="y"/>'),
+      { kind: 'refused', message: SVG_DISALLOWED },
+    ],
   ])('%s', (_name, text, result) => {
     expect(readSvgText(text)).toEqual(result);
   });
