@@ -2,32 +2,9 @@
 // fills, drags, resizes, restacks, duplicates, removes and imports, at several zooms, and finds
 // the pieces again after a reload.
 import { expect, test, type Page } from '@playwright/test';
-import type { AppliquePiece, PlacedBlock } from '../src/model';
-import { boxOf, centreOf, fill, openWall, placed, present, storedWall } from './wall-helpers';
-
-const overlay = (page: Page) => page.locator('.applique-overlay');
-const pieces = (page: Page) => page.locator('.applique-piece');
-const piece = (page: Page, name: string) => page.locator(`.applique-piece[aria-label="${name}"]`);
-const bar = (page: Page) => page.locator('.applique-piece-bar');
-
-/** A 4 x 4 wall of two-fabric blocks, so pieces lie over photos. */
-function filledBlocks(): PlacedBlock[] {
-  const blocks: PlacedBlock[] = [];
-  for (let r = 0; r < 4; r++) {
-    for (let c = 0; c < 4; c++) {
-      const b = placed(`b${r}${c}`, 'halves', r, c);
-      b.fabricAssignments = [fill('left', `fab-${(r + c) % 6}`), fill('right', `fab-${(r + c + 3) % 6}`)];
-      blocks.push(b);
-    }
-  }
-  return blocks;
-}
-
-async function openApplique(page: Page, applique?: AppliquePiece[]) {
-  await openWall(page, { wall: { blocks: filledBlocks(), ...(applique ? { applique } : {}) } });
-  await page.getByRole('tab', { name: 'Appliqué' }).click();
-  await expect(page.locator('.applique-sidebar-panel h3')).toHaveText('Shapes');
-}
+import type { AppliquePiece } from '../src/model';
+import { bar, openApplique, overlay, piece, pieces } from './applique-helpers';
+import { boxOf, centreOf, present, storedWall } from './wall-helpers';
 
 async function storedPieces(page: Page, count: number): Promise<AppliquePiece[]> {
   let list: AppliquePiece[] = [];

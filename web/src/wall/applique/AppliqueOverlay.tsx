@@ -1,6 +1,7 @@
 // The appliqué layer over the wall: pieces drawn bottom to top, the selected piece's handles and
-// its bar. Sizes and places are CSS per cent of "quilt-with-applique", so the zoom around it
-// scales pieces once, with the wall; the root's measured size is kept only as props.
+// its bar. The layer lies over the drawn quilt inside "quilt-with-applique" and pieces are CSS
+// per cent of it, so the zoom around it scales pieces once, with the wall; the root's measured
+// size is kept only as props.
 import { useCallback, useId, useMemo, useRef, useState, type PointerEvent } from 'react';
 import { drawableImageAddress, programIds, type AppliquePiece, type Fabric, type IdSource } from '../../model';
 import { idPrefix } from '../block-paint';
@@ -8,6 +9,7 @@ import { drawOrderOf, duplicatePiece, pieceId, type Corner } from './pieces';
 import { AppliquePieceView } from './AppliquePieceView';
 import { PieceBar } from './PieceBar';
 import { usePieceGestures } from './use-piece-gestures';
+import { useQuiltFrame } from './use-quilt-frame';
 import './applique.css';
 
 export type ReorderDirection = 'up' | 'down';
@@ -43,6 +45,7 @@ export function AppliqueOverlay(props: AppliqueOverlayProps) {
   const prefix = idPrefix(useId());
   const images = useFabricImages(props.fabrics);
   const gestures = usePieceGestures(overlayRef, props.onUpdatePiece);
+  const frame = useQuiltFrame(overlayRef);
   const latest = useRef(props);
   latest.current = props;
 
@@ -75,6 +78,7 @@ export function AppliqueOverlay(props: AppliqueOverlayProps) {
     <div
       className="applique-overlay"
       ref={overlayRef}
+      style={frame}
       data-width={props.containerWidth}
       data-height={props.containerHeight}
       onClick={(e) => {
