@@ -2,7 +2,7 @@
 // Appliqué mode as the root wires it: the shapes panel and the overlay over a real design store.
 import { act, useSyncExternalStore } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { createEmptyWall, createWallStore, type AppliquePiece, type Fabric } from '../model';
+import { createEmptyWall, createWallStore, type WallStoreHandle, type AppliquePiece, type Fabric } from '../model';
 import { element, mount, unmountAll } from '../ui/test-support';
 import { AppliqueLayer, AppliquePanel } from './applique';
 
@@ -13,21 +13,22 @@ const fabrics: Fabric[] = [
   { id: 'f2', name: 'Plain', imageUrl: 'javascript:alert(1)' },
 ];
 
+function AppliqueMode({ handle }: { handle: WallStoreHandle }) {
+  const { api } = useSyncExternalStore(handle.subscribe, handle.getSnapshot);
+  return (
+    <div className="quilt-with-applique">
+      <AppliquePanel store={api} />
+      <AppliqueLayer store={api} wallBox={{ width: 400, height: 300 }} />
+    </div>
+  );
+}
+
 function setUp(pieces: AppliquePiece[] = []) {
   const handle = createWallStore({
     initial: { wall: { ...createEmptyWall(4, 4), applique: pieces }, fabrics },
   });
-  function Mode() {
-    const { api } = useSyncExternalStore(handle.subscribe, handle.getSnapshot);
-    return (
-      <div className="quilt-with-applique">
-        <AppliquePanel store={api} />
-        <AppliqueLayer store={api} wallBox={{ width: 400, height: 300 }} />
-      </div>
-    );
-  }
   const api = () => handle.getSnapshot().api;
-  return { handle, api, Mode };
+  return { handle, api, ui: <AppliqueMode handle={handle} /> };
 }
 
 const piece = (id: string, zIndex: number, patch: Partial<AppliquePiece> = {}): AppliquePiece => ({
@@ -61,8 +62,8 @@ afterEach(unmountAll);
 
 describe('the shapes panel', () => {
   it('filters by category, places a heart at 40 % by 15 % in the plain colour, and counts pieces', async () => {
-    const { api, Mode } = setUp();
-    const host = await mount(<Mode />);
+    const { api, ui } = setUp();
+    const host = await mount(ui);
     expect(element(host, '.applique-sidebar-panel h3').textContent).toBe('Shapes');
     expect(host.querySelectorAll('.applique-shape-btn')).toHaveLength(40);
     await click(
@@ -94,8 +95,8 @@ describe('the shapes panel', () => {
   });
 
   it('draws letters as text, never as markup', async () => {
-    const { Mode } = setUp([piece('a', 0, { svgPath: 'LETTER:<b>Q</b>', name: '<img src=x>' })]);
-    const host = await mount(<Mode />);
+    const { ui } = setUp([piece('a', 0, { svgPath: 'LETTER:<b>Q</b>', name: '<img src=x>' })]);
+    const host = await mount(ui);
     expect(element(host, '.applique-piece text').textContent).toBe('<b>Q</b>');
     expect(host.querySelector('.applique-piece b, .applique-piece img')).toBeNull();
   });
@@ -104,12 +105,12 @@ describe('the shapes panel', () => {
 describe('the overlay', () => {
   it('draws by zIndex without reordering the list, and keeps pattern ids free of piece ids', async () => {
     const odd = 'x") url(#evil) "y';
-    const { api, Mode } = setUp([
+    const { api, ui } = setUp([
       piece('top', 5, { fabricId: 'f1' }),
       piece(odd, 1, { fabricId: 'f1' }),
       piece('js', 2, { fabricId: 'f2' }),
     ]);
-    const host = await mount(<Mode />);
+    const host = await mount(ui);
     const drawn = [...host.querySelectorAll('.applique-piece')].map((p) => p.getAttribute('data-piece-id'));
     expect(drawn).toEqual([odd, 'js', 'top']);
     expect(api().wall.applique?.map((p) => p.id)).toEqual(['top', odd, 'js']);
@@ -120,8 +121,8 @@ describe('the overlay', () => {
   });
 
   it('selects on press, fills with the chosen fabric at once, and clears on the bare layer', async () => {
-    const { api, Mode } = setUp([piece('a', 0)]);
-    const host = await mount(<Mode />);
+    const { api, ui } = setUp([piece('a', 0)]);
+    const host = await mount(ui);
     await act(async () => api().setSelectedFabricId('f1'));
     await press(pieceEl(host, 'a'), 'pointerdown', 0, 0);
     await press(window as unknown as Element, 'pointerup', 0, 0);
@@ -144,8 +145,8 @@ describe('the overlay', () => {
   });
 
   it('drags in per cent of the on-screen layer, clamped at 90, and resizes from a corner to the minimum', async () => {
-    const { api, Mode } = setUp([piece('a', 0, { x: 40, y: 40 })]);
-    const host = await mount(<Mode />);
+    const { api, ui } = setUp([piece('a', 0, { x: 40, y: 40 })]);
+    const host = await mount(ui);
     // The layer is shown at 200 %: 400 by 300 on the page becomes 800 by 600 on screen.
     vi.spyOn(element(host, '.applique-overlay'), 'getBoundingClientRect').mockReturnValue(new DOMRect(0, 0, 800, 600));
     await press(pieceEl(host, 'a'), 'pointerdown', 100, 100);
@@ -161,8 +162,8 @@ describe('the overlay', () => {
   });
 
   it('moves a piece through a stack of three with Fwd and Back, duplicates on top and removes with undo', async () => {
-    const { api, Mode } = setUp([piece('a', 0), piece('b', 1), piece('c', 2)]);
-    const host = await mount(<Mode />);
+    const { api, ui } = setUp([piece('a', 0), piece('b', 1), piece('c', 2)]);
+    const host = await mount(ui);
     const order = () => [...host.querySelectorAll('.applique-piece')].map((p) => p.getAttribute('data-piece-id'));
     await click(pieceEl(host, 'a'));
     await click(barButton(host, 'Fwd'));
@@ -207,8 +208,8 @@ describe('the SVG import', () => {
     ['empty.svg', '<svg/>', null, null],
   ])('%s', async (name, text, alertText, pieceName) => {
     const alert = vi.spyOn(window, 'alert').mockImplementation(() => {});
-    const { api, Mode } = setUp();
-    const host = await mount(<Mode />);
+    const { api, ui } = setUp();
+    const host = await mount(ui);
     const input = await choose(host, new File([text], name, { type: 'image/svg+xml' }));
     expect(alert.mock.calls).toEqual(alertText ? [[alertText]] : []);
     const pieces = api().wall.applique ?? [];
@@ -220,8 +221,8 @@ describe('the SVG import', () => {
 
   it('refuses a file over 1 MiB before reading it', async () => {
     const alert = vi.spyOn(window, 'alert').mockImplementation(() => {});
-    const { api, Mode } = setUp();
-    const host = await mount(<Mode />);
+    const { api, ui } = setUp();
+    const host = await mount(ui);
     const big = new File(['x'], 'big.svg');
     Object.defineProperty(big, 'size', { value: 1_048_577 });
     const text = vi.spyOn(big, 'text');
