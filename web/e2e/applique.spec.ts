@@ -1,7 +1,7 @@
 // A quilter lays appliqué shapes and letters over a filled wall in the desktop program: places,
 // fills, drags, resizes, restacks, duplicates, removes and imports, at several zooms, and finds
 // the pieces again after a reload.
-import { expect, test, type Page } from '@playwright/test';
+import { expect, test, type Locator, type Page } from '@playwright/test';
 import type { AppliquePiece } from '../src/model';
 import { bar, openApplique, overlay, piece, pieces } from './applique-helpers';
 import { boxOf, centreOf, present, storedWall } from './wall-helpers';
@@ -35,6 +35,18 @@ async function drag(page: Page, from: { x: number; y: number }, dx: number, dy: 
   await page.mouse.move(from.x + dx / 2, from.y + dy / 2, { steps: 3 });
   await page.mouse.move(from.x + dx, from.y + dy, { steps: 3 });
   await page.mouse.up();
+}
+
+/** The centre once the zoom's eased transform has come to rest (two equal reads a frame apart). */
+async function settledCentre(loc: Locator) {
+  let last = await centreOf(loc);
+  for (let i = 0; i < 50; i++) {
+    await loc.page().waitForTimeout(50);
+    const now = await centreOf(loc);
+    if (now.x === last.x && now.y === last.y) return now;
+    last = now;
+  }
+  return last;
 }
 
 const drawOrder = (page: Page) => pieces(page).evaluateAll((els) => els.map((e) => e.getAttribute('aria-label')));
@@ -232,9 +244,8 @@ test('at 50, 100 and 200 % a piece sits over the same block and stays under the 
   for (const zoom of ['50', '200', '100']) {
     await page.locator('.zoom-slider').fill(zoom);
     await expect(page.locator('.zoom-label')).toHaveText(`${zoom}%`);
-    await page.waitForTimeout(300);
+    const start = await settledCentre(piece(page, 'Diamond'));
     expect(await cellUnder()).toBe(at100);
-    const start = await centreOf(piece(page, 'Diamond'));
     await drag(page, start, 40, 30);
     const end = await centreOf(piece(page, 'Diamond'));
     expect(end.x).toBeCloseTo(start.x + 40, 0);

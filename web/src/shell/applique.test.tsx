@@ -87,7 +87,7 @@ describe('the shapes panel', () => {
       }),
     ]);
     const box = pieceEl(host, api().wall.applique?.[0].id ?? '');
-    expect([box.style.left, box.style.top, box.style.width, box.style.height]).toEqual(['40%', '40%', '15%', '15%']);
+    expect([box.style.transform, box.style.width, box.style.height]).toEqual(['translate(40cqw, 40cqh)', '15%', '15%']);
     expect(element(box, 'path').getAttribute('fill')).toBe('#d4a574');
     expect(element(host, '.applique-hint').textContent).toBe(
       'Click a shape on the quilt to select and move it. 1 piece placed.',

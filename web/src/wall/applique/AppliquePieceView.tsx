@@ -17,6 +17,16 @@ const CURSORS: Record<Corner, string> = {
   'bottom-left': 'nesw-resize',
 };
 
+/**
+ * Where a piece sits: x and y per cent of the overlay (1cqw is 1 % of its width), then its turn.
+ * A move changes only the transform of the piece's own layer, which the compositor applies
+ * without laying out or painting the photo wall under it again.
+ */
+export function pieceTransform(piece: Pick<AppliquePiece, 'x' | 'y' | 'rotation'>): string {
+  const turn = piece.rotation ? ` rotate(${piece.rotation}deg)` : '';
+  return `translate(${piece.x}cqw, ${piece.y}cqh)${turn}`;
+}
+
 export interface AppliquePieceViewProps {
   piece: AppliquePiece;
   /** A drawable photo address, or null for the plain colour. */
@@ -65,11 +75,9 @@ export const AppliquePieceView = memo(function AppliquePieceView(props: Applique
       aria-label={piece.name}
       aria-pressed={selected}
       style={{
-        left: `${piece.x}%`,
-        top: `${piece.y}%`,
         width: `${piece.width}%`,
         height: `${piece.height}%`,
-        transform: piece.rotation ? `rotate(${piece.rotation}deg)` : undefined,
+        transform: pieceTransform(piece),
         zIndex: piece.zIndex + 10,
       }}
       onPointerDown={(e) => props.onPress(piece, e)}

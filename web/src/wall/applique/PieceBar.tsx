@@ -34,7 +34,9 @@ export function PieceBar(props: PieceBarProps) {
       role="toolbar"
       aria-label={`${piece.name} tools`}
       style={
-        narrow ? undefined : { left: `min(${piece.x}%, calc(100% - 200px))`, top: `max(0px, calc(${piece.y}% - 40px))` }
+        narrow
+          ? undefined
+          : { transform: `translate(min(${piece.x}cqw, 100cqw - 200px), max(0px, ${piece.y}cqh - 40px))` }
       }
       onPointerDown={(e) => e.stopPropagation()}
       onClick={(e) => e.stopPropagation()}

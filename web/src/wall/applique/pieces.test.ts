@@ -14,6 +14,7 @@ import {
   type Corner,
 } from './pieces';
 import { APPLIQUE_SHAPES } from './shapes';
+import { pieceTransform } from './AppliquePieceView';
 
 const heart = APPLIQUE_SHAPES[0];
 const piece = (id: string, zIndex: number, box: Partial<AppliquePiece> = {}): AppliquePiece => ({
@@ -114,5 +115,14 @@ describe('the hint', () => {
     [2, 'Click a shape on the quilt to select and move it. 2 pieces placed.'],
   ])('with %i pieces reads %j', (n, text) => {
     expect(appliqueHint(n)).toBe(text);
+  });
+});
+
+describe('placement on the page', () => {
+  it.each([
+    [{ x: 40, y: 40, rotation: 0 }, 'translate(40cqw, 40cqh)'],
+    [{ x: 92, y: 0.5, rotation: 90 }, 'translate(92cqw, 0.5cqh) rotate(90deg)'],
+  ])('%j is placed by %s', (piece, transform) => {
+    expect(pieceTransform(piece)).toBe(transform);
   });
 });
