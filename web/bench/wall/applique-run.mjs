@@ -4,6 +4,8 @@
 // DOM changed (none allowed); then the SVG import check on 1 MiB files built against the
 // handler-attribute pattern (budget 50 ms).
 // Needs the benchmark page built: node_modules/.bin/vite build -c bench/wall/vite.config.ts
+import { readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchChromium, startBenchPage } from './page-server.mjs';
@@ -17,6 +19,32 @@ const IMPORT_BUDGET_MS = 50;
 
 const ms = (x) => `${x.toFixed(1)} ms`;
 const pct = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * p))];
+
+/**
+ * The page's main-thread work per pointer move (script, style, layout, paint, layerize), from a
+ * timeline trace of one drag: unlike "next frame" it holds no wait for the display's next tick.
+ */
+async function mainThreadPerMove(browser, page, steps) {
+  const path = `${tmpdir()}/applique-bench-${process.pid}.json`;
+  await browser.startTracing(page, { path, categories: ['devtools.timeline'] });
+  await page.evaluate((n) => window.__appliqueBench.drag(n, 3), steps);
+  await browser.stopTracing();
+  const events = JSON.parse(readFileSync(path, 'utf8')).traceEvents;
+  rmSync(path, { force: true });
+  const main = events.find((e) => e.ph === 'M' && e.name === 'thread_name' && e.args?.name === 'CrRendererMain');
+  const by = {};
+  for (const e of events) {
+    if (e.ph === 'X' && main && e.tid === main.tid && e.pid === main.pid) by[e.name] = (by[e.name] ?? 0) + e.dur / 1000;
+  }
+  const per = (name) => (by[name] ?? 0) / steps;
+  const work = {
+    script: per('FunctionCall') + per('FireAnimationFrame') + per('EventDispatch'),
+    layout: per('Layout') + per('UpdateLayoutTree') + per('PrePaint'),
+    paint: per('Paint'),
+    layerize: per('Layerize') + per('Commit'),
+  };
+  return { ...work, total: work.script + work.layout + work.paint + work.layerize };
+}
 
 const server = await startBenchPage(WEB, PORT);
 let failed = false;
@@ -33,6 +61,7 @@ try {
     frames.push(...r.frames);
     cells = Math.max(cells, r.cellsTouched);
   }
+  const work = await mainThreadPerMove(browser, page, STEPS);
   const patterns = await page.evaluate(() => window.__appliqueBench.patterns());
   const imports = await page.evaluate(() => window.__appliqueBench.importCheck(7));
   const pattern64 = await page.evaluate(() => window.__appliqueBench.patternCheck(64));
@@ -45,6 +74,9 @@ try {
   console.log(
     `| drag: pointer move to next frame (${frames.length} moves) | ${ms(pct(frames, 0.5))} | ${ms(pct(frames, 0.95))} | ${ms(Math.max(...frames))} | ${cells} |`,
   );
+  console.log(
+    `main-thread work per move (traced mean): ${ms(work.total)}: script ${ms(work.script)}, style and layout ${ms(work.layout)}, paint ${ms(work.paint)}, layerize ${ms(work.layerize)}`,
+  );
   console.log('| import check, 1 MiB | median | worst | result |');
   console.log('|---|---|---|---|');
   let importWorst = 0;
@@ -54,7 +86,9 @@ try {
   }
   console.log(`the plain backtracking pattern on 64 KiB of repeated "on": ${ms(pattern64)}`);
   const dragOk = pct(frames, 0.5) < FRAME_BUDGET_MS && cells === 0;
-  console.log(`drag: ${dragOk ? 'within' : 'OVER'} the ${FRAME_BUDGET_MS} ms budget, ${cells} wall cell(s) changed`);
+  console.log(
+    `drag: next frame ${dragOk ? 'within' : 'OVER'} the ${FRAME_BUDGET_MS} ms budget (median), main-thread work ${work.total < FRAME_BUDGET_MS ? 'within' : 'OVER'} it, ${cells} wall cell(s) changed`,
+  );
   console.log(`import check: ${importWorst < IMPORT_BUDGET_MS ? 'within' : 'OVER'} the ${IMPORT_BUDGET_MS} ms budget`);
 } catch (e) {
   failed = true;

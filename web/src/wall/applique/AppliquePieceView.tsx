@@ -19,8 +19,8 @@ const CURSORS: Record<Corner, string> = {
 
 /**
  * Where a piece sits: x and y per cent of the overlay (1cqw is 1 % of its width), then its turn.
- * A move changes only the transform of the piece's own layer, which the compositor applies
- * without laying out or painting the photo wall under it again.
+ * A move changes only a transform inside the overlay's own layer: nothing is laid out again and
+ * the photo wall under it is not painted again.
  */
 export function pieceTransform(piece: Pick<AppliquePiece, 'x' | 'y' | 'rotation'>): string {
   const turn = piece.rotation ? ` rotate(${piece.rotation}deg)` : '';
