@@ -8,7 +8,7 @@ import { readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchChromium, startBenchPage } from './page-server.mjs';
+import { launchChromium, startBenchPage, stopPreview } from './page-server.mjs';
 
 const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const PORT = Number(process.env.APPLIQUE_BENCH_PORT ?? 4474);
@@ -94,10 +94,6 @@ try {
   failed = true;
   console.error(e);
 } finally {
-  try {
-    process.kill(-server.pid, 'SIGTERM');
-  } catch {
-    /* already gone */
-  }
+  stopPreview(server);
 }
 process.exit(failed ? 1 : 0);

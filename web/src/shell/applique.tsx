@@ -6,28 +6,24 @@ import type { WallBox } from './interface-state';
 
 const NO_PIECES: never[] = [];
 
+/** What both parts take from the store. */
+const shared = (store: WallStore) => ({
+  pieces: store.wall.applique ?? NO_PIECES,
+  fabrics: store.fabrics,
+  selectedFabricId: store.selectedFabricId,
+  onAddPiece: store.addApplique,
+  onUpdatePiece: store.updateApplique,
+  onRemovePiece: store.removeApplique,
+});
+
 export function AppliquePanel({ store }: { store: WallStore }) {
-  return (
-    <AppliqueShapePanel
-      pieces={store.wall.applique ?? NO_PIECES}
-      fabrics={store.fabrics}
-      selectedFabricId={store.selectedFabricId}
-      onAddPiece={store.addApplique}
-      onUpdatePiece={store.updateApplique}
-      onRemovePiece={store.removeApplique}
-    />
-  );
+  return <AppliqueShapePanel {...shared(store)} />;
 }
 
 export function AppliqueLayer({ store, wallBox }: { store: WallStore; wallBox: WallBox }) {
   return (
     <AppliqueOverlay
-      pieces={store.wall.applique ?? NO_PIECES}
-      fabrics={store.fabrics}
-      selectedFabricId={store.selectedFabricId}
-      onAddPiece={store.addApplique}
-      onUpdatePiece={store.updateApplique}
-      onRemovePiece={store.removeApplique}
+      {...shared(store)}
       onReorderPiece={store.reorderApplique}
       containerWidth={wallBox.width}
       containerHeight={wallBox.height}
