@@ -39,7 +39,7 @@ export const STAND_IN: BlockTemplate = {
   ],
 };
 
-function benchWall(template: BlockTemplate, fabrics: Fabric[], standIn: boolean): Wall {
+export function benchWall(template: BlockTemplate, fabrics: Fabric[], standIn: boolean): Wall {
   const blocks: PlacedBlock[] = [];
   for (let r = 0; r < SIDE; r++) {
     for (let c = 0; c < SIDE; c++) {

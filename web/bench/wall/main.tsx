@@ -1,4 +1,5 @@
-// Entry of the wall benchmark's page: `?bench` for the timed wall (bench-page), `?floor` for the
+// Entry of the wall benchmark's page: `?bench` for the timed wall (bench-page), `?applique` for
+// the wall under appliqué pieces (applique-page), `?floor` for the
 // plain SVG floor (floor), otherwise a demo wall drawn from the address (demo-wall) for screenshots.
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
@@ -12,6 +13,8 @@ if (query.has('floor')) {
   void import('./floor').then((m) => {
     (window as unknown as { __floor: unknown }).__floor = m.drawFloor;
   });
+} else if (query.has('applique')) {
+  void import('./applique-page').then((m) => m.startAppliqueBench(root));
 } else if (query.has('bench')) {
   void import('./bench-page').then((m) => m.startBench(root));
 } else {

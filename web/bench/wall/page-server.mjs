@@ -45,3 +45,12 @@ export function launchChromium() {
     ],
   });
 }
+
+/** Stops a page server started here (its whole process group); one already gone is fine. */
+export function stopPreview(server) {
+  try {
+    process.kill(-server.pid, 'SIGTERM');
+  } catch {
+    /* already gone */
+  }
+}

@@ -7,6 +7,7 @@ export { createWallStore, type WallStoreHandle, type StoreSnapshot, type StoreOp
 export { createEmptyWall, DEFAULT_ROWS, DEFAULT_COLS, DEFAULT_BLOCK_SIZE_INCHES, MAX_WALL_SIDE } from './wall';
 export { OPERATIONS, OPERATION_NAMES, type OperationName, type UndoPolicy } from './operations';
 export { HISTORY_LIMIT } from './history';
+export { programIds, createIdSource, type IdSource } from './ids';
 export { setDesktopHostCheck, resolveScope } from './environment';
 export { useAutoSave, AUTOSAVE_DELAY_MS } from './autosave';
 export { saveCurrentDesign, loadCurrentDesign, toFabricMeta } from './device/current-design';

@@ -358,12 +358,30 @@ describe('appliqué', () => {
   const s = designState(wallWith([], 4, 4, { applique: [piece('p1', 1), piece('p2', 5), piece('p3', 2)] }));
   const z = (st: DesignState) => present(st.wall.applique, 'an applique list').map((p) => p.zIndex);
 
-  it('reorderApplique swaps zIndex with the list neighbour and never reorders the list', () => {
-    expect(z(run('reorderApplique', s, 'p1', 'up'))).toEqual([5, 1, 2]);
-    expect(z(run('reorderApplique', s, 'p3', 'down'))).toEqual([1, 2, 5]);
-    expect(run('reorderApplique', s, 'p3', 'up')).toBe(s);
+  it('reorderApplique exchanges zIndex with the neighbour in drawing order and never reorders the list', () => {
+    // Drawn bottom to top: p1 (1), p3 (2), p2 (5).
+    expect(z(run('reorderApplique', s, 'p1', 'up'))).toEqual([2, 5, 1]);
+    expect(z(run('reorderApplique', s, 'p2', 'down'))).toEqual([1, 2, 5]);
+    expect(z(run('reorderApplique', s, 'p3', 'down'))).toEqual([2, 5, 1]);
+    expect(run('reorderApplique', s, 'p2', 'up')).toBe(s);
     expect(run('reorderApplique', s, 'p1', 'down')).toBe(s);
     expect(run('reorderApplique', s, 'nope', 'up')).toBe(s);
+    expect(run('reorderApplique', s, 'p1', 'sideways')).toBe(s);
+    expect(run('reorderApplique', s, 'p1', 'up').wall.applique?.map((p) => p.id)).toEqual(['p1', 'p2', 'p3']);
+  });
+
+  it('reorderApplique moves a piece one place even through equal zIndex values', () => {
+    const tied = designState(wallWith([], 4, 4, { applique: [piece('a', 0), piece('b', 0), piece('c', 0)] }));
+    const order = (st: DesignState) =>
+      (st.wall.applique ?? [])
+        .map((p, i) => ({ id: p.id, z: p.zIndex, i }))
+        .sort((p, q) => p.z - q.z || p.i - q.i)
+        .map((p) => p.id);
+    const up = run('reorderApplique', tied, 'a', 'up');
+    expect(order(up)).toEqual(['b', 'a', 'c']);
+    expect(order(run('reorderApplique', up, 'a', 'up'))).toEqual(['b', 'c', 'a']);
+    expect(order(run('reorderApplique', tied, 'c', 'down'))).toEqual(['a', 'c', 'b']);
+    expect(up.wall.applique?.map((p) => p.id)).toEqual(['a', 'b', 'c']);
   });
 
   it('add, update and remove work on the list by id', () => {

@@ -123,14 +123,43 @@ export function removeApplique(s: DesignState, _ctx: OpContext, id: string): Des
   );
 }
 
-/** Swaps stacking order with the list neighbour: "up" the next piece, "down" the previous one. */
+/**
+ * Moves a piece one place in the order the pieces are drawn (by `zIndex`, list order breaking
+ * ties): "up" exchanges it with the piece drawn just above it, "down" with the one just below.
+ * Equal `zIndex` values cannot be exchanged to any effect, so then the whole stack is numbered
+ * afresh in its new order. The list itself keeps its order.
+ */
 export function reorderApplique(s: DesignState, _ctx: OpContext, id: string, direction: string): DesignState {
   const pieces = s.wall.applique ?? [];
-  const i = pieces.findIndex((p) => p.id === id);
-  const j = direction === 'up' ? i + 1 : direction === 'down' ? i - 1 : -1;
-  if (i < 0 || j < 0 || j >= pieces.length) return s;
-  const next = pieces.slice();
-  next[i] = { ...pieces[i], zIndex: pieces[j].zIndex };
-  next[j] = { ...pieces[j], zIndex: pieces[i].zIndex };
-  return set(s, 'applique', next);
+  const order = drawOrder(pieces);
+  const at = order.findIndex((p) => p.id === id);
+  const to = direction === 'up' ? at + 1 : direction === 'down' ? at - 1 : -1;
+  if (at < 0 || to < 0 || to >= order.length) return s;
+  const a = order[at];
+  const b = order[to];
+  if (a.zIndex !== b.zIndex) {
+    const swapped = new Map([
+      [a, b.zIndex],
+      [b, a.zIndex],
+    ]);
+    return set(
+      s,
+      'applique',
+      pieces.map((p) => (swapped.has(p) ? { ...p, zIndex: swapped.get(p) as number } : p)),
+    );
+  }
+  const moved = order.slice();
+  moved[at] = b;
+  moved[to] = a;
+  const rank = new Map(moved.map((p, i) => [p, i]));
+  return set(
+    s,
+    'applique',
+    pieces.map((p) => (p.zIndex === rank.get(p) ? p : { ...p, zIndex: rank.get(p) as number })),
+  );
+}
+
+/** The pieces bottom to top: ascending `zIndex`, list order among equals (a stable sort). */
+export function drawOrder<T extends { zIndex: number }>(pieces: readonly T[]): T[] {
+  return pieces.slice().sort((p, q) => p.zIndex - q.zIndex);
 }

@@ -131,6 +131,13 @@ describe('restoreWall', () => {
     ['a piece with an endless width', withPiece({ width: Number.POSITIVE_INFINITY }), 'wall.applique[0].width'],
     ['a piece without a path', withPiece({ svgPath: null }), 'wall.applique[0].svgPath'],
     ['a null piece', { ...good(), applique: [null] }, 'wall.applique[0] is not a record'],
+    ['a piece without a shape id', withPiece({ shapeId: undefined }), 'wall.applique[0].shapeId must be text'],
+    ['a piece with a name as a number', withPiece({ name: 7 }), 'wall.applique[0].name must be text'],
+    ['a piece with a fabric as a record', withPiece({ fabricId: {} }), 'wall.applique[0].fabricId'],
+    ['a piece without a fabric entry', withPiece({ fabricId: undefined }), 'wall.applique[0].fabricId'],
+    ['a piece with a turn as text', withPiece({ rotation: '90' }), 'wall.applique[0].rotation must be a number'],
+    ['a piece with no stacking place', withPiece({ zIndex: Number.NaN }), 'wall.applique[0].zIndex must be a number'],
+    ['a piece with an id as a number', withPiece({ id: 3 }), 'wall.applique[0].id must be text'],
     [
       'a sashing width as text',
       { ...good(), sashing: { enabled: true, widthInches: '2' } },

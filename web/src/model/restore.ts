@@ -89,16 +89,20 @@ const REGION: Check[] = [
   ['defaultColor', isStr, 'text', 'optional'],
 ];
 
+// The overlay draws every field of a piece: its path or letter, its name as a title, its fabric,
+// and its box from four numbers; one malformed piece would break the overlay at every start.
 const PIECE: Check[] = [
   ['id', isStr, 'text', 'required'],
+  ['shapeId', isStr, 'text', 'required'],
   ['svgPath', isStr, 'text', 'required'],
-  ['fabricId', isIdOrNull, 'a fabric id or null', 'optional'],
+  ['name', isStr, 'text', 'required'],
+  ['fabricId', isIdOrNull, 'a fabric id or null', 'required'],
   ['x', isNum, 'a number', 'required'],
   ['y', isNum, 'a number', 'required'],
   ['width', isNum, 'a number', 'required'],
   ['height', isNum, 'a number', 'required'],
-  ['rotation', isNum, 'a number', 'optional'],
-  ['zIndex', isNum, 'a number', 'optional'],
+  ['rotation', isNum, 'a number', 'required'],
+  ['zIndex', isNum, 'a number', 'required'],
 ];
 
 // Sashing and borders are sized from their widths and painted with their fabrics.

@@ -40,6 +40,7 @@ import type { FinishAction } from './layout/finish-tools';
 import { ToolLayer } from './ToolLayer';
 import { Tool } from './tools/Tool';
 import { WallView } from './WallView';
+import { AppliqueLayer, AppliquePanel } from './applique';
 import { RootBoundary } from './RootBoundary';
 import { BlockPicker } from '../catalogue';
 import { blockPickerProps } from './block-picker-props';
@@ -178,6 +179,7 @@ export function App() {
       />
     ) : (
       <>
+        <AppliquePanel store={store} />
         {fabricPrompts}
         {fabricArea.tools}
         {fabricArea.library}
@@ -260,6 +262,7 @@ export function App() {
               selectedTemplateId={ui.selectedTemplateId}
               handlers={handlers}
             />
+            {ui.activeMode === 'applique' && <AppliqueLayer store={store} wallBox={ui.wallBox} />}
           </ZoomableCenter>
         </div>
         <ToolLayer

@@ -22,3 +22,11 @@ export {
   type RegionFill,
   type Matrix,
 } from './quilt-plan';
+export { AppliqueOverlay, type AppliqueOverlayProps, type ReorderDirection } from './applique/AppliqueOverlay';
+export { AppliqueShapePanel, type AppliqueShapePanelProps } from './applique/AppliqueShapePanel';
+export {
+  APPLIQUE_SHAPES,
+  APPLIQUE_CATEGORIES,
+  type AppliqueShape,
+  type AppliqueCategory,
+} from './applique/shapes';
