@@ -24,7 +24,9 @@ function slantedLines(count: number) {
     const a = next();
     const b = next();
     const horizontal = i % 2 === 0;
-    const [x1, y1, x2, y2] = horizontal ? [0, a, 300, b === a ? (b + 25) % 300 : b] : [a, 0, b === a ? (b + 25) % 300 : b, 300];
+    const [x1, y1, x2, y2] = horizontal
+      ? [0, a, 300, b === a ? (b + 25) % 300 : b]
+      : [a, 0, b === a ? (b + 25) % 300 : b, 300];
     lines.push({ id: `slant-${i}`, x1, y1, x2, y2 });
   }
   return lines;
@@ -51,7 +53,13 @@ const root = createRoot(host);
 const noop = () => {};
 
 (window as unknown as { __designerBench: unknown }).__designerBench = {
-  info: () => ({ lines: board.length, pieces: pieces.length, largest: largest.name, largestPieces: largest.regions.length, cells: cells.length }),
+  info: () => ({
+    lines: board.length,
+    pieces: pieces.length,
+    largest: largest.name,
+    largestPieces: largest.regions.length,
+    cells: cells.length,
+  }),
   preview: () => timed(() => findDesignerRegions(board)),
   sewingOrderLargest: () => timed(() => computeSewingOrder(largest.regions)),
   sewingOrderCells: () => timed(() => computeSewingOrder(cells)),

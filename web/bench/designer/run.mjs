@@ -57,11 +57,15 @@ try {
     const times = [];
     for (let i = 0; i < RUNS; i++) times.push(await page.evaluate((f) => window.__designerBench[f](), fn));
     if (budget !== null && median(times) > budget) failed = true;
-    console.log(`| ${name} | ${ms(median(times))} | ${ms(Math.max(...times))} | ${budget === null ? '-' : `${budget} ms`} |`);
+    console.log(
+      `| ${name} | ${ms(median(times))} | ${ms(Math.max(...times))} | ${budget === null ? '-' : `${budget} ms`} |`,
+    );
   }
   const moves = await drawingMoves(page);
   if (median(moves) > 16) failed = true;
-  console.log(`| designer: pointer move while drawing, to the next frame | ${ms(median(moves))} | ${ms(Math.max(...moves))} | 16 ms |`);
+  console.log(
+    `| designer: pointer move while drawing, to the next frame | ${ms(median(moves))} | ${ms(Math.max(...moves))} | 16 ms |`,
+  );
 } finally {
   await browser.close();
   stopPageServer(server);
