@@ -4,3 +4,6 @@ export { CLOUD_DATA_HOSTS } from './endpoints';
 export { useAuth, type Auth } from './use-auth';
 export { useCloudProjects } from './use-cloud-projects';
 export { deviceProjects, deviceProjectsAvailable } from './device-projects';
+export { asCollabId, asShareId, generateCollabId, COLLAB_ALPHABET } from './ids';
+export { useShareLinks } from './use-share-links';
+export { copyToClipboard, copyWithFallback } from './clipboard';

@@ -67,3 +67,18 @@ export interface AccountPanelProps {
   /** Asks a yes-or-no question; true only for yes. */
   ask(question: string): Promise<boolean>;
 }
+
+/** A shared design as a share link loads it. */
+export interface SharedDesign {
+  wall: Wall;
+  fabrics: Fabric[];
+  title: string;
+  authorName: string;
+}
+
+export interface ShareLinks {
+  createShare(title: string, wall: Wall, fabrics: Fabric[]): Promise<string | null>;
+  loadSharedDesign(shareId: string): Promise<SharedDesign | null>;
+  sharing: boolean;
+  loading: boolean;
+}

@@ -2,11 +2,11 @@
 // interface state, and composes the page from them: the wall, the side panels and the tools get
 // the design, the store's operations and the interface actions.
 import { Suspense, useRef } from 'react';
-import { createEmptyWall, useWallStore, type Fabric, type Wall } from '../model';
+import { createEmptyWall, useWallStoreWithLoad, type Fabric, type Wall } from '../model';
 import { useExports, useProjectFile } from '../sewing';
 import { isDesktopHost } from '../host';
 import type { StudioTab } from '../blocks';
-import { useAuth, useCloudProjects } from '../cloud';
+import { useAuth, useCloudProjects, useShareLinks } from '../cloud';
 import { accountPanelProps } from './account';
 import { useSignInScope } from './sign-in-scope';
 import { canOpen, useDialogs, type DialogName } from './dialogs';
@@ -45,6 +45,8 @@ import { BlockPicker } from '../catalogue';
 import { blockPickerProps } from './block-picker-props';
 import { useFabricArea } from './fabric-area';
 import { UpdateBanner } from './update/UpdateBanner';
+import { useStartLinks } from './use-start-links';
+import { SharedBanners } from './layout/SharedBanners';
 
 /** What would open or run nothing in this build; fixed for the page's life. */
 const UNAVAILABLE_FINISH_ACTIONS = unavailableFinishActions(canOpen);
@@ -53,8 +55,12 @@ export function App() {
   const account = useAuth();
   const desktop = isDesktopHost();
   const design = useRef<() => { wall: Wall; fabrics: Fabric[] }>(() => ({ wall: createEmptyWall(), fabrics: [] }));
-  const store = useWallStore(useSignInScope(account.user, () => design.current(), desktop));
+  const scope = useSignInScope(account.user, () => design.current(), desktop);
+  const { store, loadedScope } = useWallStoreWithLoad(scope);
   design.current = () => ({ wall: store.wall, fabrics: store.fabrics });
+  const shares = useShareLinks(account.user);
+  const designReady = !account.loading && scope === (account.user?.uid ?? null) && loadedScope === scope;
+  const startLinks = useStartLinks({ shares, store, designReady });
   const cloudSync = useCloudProjects(account.user);
   const dialogs = useDialogs();
   const projectFile = useProjectFile();
@@ -251,6 +257,13 @@ export function App() {
             onCancelPlacement={() => act.chooseTemplate(null)}
             wallBox={ui.wallBox}
             onWallBox={act.setWallBox}
+            banners={
+              <SharedBanners
+                loading={shares.loading}
+                banner={startLinks.sharedBanner}
+                onDismiss={startLinks.dismissBanner}
+              />
+            }
           >
             <WallView
               store={store}
@@ -269,6 +282,7 @@ export function App() {
           onSignIn={openAccount}
           onContinueWithoutSaving={prompts.dismissHint}
           account={accountPanelProps(account, dialogs.closer('account'))}
+          shares={shares}
         />
       </div>
     </RootBoundary>

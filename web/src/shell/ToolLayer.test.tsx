@@ -32,6 +32,7 @@ async function renderLayer(open: DialogName[]) {
       chooseTemplate={() => {}}
       onDesignMode={() => {}}
       account={{} as AccountPanelProps}
+      shares={{ createShare: async () => null, loadSharedDesign: async () => null, sharing: false, loading: false }}
     />,
   );
 }

@@ -8,7 +8,7 @@ import type { BlockTemplate, RegionFabricMap, RegionImage, WallStore } from '../
 import { BLOCK_TEMPLATES } from '../catalogue';
 import { ShoppingList } from '../sewing';
 import type { StudioTab } from '../blocks';
-import type { AccountPanelProps } from '../cloud';
+import type { AccountPanelProps, ShareLinks } from '../cloud';
 import { DialogFrame } from '../ui';
 import { canOpen, type Dialogs } from './dialogs';
 import { applyMosaic, applyQuiltMath, saveToolBlock } from './tool-results';
@@ -27,6 +27,7 @@ interface ToolLayerProps {
   onContinueWithoutSaving?: () => void;
   /** The account window's props. */
   account: AccountPanelProps;
+  shares: ShareLinks;
 }
 
 export function ToolLayer(props: ToolLayerProps) {
@@ -200,6 +201,8 @@ export function ToolLayer(props: ToolLayerProps) {
         dialogs={dialogs}
         onSignIn={props.onSignIn}
         onContinueWithoutSaving={props.onContinueWithoutSaving}
+        shares={props.shares}
+        signedIn={!!account.user}
       />
       {/* colour palette explorer, share link, help, start and join collaboration, unsaved-work
           warning, cloud-backup prompt, share block */}

@@ -50,6 +50,7 @@ export const MAIN_MODULE_DIALOGS: ReadonlySet<DialogName> = new Set<DialogName>(
   'shoppingList',
   'starterTemplates',
   'snapshots',
+  'shareLink',
   'help',
   'unsavedWarning',
   'cloudPrompt',
