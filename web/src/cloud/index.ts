@@ -6,4 +6,5 @@ export { useCloudProjects } from './use-cloud-projects';
 export { deviceProjects, deviceProjectsAvailable } from './device-projects';
 export { asCollabId, asShareId, generateCollabId, COLLAB_ALPHABET } from './ids';
 export { useShareLinks } from './use-share-links';
+export { useCommunity } from './use-community';
 export { copyToClipboard, copyWithFallback } from './clipboard';

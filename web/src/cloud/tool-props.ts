@@ -1,6 +1,6 @@
 // What the shell hands to the cloud room's lazily loaded tools, and the signed-in user as every
 // room sees it. Kept apart from the tool modules so the shell names them without loading them.
-import type { Fabric, ProjectState, ProjectSummary, Wall } from '../model';
+import type { BlockTemplate, Fabric, ProjectState, ProjectSummary, Wall } from '../model';
 
 /** Opaque handles of the cloud SDK, passed back to it untouched. */
 export interface Verifier {
@@ -81,4 +81,57 @@ export interface ShareLinks {
   loadSharedDesign(shareId: string): Promise<SharedDesign | null>;
   sharing: boolean;
   loading: boolean;
+}
+
+interface CommunityRecord {
+  id: string;
+  authorUid: string;
+  authorName: string;
+  description: string;
+  tags: string[];
+  publishedAt: number;
+  likes: number;
+}
+
+export interface CommunityBlock extends CommunityRecord {
+  template: BlockTemplate;
+}
+
+export interface CommunityDesign extends CommunityRecord {
+  name: string;
+  wall: Wall;
+  fabricCount: number;
+}
+
+export interface Community {
+  blocks: CommunityBlock[];
+  designs: CommunityDesign[];
+  loading: boolean;
+  hasMoreBlocks: boolean;
+  hasMoreDesigns: boolean;
+  searchBlocks(tag?: string, append?: boolean): Promise<void>;
+  searchDesigns(tag?: string, append?: boolean): Promise<void>;
+  /** The signed-in user's own records ("My Shares"), newest first. */
+  searchMine(kind: 'blocks' | 'designs'): Promise<void>;
+  publishBlock(template: BlockTemplate, description: string, tags: string[]): Promise<string | null>;
+  publishDesign(
+    name: string,
+    description: string,
+    wall: Wall,
+    fabricCount: number,
+    tags: string[],
+  ): Promise<string | null>;
+  deleteBlock(id: string): Promise<void>;
+  deleteDesign(id: string): Promise<void>;
+}
+
+export interface CommunityPanelProps {
+  user: AuthUser | null;
+  onClose(): void;
+  onImportBlock(template: BlockTemplate): void;
+  onImportDesign(wall: Wall): void;
+  customTemplates: BlockTemplate[];
+  wall: Wall;
+  fabricCount: number;
+  onSignInPrompt(): void;
 }

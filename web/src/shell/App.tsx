@@ -1,8 +1,8 @@
 // The one root of the web UI: it creates the design store for the current user scope and the
 // interface state, and composes the page from them: the wall, the side panels and the tools get
 // the design, the store's operations and the interface actions.
-import { Suspense, useRef } from 'react';
-import { createEmptyWall, useWallStoreWithLoad, type Fabric, type Wall } from '../model';
+import { Suspense, useRef, useState } from 'react';
+import { createEmptyWall, useWallStoreWithLoad, type BlockTemplate, type Fabric, type Wall } from '../model';
 import { useExports, useProjectFile } from '../sewing';
 import { isDesktopHost } from '../host';
 import type { StudioTab } from '../blocks';
@@ -61,6 +61,7 @@ export function App() {
   const shares = useShareLinks(account.user);
   const designReady = !account.loading && scope === (account.user?.uid ?? null) && loadedScope === scope;
   const startLinks = useStartLinks({ shares, store, designReady });
+  const [shareBlock, setShareBlock] = useState<BlockTemplate | null>(null);
   const cloudSync = useCloudProjects(account.user);
   const dialogs = useDialogs();
   const projectFile = useProjectFile();
@@ -143,7 +144,7 @@ export function App() {
               selectedTemplateId: ui.selectedTemplateId,
               chooseTemplate: act.chooseTemplate,
               search: ui.search,
-              onShareBlock: account.user ? undefined : openAccount && (() => openAccount()),
+              onShareBlock: account.user ? setShareBlock : openAccount && (() => openAccount()),
             })}
           />
         }
@@ -283,6 +284,8 @@ export function App() {
           onContinueWithoutSaving={prompts.dismissHint}
           account={accountPanelProps(account, dialogs.closer('account'))}
           shares={shares}
+          shareBlock={account.user ? shareBlock : null}
+          onShareBlockClose={() => setShareBlock(null)}
         />
       </div>
     </RootBoundary>
