@@ -8,3 +8,7 @@ export { asCollabId, asShareId, generateCollabId, COLLAB_ALPHABET } from './ids'
 export { useShareLinks } from './use-share-links';
 export { useCommunity } from './use-community';
 export { copyToClipboard, copyWithFallback } from './clipboard';
+export { useCollaboration } from './use-collaboration';
+export { CollabBar } from './collab-ui/CollabBar';
+export { StartCollabDialog, JoinCollabDialog } from './collab-ui/CollabDialogs';
+export { CollabCursors } from './collab-ui/CollabCursors';

@@ -135,3 +135,53 @@ export interface CommunityPanelProps {
   fabricCount: number;
   onSignInPrompt(): void;
 }
+
+export type CollabRole = 'owner' | 'collaborator';
+
+export interface CollabSession {
+  collabId: string;
+  ownerId: string;
+  ownerName: string;
+  projectName: string;
+  createdAt: number;
+  active: boolean;
+  wall: Wall;
+  fabrics: Fabric[];
+  collaboratorId?: string | null;
+  collaboratorName?: string | null;
+}
+
+export interface CollabCursor {
+  userId: string;
+  displayName: string;
+  color: string;
+  row: number;
+  col: number;
+  lastSeen: number;
+}
+
+/** A design the partner wrote, checked and with its images ready to draw; `version` counts them. */
+export interface RemoteDesign {
+  wall: Wall;
+  fabrics: Fabric[];
+  version: number;
+}
+
+export interface CollabApi {
+  collabId: string | null;
+  isOwner: boolean;
+  session: CollabSession | null;
+  remoteCursors: CollabCursor[];
+  error: string | null;
+  shareUrl: string | null;
+  /** The partner's latest design (never this side's own writes coming back). */
+  remoteDesign: RemoteDesign | null;
+  /** Set while this side's latest design could not be written. */
+  writeError: string | null;
+  createSession(projectName: string, wall: Wall, fabrics: Fabric[]): Promise<string | null>;
+  joinSession(collabId: string): Promise<boolean>;
+  pushState(wall: Wall, fabrics: Fabric[]): void;
+  updateCursor(row: number, col: number): void;
+  endSession(): Promise<void>;
+  leaveSession(): Promise<void>;
+}

@@ -6,7 +6,7 @@ import { createEmptyWall, useWallStoreWithLoad, type BlockTemplate, type Fabric,
 import { useExports, useProjectFile } from '../sewing';
 import { isDesktopHost } from '../host';
 import type { StudioTab } from '../blocks';
-import { useAuth, useCloudProjects, useShareLinks } from '../cloud';
+import { CollabBar, useAuth, useCloudProjects, useCollaboration, useShareLinks } from '../cloud';
 import { accountPanelProps } from './account';
 import { useSignInScope } from './sign-in-scope';
 import { canOpen, useDialogs, type DialogName } from './dialogs';
@@ -47,6 +47,7 @@ import { useFabricArea } from './fabric-area';
 import { UpdateBanner } from './update/UpdateBanner';
 import { useStartLinks } from './use-start-links';
 import { SharedBanners } from './layout/SharedBanners';
+import { CollabLayer, useCollabWiring } from './collab-wiring';
 
 /** What would open or run nothing in this build; fixed for the page's life. */
 const UNAVAILABLE_FINISH_ACTIONS = unavailableFinishActions(canOpen);
@@ -62,6 +63,9 @@ export function App() {
   const designReady = !account.loading && scope === (account.user?.uid ?? null) && loadedScope === scope;
   const startLinks = useStartLinks({ shares, store, designReady });
   const [shareBlock, setShareBlock] = useState<BlockTemplate | null>(null);
+  // Live collaboration runs in a browser only: the desktop host's page has no address to share.
+  const collab = useCollaboration(desktop ? null : account.user);
+  useCollabWiring(collab, store);
   const cloudSync = useCloudProjects(account.user);
   const dialogs = useDialogs();
   const projectFile = useProjectFile();
@@ -196,7 +200,7 @@ export function App() {
         <StorageNotice />
         <AppHeader
           account={account}
-          canCollaborate={!desktop && account.user !== null}
+          canCollaborate={!desktop && account.user !== null && !collab.collabId}
           projectManager={
             <Suspense fallback={null}>
               <Tool
@@ -221,6 +225,7 @@ export function App() {
           onOpenHelp={opener('help')}
           onOpenAccount={openAccount}
         />
+        <CollabBar collab={collab} />
         <Toolbar
           activeMode={ui.activeMode}
           onModeChange={changeMode}
@@ -266,6 +271,7 @@ export function App() {
               />
             }
           >
+            <CollabLayer collab={collab} rows={wall.rows} cols={wall.cols} />
             <WallView
               store={store}
               mode={ui.activeMode}
@@ -286,6 +292,13 @@ export function App() {
           shares={shares}
           shareBlock={account.user ? shareBlock : null}
           onShareBlockClose={() => setShareBlock(null)}
+          collab={{
+            collab,
+            user: account.user,
+            pendingCollabId: startLinks.pendingCollabId,
+            setPendingCollabId: startLinks.setPendingCollabId,
+            onSignIn: () => dialogs.open('account'),
+          }}
         />
       </div>
     </RootBoundary>

@@ -16,6 +16,7 @@ import { Tool } from './tools/Tool';
 import { hasTool } from './tools/registry';
 import { ShellDialogs } from './panels/ShellDialogs';
 import { ShareBlockDialog } from './panels/ShareBlockDialog';
+import { CollabWindows, type CollabWindowsProps } from './collab-wiring';
 
 interface ToolLayerProps {
   store: WallStore;
@@ -32,6 +33,8 @@ interface ToolLayerProps {
   /** The block the picker's share action chose, while its dialog is open. */
   shareBlock?: BlockTemplate | null;
   onShareBlockClose?: () => void;
+  /** The session and the pending join, for the start and join windows. */
+  collab: Omit<CollabWindowsProps, 'store' | 'startOpen' | 'onCloseStart'>;
 }
 
 export function ToolLayer(props: ToolLayerProps) {
@@ -50,6 +53,13 @@ export function ToolLayer(props: ToolLayerProps) {
 
   return (
     <>
+      {/* Drawn before the account window, which must come up above a signed-out join. */}
+      <CollabWindows
+        {...props.collab}
+        store={store}
+        startOpen={flags.startCollab}
+        onCloseStart={closer('startCollab')}
+      />
       <Suspense fallback={null}>
         {flags.blockDesigner && (
           <Tool

@@ -53,6 +53,7 @@ export const MAIN_MODULE_DIALOGS: ReadonlySet<DialogName> = new Set<DialogName>(
   'snapshots',
   'shareLink',
   'help',
+  'startCollab',
   'unsavedWarning',
   'cloudPrompt',
 ]);
