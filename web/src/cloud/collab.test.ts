@@ -2,7 +2,13 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { createEmptyWall } from '../model';
 import { createCollab, endCollab, joinCollab, leaveCollab, pushCollab } from './collab';
 import { newImageCache } from './collab-images';
-import { isPartnerDesign, newPointerMemory, newSessionMemory, pointerAfterReport, pointerExpired } from './collab-listeners';
+import {
+  isPartnerDesign,
+  newPointerMemory,
+  newSessionMemory,
+  pointerAfterReport,
+  pointerExpired,
+} from './collab-listeners';
 import { JOIN_TEXTS, pairKey } from './collab-records';
 import { cursorPlace } from './collab-ui/CollabCursors';
 import { createFakeGateway, testUser } from './gateway-fake';
@@ -18,7 +24,14 @@ afterEach(() => vi.restoreAllMocks());
 async function started() {
   const gw = createFakeGateway();
   const cache = newImageCache();
-  const made = await createCollab(gw, ann, 'Current Design', createEmptyWall(), [{ id: 'f1', name: 'Navy', imageUrl: PNG }], cache);
+  const made = await createCollab(
+    gw,
+    ann,
+    'Current Design',
+    createEmptyWall(),
+    [{ id: 'f1', name: 'Navy', imageUrl: PNG }],
+    cache,
+  );
   if (!made.ok) throw new Error(made.error);
   return { gw, cache, id: made.value.collabId, path: `collabs/${made.value.collabId}` };
 }
@@ -27,7 +40,16 @@ describe('creating and joining', () => {
   it('the record holds the fields in order and the image only as a stored address', async () => {
     const { gw, path, id } = await started();
     const rec = gw.shared.get(path) as CollabSession;
-    expect(Object.keys(rec)).toEqual(['collabId', 'ownerId', 'ownerName', 'projectName', 'createdAt', 'active', 'wall', 'fabrics']);
+    expect(Object.keys(rec)).toEqual([
+      'collabId',
+      'ownerId',
+      'ownerName',
+      'projectName',
+      'createdAt',
+      'active',
+      'wall',
+      'fabrics',
+    ]);
     expect(rec.collabId).toBe(id);
     expect(rec.fabrics[0].imageUrl).toBe(`https://storage.test/${encodeURIComponent(`collabs/${id}/f1`)}`);
     expect(JSON.stringify(rec)).not.toContain('base64');
@@ -88,7 +110,14 @@ describe('pointers', () => {
   it('a first report written 11 s ago is not shown; a new one is, until 10 s after its arrival', () => {
     const memory = newPointerMemory();
     const now = 100_000;
-    const rec = (lastSeen: number) => ({ userId: 'b', displayName: 'Bob Smith', color: '#4a90d9', row: 1, col: 2, lastSeen });
+    const rec = (lastSeen: number) => ({
+      userId: 'b',
+      displayName: 'Bob Smith',
+      color: '#4a90d9',
+      row: 1,
+      col: 2,
+      lastSeen,
+    });
     expect(pointerAfterReport(memory, rec(now - 11_000), now)).toEqual([]);
     expect(pointerAfterReport(memory, rec(now - 11_000), now)).toBeUndefined();
     // Another machine's clock: the age counts from here.
@@ -99,10 +128,16 @@ describe('pointers', () => {
   });
 
   it.each([
-    [{ row: 4, col: 2 }, { top: 100, left: 50 }],
+    [
+      { row: 4, col: 2 },
+      { top: 100, left: 50 },
+    ],
     [{ row: 4.1, col: 2 }, null],
     [{ row: -0.1, col: 0 }, null],
-    [{ row: 0, col: 0 }, { top: 0, left: 0 }],
+    [
+      { row: 0, col: 0 },
+      { top: 0, left: 0 },
+    ],
   ])('a pointer at %j on a 4 x 4 wall', (at, place) => {
     expect(cursorPlace(at, 4, 4)).toEqual(place);
   });

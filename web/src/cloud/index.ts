@@ -12,3 +12,5 @@ export { useCollaboration } from './use-collaboration';
 export { CollabBar } from './collab-ui/CollabBar';
 export { StartCollabDialog, JoinCollabDialog } from './collab-ui/CollabDialogs';
 export { CollabCursors } from './collab-ui/CollabCursors';
+export { useDrivePicker, type DrivePicker } from './drive/use-drive-picker';
+export type { PickedPhoto } from './drive/drive-import';
