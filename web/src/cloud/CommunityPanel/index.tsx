@@ -52,7 +52,8 @@ export function CommunityPanel(props: CommunityPanelProps) {
   const publish = async () => {
     if (!user) return;
     const tags = tagsFromText(draft.tags, category);
-    const chosen = props.customTemplates.find((t) => t.id === draft.blockId);
+    // The form keeps what was typed across tabs, so the tab decides what is published.
+    const chosen = tab === 'blocks' ? props.customTemplates.find((t) => t.id === draft.blockId) : undefined;
     if (tab === 'blocks' && !chosen) return;
     setPublishing(true);
     const id = chosen
