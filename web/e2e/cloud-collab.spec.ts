@@ -3,32 +3,9 @@
 // flow both ways with undo intact; a third user is refused; the guest leaves; End Session
 // removes the documents and the old link says not found. "collab" beside "share" opens only the
 // join dialog.
-import type { Browser, Page } from '@playwright/test';
-import { createUser, expect, freshEmail, readDoc, test, useStack } from './fixtures/cloud';
-
-const PASSWORD = 'quilt1234';
-
-async function signInThroughPanel(page: Page, email: string) {
-  const panel = page.getByRole('dialog', { name: /Sign In|Your Account/ });
-  await panel.getByPlaceholder('Email address').fill(email);
-  await panel.getByPlaceholder('Password', { exact: true }).fill(PASSWORD);
-  await panel.locator('.account-submit').click();
-  await expect(panel.locator('h2')).toHaveText('Your Account');
-  await panel.getByRole('button', { name: 'Close' }).click();
-}
-
-async function person(browser: Browser, name: string, signedIn: boolean, path = '/') {
-  const page = await (await browser.newContext()).newPage();
-  await useStack(page);
-  const email = freshEmail(name.toLowerCase());
-  await createUser(email, PASSWORD, name);
-  await page.goto(path);
-  if (signedIn) {
-    await page.locator('.auth-section button').click();
-    await signInThroughPanel(page, email);
-  }
-  return { page, email };
-}
+import type { Page } from '@playwright/test';
+import { expect, readDoc, test } from './fixtures/cloud';
+import { person, signInThroughPanel } from './fixtures/cloud-steps';
 
 const rows = (page: Page) =>
   page

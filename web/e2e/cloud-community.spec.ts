@@ -2,41 +2,20 @@
 // the block picker and from the panel, and the design; the other finds them by chip and typed
 // tag, adds the block, uses the layout and sees no Remove on them; Load More continues a tag search.
 import type { Browser, Page } from '@playwright/test';
-import { createUser, expect, freshEmail, test, useStack } from './fixtures/cloud';
+import { expect, test } from './fixtures/cloud';
+import { openFile, person, stackPage } from './fixtures/cloud-steps';
 import { yardageWall } from './sewing-fixtures';
 
-const PASSWORD = 'quilt1234';
 const PROJECT = 'demo-tessaline';
 const design = (rows: number) =>
   JSON.stringify({ version: 1, wall: { ...yardageWall, rows }, fabrics: [{ id: 'navy', name: 'Navy' }], savedAt: 1 });
 
-async function openFile(page: Page, content: string) {
-  await page.getByRole('tab', { name: 'Finish' }).click();
-  const chooser = page.waitForEvent('filechooser');
-  await page.getByRole('button', { name: 'Open File' }).click();
-  await (await chooser).setFiles({ name: 'd.tessaline', mimeType: 'application/json', buffer: Buffer.from(content) });
+async function openDesign(page: Page, content: string) {
+  await openFile(page, content);
   await page.getByRole('tab', { name: 'Design' }).click();
 }
 
-async function signIn(page: Page, email: string) {
-  await page.locator('.auth-section button').click();
-  const panel = page.getByRole('dialog');
-  await panel.getByPlaceholder('Email address').fill(email);
-  await panel.getByPlaceholder('Password', { exact: true }).fill(PASSWORD);
-  await panel.locator('.account-submit').click();
-  await expect(panel.locator('h2')).toHaveText('Your Account');
-  await panel.getByRole('button', { name: 'Close' }).click();
-}
-
-async function userPage(browser: Browser, label: string, name: string): Promise<Page> {
-  const page = await (await browser.newContext()).newPage();
-  await useStack(page);
-  const email = freshEmail(label);
-  await createUser(email, PASSWORD, name);
-  await page.goto('/');
-  await signIn(page, email);
-  return page;
-}
+const userPage = async (browser: Browser, _label: string, name: string) => (await person(browser, name, true)).page;
 
 /** Writes a block record past the rules, as seed data. */
 async function seedBlock(firestorePort: number, id: string, tag: string, publishedAt: number) {
@@ -50,7 +29,9 @@ async function seedBlock(firestorePort: number, id: string, tag: string, publish
         gridSize: { integerValue: '2' },
         defaultSizeInches: { integerValue: '12' },
         viewBox: s('0 0 100 100'),
-        regions: { arrayValue: { values: [{ mapValue: { fields: { id: s('a'), name: s('A'), path: s('M0 0H100V100Z') } } }] } },
+        regions: {
+          arrayValue: { values: [{ mapValue: { fields: { id: s('a'), name: s('A'), path: s('M0 0H100V100Z') } } }] },
+        },
       },
     },
   };
@@ -63,11 +44,14 @@ async function seedBlock(firestorePort: number, id: string, tag: string, publish
     publishedAt: { integerValue: String(publishedAt) },
     likes: { integerValue: '0' },
   };
-  await fetch(`http://127.0.0.1:${firestorePort}/v1/projects/${PROJECT}/databases/(default)/documents/communityBlocks/${id}`, {
-    method: 'PATCH',
-    headers: { Authorization: 'Bearer owner', 'content-type': 'application/json' },
-    body: JSON.stringify({ fields }),
-  });
+  await fetch(
+    `http://127.0.0.1:${firestorePort}/v1/projects/${PROJECT}/databases/(default)/documents/communityBlocks/${id}`,
+    {
+      method: 'PATCH',
+      headers: { Authorization: 'Bearer owner', 'content-type': 'application/json' },
+      body: JSON.stringify({ fields }),
+    },
+  );
 }
 
 const panel = (page: Page) => page.getByRole('dialog', { name: 'Community' });
@@ -77,7 +61,7 @@ test('publish a block and a design; another user finds, adds and uses them', asy
   test.slow();
   const tag = `t${Date.now().toString(36)}`;
   const ann = await userPage(browser, 'ann', 'Ann');
-  await openFile(ann, design(3));
+  await openDesign(ann, design(3));
 
   // From the block picker.
   await ann.locator('.block-card-custom').first().getByRole('button', { name: 'Share' }).click();
@@ -90,6 +74,10 @@ test('publish a block and a design; another user finds, adds and uses them', asy
 
   // The design, from the panel.
   await ann.getByRole('button', { name: 'Community' }).click();
+  // A block chosen in the block form and left with Cancel must not be what the design form publishes.
+  await panel(ann).getByRole('button', { name: 'Share Block' }).click();
+  await panel(ann).locator('.community-publish-block-item').first().click();
+  await panel(ann).getByRole('button', { name: 'Cancel' }).click();
   await panel(ann).getByRole('button', { name: 'Designs' }).click();
   await panel(ann).getByRole('button', { name: 'Share Design' }).click();
   await panel(ann).getByPlaceholder('Design name').fill('Barn');
@@ -133,8 +121,7 @@ test('publish a block and a design; another user finds, adds and uses them', asy
 test('Load More continues a tag search', async ({ browser, cloud }) => {
   const tag = `lm${Date.now().toString(36)}`;
   for (let i = 0; i < 21; i++) await seedBlock(cloud.firestore, `${tag}-${i}`, tag, 1000 + i);
-  const page = await (await browser.newContext()).newPage();
-  await useStack(page);
+  const page = await stackPage(browser);
   await page.goto('/');
   await page.getByRole('button', { name: 'Community' }).click();
   await panel(page).getByPlaceholder('Search blocks by tag...').fill(tag);

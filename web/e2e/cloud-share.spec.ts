@@ -1,14 +1,12 @@
 // Share links tried as users would, on the local cloud stack: a signed-in user shares a photo
 // design; someone signed out opens the link in another browser and gets the design with its
 // photos and the banner; malformed and unknown ids change nothing.
-import { readFile } from 'node:fs/promises';
-import type { Browser, Page } from '@playwright/test';
-import { createUser, expect, freshEmail, readDoc, test, useStack } from './fixtures/cloud';
+import { createUser, expect, freshEmail, readDoc, test } from './fixtures/cloud';
+import { openFile, PASSWORD, savedFile, signIn, stackPage } from './fixtures/cloud-steps';
 import { yardageWall } from './sewing-fixtures';
 
 const PNG =
   'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
-const PASSWORD = 'quilt1234';
 const photoDesign = JSON.stringify({
   version: 1,
   wall: { ...yardageWall, rows: 3 },
@@ -18,37 +16,6 @@ const photoDesign = JSON.stringify({
   ],
   savedAt: 1,
 });
-
-async function openFile(page: Page, content: string) {
-  await page.getByRole('tab', { name: 'Finish' }).click();
-  const chooser = page.waitForEvent('filechooser');
-  await page.getByRole('button', { name: 'Open File' }).click();
-  await (await chooser).setFiles({ name: 'photo.tessaline', mimeType: 'application/json', buffer: Buffer.from(content) });
-}
-
-async function savedFile(page: Page): Promise<{ wall: { rows: number }; fabrics: { id: string; name: string; imageDataUrl: string }[] }> {
-  await page.getByRole('tab', { name: 'Finish' }).click();
-  const download = page.waitForEvent('download');
-  await page.getByRole('button', { name: 'Save File' }).click();
-  return JSON.parse(await readFile(await (await download).path(), 'utf8'));
-}
-
-async function signIn(page: Page, email: string) {
-  await page.locator('.auth-section button').click();
-  const panel = page.getByRole('dialog');
-  await panel.getByPlaceholder('Email address').fill(email);
-  await panel.getByPlaceholder('Password', { exact: true }).fill(PASSWORD);
-  await panel.locator('.account-submit').click();
-  await expect(panel.locator('h2')).toHaveText('Your Account');
-  await panel.getByRole('button', { name: 'Close' }).click();
-}
-
-async function signedOutPage(browser: Browser): Promise<Page> {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  await useStack(page);
-  return page;
-}
 
 test('share a photo design and open the link signed out elsewhere', async ({ page, browser, cloud }) => {
   void cloud;
@@ -71,9 +38,10 @@ test('share a photo design and open the link signed out elsewhere', async ({ pag
   const shareId = new URL(link).searchParams.get('share') ?? '';
   expect(shareId).toMatch(/^[0-9a-f-]{36}$/);
   const stored = await readDoc(`shares/${shareId}`);
-  expect((stored?.fields as Record<string, { stringValue?: string }>).title.stringValue).toBe('Spring <Garden>');
+  const fields = (stored?.fields ?? {}) as Record<string, { stringValue?: string }>;
+  expect(fields.title?.stringValue).toBe('Spring <Garden>');
 
-  const other = await signedOutPage(browser);
+  const other = await stackPage(browser);
   await other.goto(`/?share=${shareId}`);
   const banner = other.locator('.shared-banner');
   await expect(banner).toContainText('Viewing shared design: Spring <Garden> by Bea', { timeout: 20_000 });

@@ -3,38 +3,20 @@
 // the community panel with its cards and both publish forms, the start and join windows, the
 // collaboration bar and the partner's pointer. Taken on purpose with SHOTS=1.
 import { fileURLToPath } from 'node:url';
-import type { Browser, Page } from '@playwright/test';
-import { createUser, expect, freshEmail, test, useStack } from './fixtures/cloud';
+import type { Page } from '@playwright/test';
+import { expect, test } from './fixtures/cloud';
+import { person, signInThroughPanel } from './fixtures/cloud-steps';
 import { yardageWall } from './sewing-fixtures';
 
 const OUT = fileURLToPath(new URL('../../docs/screenshots/', import.meta.url));
 test.skip(!process.env.SHOTS, 'screenshots are taken on purpose, with SHOTS=1');
-const PASSWORD = 'quilt1234';
 const PNG =
   'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
 
-const shot = (page: Page, name: string, width: number) => page.screenshot({ path: `${OUT}collab-${name}-${width}.png` });
-const click = (page: Page, name: string) => page.getByRole('button', { name, exact: true }).first().dispatchEvent('click');
-
-async function person(browser: Browser, width: number, name: string, signedIn: boolean, path = '/') {
-  const page = await (await browser.newContext({ viewport: { width, height: 900 } })).newPage();
-  await useStack(page);
-  const email = freshEmail(name.toLowerCase());
-  await createUser(email, PASSWORD, name);
-  await page.goto(path);
-  if (signedIn) await signIn(page, email);
-  return { page, email };
-}
-
-async function signIn(page: Page, email: string) {
-  await page.locator('.auth-section button').dispatchEvent('click');
-  const panel = page.getByRole('dialog', { name: /Sign In|Your Account/ });
-  await panel.getByPlaceholder('Email address').fill(email);
-  await panel.getByPlaceholder('Password', { exact: true }).fill(PASSWORD);
-  await panel.locator('.account-submit').click();
-  await expect(panel.locator('h2')).toHaveText('Your Account');
-  await panel.getByRole('button', { name: 'Close' }).click();
-}
+const shot = (page: Page, name: string, width: number) =>
+  page.screenshot({ path: `${OUT}collab-${name}-${width}.png` });
+const click = (page: Page, name: string) =>
+  page.getByRole('button', { name, exact: true }).first().dispatchEvent('click');
 
 async function openDesign(page: Page) {
   const content = JSON.stringify({
@@ -52,8 +34,8 @@ async function openDesign(page: Page) {
 for (const width of [1280, 480]) {
   test(`sharing, community and collaboration at ${width} px`, async ({ browser, cloud }) => {
     void cloud;
-    test.setTimeout(240_000);
-    const ann = await person(browser, width, 'Ann Quilter', true);
+    test.setTimeout(480_000);
+    const ann = await person(browser, 'Ann Quilter', true, '/', width);
     await openDesign(ann.page);
     await click(ann.page, 'Share Link');
     const share = ann.page.getByRole('dialog', { name: 'Share Design Link' });
@@ -65,7 +47,7 @@ for (const width of [1280, 480]) {
     const link = await share.getByRole('textbox').inputValue();
     await share.getByRole('button', { name: 'Close' }).click();
 
-    const viewer = await person(browser, width, 'Viewer', false, new URL(link).search ? `/${new URL(link).search}` : '/');
+    const viewer = await person(browser, 'Viewer', false, `/${new URL(link).search}`, width);
     await expect(viewer.page.locator('.shared-banner')).toContainText('Viewing shared design', { timeout: 20_000 });
     await shot(viewer.page, 'shared-banner', width);
     await viewer.page.context().close();
@@ -93,8 +75,14 @@ for (const width of [1280, 480]) {
     await community.getByPlaceholder('Design name').fill('Barn Raising');
     await community.getByRole('button', { name: 'Publish to Community' }).click();
     await expect(community.locator('.community-publish-form')).toHaveCount(0, { timeout: 20_000 });
-    await expect(community.locator('.community-pattern-card', { hasText: 'Barn Raising' }).first()).toBeVisible({ timeout: 15_000 });
-    await community.locator('.community-pattern-card', { hasText: 'Barn Raising' }).first().getByRole('button', { name: 'Use Layout' }).click();
+    await expect(community.locator('.community-pattern-card', { hasText: 'Barn Raising' }).first()).toBeVisible({
+      timeout: 15_000,
+    });
+    await community
+      .locator('.community-pattern-card', { hasText: 'Barn Raising' })
+      .first()
+      .getByRole('button', { name: 'Use Layout' })
+      .click();
     await shot(ann.page, 'community-designs', width);
     await community.getByRole('button', { name: 'Close' }).click();
 
@@ -107,17 +95,13 @@ for (const width of [1280, 480]) {
     await start.getByRole('button', { name: 'Close' }).click();
     await shot(ann.page, 'bar-waiting', width);
 
-    const bob = await person(browser, width, 'Bob Stitcher', false, `/${new URL(joinLink).search}`);
+    const bob = await person(browser, 'Bob Stitcher', false, `/${new URL(joinLink).search}`, width);
     await shot(bob.page, 'join', width);
     const join = bob.page.getByRole('dialog', { name: 'Join Collaboration' });
     await join.getByRole('button', { name: 'Join Session' }).click();
-    const panel = bob.page.getByRole('dialog', { name: /Sign In/ });
-    await expect(panel.getByPlaceholder('Email address')).toBeVisible();
+    await expect(bob.page.getByRole('dialog', { name: /Sign In/ }).getByPlaceholder('Email address')).toBeVisible();
     await shot(bob.page, 'join-sign-in', width);
-    await panel.getByPlaceholder('Email address').fill(bob.email);
-    await panel.getByPlaceholder('Password', { exact: true }).fill(PASSWORD);
-    await panel.locator('.account-submit').click();
-    await panel.getByRole('button', { name: 'Close' }).click();
+    await signInThroughPanel(bob.page, bob.email);
     await join.getByRole('button', { name: 'Join Session' }).click();
     await expect(bob.page.locator('.collab-bar')).toContainText('Collaborating with Ann Quilter', { timeout: 20_000 });
     // At 480 px the drawer lies over the wall; the pointer's move is sent to the wall itself.
@@ -129,7 +113,7 @@ for (const width of [1280, 480]) {
     await expect(ann.page.locator('.collab-bar')).toContainText('Collaborating with Bob Stitcher');
     await shot(ann.page, 'bar-connected', width);
 
-    const cat = await person(browser, width, 'Cat', true);
+    const cat = await person(browser, 'Cat', true, '/', width);
     await cat.page.goto(`/${new URL(joinLink).search}`);
     await expect(cat.page.locator('.auth-section .user-info')).toBeVisible();
     const catJoin = cat.page.getByRole('dialog', { name: 'Join Collaboration' });

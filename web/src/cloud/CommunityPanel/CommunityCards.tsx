@@ -62,13 +62,50 @@ function Question({ text, onYes, onNo }: { text: string; onYes(): void; onNo(): 
   );
 }
 
+/** "Add to Library" or "Use Layout" with its question, and Remove on the user's own cards. */
+function Actions(
+  props: CardActions & {
+    id: string;
+    authorUid: string;
+    label: string;
+    question: string;
+    onYes(): void;
+    onRemove(id: string): void;
+  },
+) {
+  const { id, askingId, onAsk } = props;
+  return (
+    <div className="community-card-actions">
+      {askingId === id ? (
+        <Question
+          text={props.question}
+          onYes={() => {
+            props.onYes();
+            onAsk(null);
+          }}
+          onNo={() => onAsk(null)}
+        />
+      ) : (
+        <button type="button" className="btn btn-sm" onClick={() => onAsk(id)}>
+          {props.label}
+        </button>
+      )}
+      {props.ownUid !== null && props.authorUid === props.ownUid && (
+        <button type="button" className="btn btn-sm community-delete-btn" onClick={() => props.onRemove(id)}>
+          Remove
+        </button>
+      )}
+    </div>
+  );
+}
+
 interface Card<T> extends CardActions {
   record: T;
   onImport(record: T): void;
   onRemove(id: string): void;
 }
 
-export function BlockCard({ record, askingId, onAsk, ownUid, onTag, onImport, onRemove }: Card<CommunityBlock>) {
+export function BlockCard({ record, onImport, onRemove, ...actions }: Card<CommunityBlock>) {
   return (
     <div className="community-pattern-card">
       <BlockPreview template={record.template} />
@@ -76,34 +113,22 @@ export function BlockCard({ record, askingId, onAsk, ownUid, onTag, onImport, on
         <div className="community-card-title">{record.template.name}</div>
         <div className="community-card-author">by {record.authorName}</div>
         {record.description && <div className="community-card-desc">{record.description}</div>}
-        <Tags tags={record.tags} onTag={onTag} />
-        <div className="community-card-actions">
-          {askingId === record.id ? (
-            <Question
-              text="Add to your library?"
-              onYes={() => {
-                onImport(record);
-                onAsk(null);
-              }}
-              onNo={() => onAsk(null)}
-            />
-          ) : (
-            <button type="button" className="btn btn-sm" onClick={() => onAsk(record.id)}>
-              Add to Library
-            </button>
-          )}
-          {ownUid !== null && record.authorUid === ownUid && (
-            <button type="button" className="btn btn-sm community-delete-btn" onClick={() => onRemove(record.id)}>
-              Remove
-            </button>
-          )}
-        </div>
+        <Tags tags={record.tags} onTag={actions.onTag} />
+        <Actions
+          {...actions}
+          id={record.id}
+          authorUid={record.authorUid}
+          label="Add to Library"
+          question="Add to your library?"
+          onYes={() => onImport(record)}
+          onRemove={onRemove}
+        />
       </div>
     </div>
   );
 }
 
-export function DesignCard({ record, askingId, onAsk, ownUid, onTag, onImport, onRemove }: Card<CommunityDesign>) {
+export function DesignCard({ record, onImport, onRemove, ...actions }: Card<CommunityDesign>) {
   const { wall } = record;
   return (
     <div className="community-pattern-card">
@@ -117,28 +142,16 @@ export function DesignCard({ record, askingId, onAsk, ownUid, onTag, onImport, o
           {wall.rows}×{wall.cols} · {wall.blocks.length} blocks · {wall.layout}
         </div>
         {record.description && <div className="community-card-desc">{record.description}</div>}
-        <Tags tags={record.tags} onTag={onTag} />
-        <div className="community-card-actions">
-          {askingId === record.id ? (
-            <Question
-              text="Replace current layout?"
-              onYes={() => {
-                onImport(record);
-                onAsk(null);
-              }}
-              onNo={() => onAsk(null)}
-            />
-          ) : (
-            <button type="button" className="btn btn-sm" onClick={() => onAsk(record.id)}>
-              Use Layout
-            </button>
-          )}
-          {ownUid !== null && record.authorUid === ownUid && (
-            <button type="button" className="btn btn-sm community-delete-btn" onClick={() => onRemove(record.id)}>
-              Remove
-            </button>
-          )}
-        </div>
+        <Tags tags={record.tags} onTag={actions.onTag} />
+        <Actions
+          {...actions}
+          id={record.id}
+          authorUid={record.authorUid}
+          label="Use Layout"
+          question="Replace current layout?"
+          onYes={() => onImport(record)}
+          onRemove={onRemove}
+        />
       </div>
     </div>
   );
