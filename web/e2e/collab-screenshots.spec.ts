@@ -15,6 +15,13 @@ const PNG =
 
 const shot = (page: Page, name: string, width: number) =>
   page.screenshot({ path: `${OUT}collab-${name}-${width}.png` });
+/** At 480 px the block drawer starts open over the wall and the bar; the pictures show the page without it. */
+async function narrow<T extends { page: Page }>(made: Promise<T>, width: number): Promise<T> {
+  const p = await made;
+  if (width < 900) await p.page.getByRole('button', { name: 'Hide Panel' }).dispatchEvent('click');
+  return p;
+}
+
 const click = (page: Page, name: string) =>
   page.getByRole('button', { name, exact: true }).first().dispatchEvent('click');
 
@@ -47,7 +54,7 @@ for (const width of [1280, 480]) {
     const link = await share.getByRole('textbox').inputValue();
     await share.getByRole('button', { name: 'Close' }).click();
 
-    const viewer = await person(browser, 'Viewer', false, `/${new URL(link).search}`, width);
+    const viewer = await narrow(person(browser, 'Viewer', false, `/${new URL(link).search}`, width), width);
     await expect(viewer.page.locator('.shared-banner')).toContainText('Viewing shared design', { timeout: 20_000 });
     await shot(viewer.page, 'shared-banner', width);
     await viewer.page.context().close();
@@ -93,9 +100,10 @@ for (const width of [1280, 480]) {
     const joinLink = await start.getByRole('textbox').inputValue({ timeout: 20_000 });
     await shot(ann.page, 'start-link', width);
     await start.getByRole('button', { name: 'Close' }).click();
+    await narrow(Promise.resolve(ann), width);
     await shot(ann.page, 'bar-waiting', width);
 
-    const bob = await person(browser, 'Bob Stitcher', false, `/${new URL(joinLink).search}`, width);
+    const bob = await narrow(person(browser, 'Bob Stitcher', false, `/${new URL(joinLink).search}`, width), width);
     await shot(bob.page, 'join', width);
     const join = bob.page.getByRole('dialog', { name: 'Join Collaboration' });
     await join.getByRole('button', { name: 'Join Session' }).click();
@@ -113,7 +121,7 @@ for (const width of [1280, 480]) {
     await expect(ann.page.locator('.collab-bar')).toContainText('Collaborating with Bob Stitcher');
     await shot(ann.page, 'bar-connected', width);
 
-    const cat = await person(browser, 'Cat', true, '/', width);
+    const cat = await narrow(person(browser, 'Cat', true, '/', width), width);
     await cat.page.goto(`/${new URL(joinLink).search}`);
     await expect(cat.page.locator('.auth-section .user-info')).toBeVisible();
     const catJoin = cat.page.getByRole('dialog', { name: 'Join Collaboration' });
