@@ -25,5 +25,19 @@ StorageRulesRuntime.prototype.loadRuleset = async function loadRuleset() {
 };
 
 const [config, project] = process.argv.slice(2);
-process.argv = [process.argv[0], 'firebase', 'emulators:start', '--only', 'auth,storage,functions', '--project', project, '--config', config];
+// The storage rules read session members from the document database, which runs on the stack's
+// first port, two below storage (the layout of stack.mjs).
+const storagePort = JSON.parse(require('node:fs').readFileSync(config, 'utf8')).emulators.storage.port;
+process.env.TESSALINE_FIRESTORE_PORT = String(storagePort - 2);
+process.argv = [
+  process.argv[0],
+  'firebase',
+  'emulators:start',
+  '--only',
+  'auth,storage,functions',
+  '--project',
+  project,
+  '--config',
+  config,
+];
 require(path.join(tools, 'bin', 'firebase.js'));

@@ -79,7 +79,11 @@ function launch(dir, name, command, args, env = {}) {
 
 /** Until the functions emulator has loaded the source, a callable's address answers 404. */
 async function functionLoaded(url) {
-  const res = await fetch(url, { method: 'POST', headers: { 'content-type': 'application/json' }, body: '{"data":null}' });
+  const res = await fetch(url, {
+    method: 'POST',
+    headers: { 'content-type': 'application/json' },
+    body: '{"data":null}',
+  });
   if (res.status === 404) throw new Error('not loaded yet');
 }
 
@@ -127,12 +131,18 @@ export async function startStack({ dir, basePort }) {
     `--rules=${join(CLOUD, 'firestore.rules')}`,
   ]);
   // The hub records itself under the temporary folder by project id: one folder per stack.
-  const tools = launch(dir, 'firebase', process.execPath, [join(HERE, 'emulators.cjs'), join(dir, 'firebase.json'), PROJECT_ID], {
-    TMPDIR: tmp,
-    NO_UPDATE_NOTIFIER: '1',
-    FIREBASE_CLI_DISABLE_UPDATE_CHECK: 'true',
-    XDG_CONFIG_HOME: tmp,
-  });
+  const tools = launch(
+    dir,
+    'firebase',
+    process.execPath,
+    [join(HERE, 'emulators.cjs'), join(dir, 'firebase.json'), PROJECT_ID],
+    {
+      TMPDIR: tmp,
+      NO_UPDATE_NOTIFIER: '1',
+      FIREBASE_CLI_DISABLE_UPDATE_CHECK: 'true',
+      XDG_CONFIG_HOME: tmp,
+    },
+  );
   try {
     await Promise.all([
       waitFor(`http://127.0.0.1:${ports.firestore}/`, firestore, 'firestore', dir),
@@ -178,12 +188,22 @@ async function warmFirestore(port) {
   const base = `http://127.0.0.1:${port}/v1/projects/${PROJECT_ID}/databases/(default)/documents`;
   const user = { Authorization: `Bearer ${emulatorToken('warm-up')}`, 'content-type': 'application/json' };
   const doc = `${base}/users/warm-up/projects/warm-up`;
-  await fetch(doc, { method: 'PATCH', headers: user, body: JSON.stringify({ fields: { savedAt: { integerValue: '1' } } }) });
+  await fetch(doc, {
+    method: 'PATCH',
+    headers: user,
+    body: JSON.stringify({ fields: { savedAt: { integerValue: '1' } } }),
+  });
   await fetch(doc, { headers: user });
   await fetch(`${base}/users/warm-up:runQuery`, {
     method: 'POST',
     headers: user,
-    body: JSON.stringify({ structuredQuery: { from: [{ collectionId: 'projects' }], orderBy: [{ field: { fieldPath: 'savedAt' }, direction: 'DESCENDING' }], limit: 50 } }),
+    body: JSON.stringify({
+      structuredQuery: {
+        from: [{ collectionId: 'projects' }],
+        orderBy: [{ field: { fieldPath: 'savedAt' }, direction: 'DESCENDING' }],
+        limit: 50,
+      },
+    }),
   });
   await fetch(doc, { method: 'DELETE', headers: { Authorization: 'Bearer owner' } });
 }
@@ -225,7 +245,9 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
   const dir = resolve(option(args, '--dir', join(CLOUD, '.stack')));
   if (command === 'start') {
     const ports = await startStack({ dir, basePort: Number(option(args, '--base-port', '8180')) });
-    console.log(`cloud stack: firestore ${ports.firestore}, auth ${ports.auth}, storage ${ports.storage}, functions ${ports.functions}`);
+    console.log(
+      `cloud stack: firestore ${ports.firestore}, auth ${ports.auth}, storage ${ports.storage}, functions ${ports.functions}`,
+    );
   } else if (command === 'stop') {
     await stopStack({ dir });
   } else {

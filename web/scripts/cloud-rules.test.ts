@@ -42,7 +42,7 @@ async function firestore(op: 'read' | 'write' | 'delete', path: string, who: Cal
 describe('document database rules', () => {
   beforeAll(async () => {
     // Something to read: written past the rules by the emulator's owner.
-    for (const path of ['users/ann/projects/p1', 'shares/s1']) {
+    for (const path of ['users/ann/projects/p1', 'shares/s1', 'elsewhere/e1']) {
       await fetch(docUrl(path), {
         method: 'PATCH',
         headers: { Authorization: 'Bearer owner', 'content-type': 'application/json' },
@@ -60,7 +60,8 @@ describe('document database rules', () => {
     ['delete', 'users/ann/projects/p1', 'other', 403],
     ['read', 'users/ann/projects/p1', 'signed out', 403],
     ['write', 'users/ann/projects/p3', 'signed out', 403],
-    ['read', 'shares/s1', 'owner', 403],
+    ['read', 'shares/s1', 'signed out', 200],
+    ['read', 'elsewhere/e1', 'owner', 403],
     ['write', 'communityBlocks/b1', 'owner', 403],
     ['read', 'users/ann', 'other', 403],
     ['delete', 'users/ann/projects/p2', 'owner', 200],

@@ -17,6 +17,30 @@ export interface StoredDoc {
   data: unknown;
 }
 
+/** A query of one collection, newest `publishedAt` first. */
+export interface DocQuery {
+  collection: string;
+  /** Only documents whose `tags` hold this value. */
+  tag?: string;
+  /** Only documents whose `authorUid` is this value. */
+  authorUid?: string;
+  /** Continue after this cursor (from an earlier page of the same query). */
+  after?: unknown;
+  limit: number;
+}
+
+export interface DocPage {
+  docs: StoredDoc[];
+  /** The last document of the page, as the next page's `after`; null when nothing was found. */
+  cursor: unknown;
+}
+
+/** A report of a watched document: its data (null when missing) and whether it is this client's own write not yet stored. */
+export type DocReport = (data: unknown | null, pendingWrite: boolean) => void;
+
+/** The decision of a transaction over one document: the fields to update, or an error that aborts it. */
+export type TransactionStep = (current: unknown | null) => Record<string, unknown>;
+
 export interface CloudGateway {
   // Authentication
   onUser(listener: (user: AuthUser | null) => void): () => void;
@@ -53,4 +77,22 @@ export interface CloudGateway {
   // Callable functions
   /** The coach adviser's reply data, with the client's default time-out. */
   getCoachAdvice(request: unknown): Promise<unknown>;
+  /** Uploads with custom metadata; the download address. */
+  uploadImageWithMetadata(
+    path: string,
+    base64: string,
+    contentType: string,
+    metadata: Record<string, string>,
+  ): Promise<string>;
+  // Shared documents: shares, collaboration sessions and pointers, community records. Paths are
+  // whole document paths ("shares/abc"); callers pass single, checked segments.
+  getDoc(path: string): Promise<unknown | null>;
+  setDoc(path: string, data: unknown): Promise<void>;
+  updateDoc(path: string, data: Record<string, unknown>): Promise<void>;
+  deleteDoc(path: string): Promise<void>;
+  queryDocs(query: DocQuery): Promise<DocPage>;
+  /** Reads the document and writes the fields `step` returns as one atomic step; `step` may throw to abort. */
+  updateInTransaction(path: string, step: TransactionStep): Promise<unknown>;
+  /** Listens to one document until the returned function is called. */
+  watchDoc(path: string, report: DocReport, failed?: (error: unknown) => void): () => void;
 }

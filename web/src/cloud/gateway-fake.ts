@@ -1,6 +1,6 @@
 // A recording stand-in for the cloud backend, for tests: every call is recorded by name; answers
 // and failures are scripted per method.
-import type { CloudGateway, MfaResolver, StoredDoc } from './cloud-gateway';
+import type { CloudGateway, DocQuery, DocReport, MfaResolver, StoredDoc, TransactionStep } from './cloud-gateway';
 import type { AuthUser } from './tool-props';
 
 export type Call = [keyof CloudGateway, ...unknown[]];
@@ -12,6 +12,10 @@ export interface FakeGateway extends CloudGateway {
   files: Map<string, string>;
   /** Answers "getCoachAdvice": a reply, or a promise the test settles when it likes. */
   coachAdvice: (request: unknown) => unknown | Promise<unknown>;
+  /** Shared documents by whole path ("shares/abc"). */
+  shared: Map<string, unknown>;
+  /** Custom metadata of uploads by path. */
+  metadata: Map<string, Record<string, string>>;
   /** Makes the named method fail with this error (once per entry). */
   failNext(method: keyof CloudGateway, error: unknown): void;
   emit(user: AuthUser | null): void;
@@ -40,6 +44,12 @@ export function createFakeGateway(): FakeGateway {
     docs: new Map<string, unknown>(),
     files: new Map<string, string>(),
     coachAdvice: (_request: unknown): unknown | Promise<unknown> => ({ tips: [] }),
+    shared: new Map<string, unknown>(),
+    metadata: new Map<string, Record<string, string>>(),
+  };
+  const watchers = new Map<string, Set<DocReport>>();
+  const notify = (path: string) => {
+    for (const report of watchers.get(path) ?? []) report(fake.shared.get(path) ?? null, false);
   };
   const step = async <T>(name: keyof CloudGateway, args: unknown[], run: () => T | Promise<T>): Promise<T> => {
     fake.calls.push([name, ...args]);
@@ -110,6 +120,60 @@ export function createFakeGateway(): FakeGateway {
         fake.files.delete(path);
       }),
     getCoachAdvice: (request: unknown) => step('getCoachAdvice', [request], () => fake.coachAdvice(request)),
+    uploadImageWithMetadata: (path: string, base64: string, type: string, meta: Record<string, string>) =>
+      step('uploadImageWithMetadata', [path, base64, type, meta], () => {
+        fake.files.set(path, base64);
+        fake.metadata.set(path, meta);
+        return `https://storage.test/${encodeURIComponent(path)}`;
+      }),
+    getDoc: (path: string) => step('getDoc', [path], () => structuredClone(fake.shared.get(path) ?? null)),
+    setDoc: (path: string, data: unknown) =>
+      step('setDoc', [path, data], () => {
+        fake.shared.set(path, structuredClone(data));
+        notify(path);
+      }),
+    updateDoc: (path: string, data: Record<string, unknown>) =>
+      step('updateDoc', [path, data], () => {
+        const current = fake.shared.get(path);
+        if (!current) throw Object.assign(new Error('No document to update'), { code: 'not-found' });
+        fake.shared.set(path, { ...(current as object), ...structuredClone(data) });
+        notify(path);
+      }),
+    deleteDoc: (path: string) =>
+      step('deleteDoc', [path], () => {
+        fake.shared.delete(path);
+        notify(path);
+      }),
+    queryDocs: (q: DocQuery) =>
+      step('queryDocs', [q], () => {
+        const found = [...fake.shared]
+          .filter(([k]) => k.startsWith(`${q.collection}/`) && !k.slice(q.collection.length + 1).includes('/'))
+          .map(([k, data]) => ({ id: k.slice(q.collection.length + 1), data: data as Record<string, unknown> }))
+          .filter((d) => q.tag === undefined || (Array.isArray(d.data.tags) && d.data.tags.includes(q.tag)))
+          .filter((d) => q.authorUid === undefined || d.data.authorUid === q.authorUid)
+          .sort((a, b) => Number(b.data.publishedAt) - Number(a.data.publishedAt));
+        const start = q.after ? found.findIndex((d) => d.id === q.after) + 1 : 0;
+        const docs: StoredDoc[] = found.slice(start, start + q.limit);
+        return { docs, cursor: docs.at(-1)?.id ?? null };
+      }),
+    updateInTransaction: (path: string, decide: TransactionStep) =>
+      step('updateInTransaction', [path], () => {
+        const current = fake.shared.get(path) ?? null;
+        const fields = decide(structuredClone(current));
+        if (!current) throw Object.assign(new Error('No document to update'), { code: 'not-found' });
+        const next = { ...(current as object), ...fields };
+        fake.shared.set(path, next);
+        notify(path);
+        return structuredClone(next);
+      }),
+    watchDoc: (path: string, report: DocReport) => {
+      fake.calls.push(['watchDoc', path]);
+      const set = watchers.get(path) ?? new Set<DocReport>();
+      watchers.set(path, set);
+      set.add(report);
+      queueMicrotask(() => set.has(report) && report(structuredClone(fake.shared.get(path) ?? null), false));
+      return () => set.delete(report);
+    },
   });
   return gw;
 }

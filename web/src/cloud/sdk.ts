@@ -36,9 +36,15 @@ import {
   getFirestore,
   initializeFirestore,
   limit,
+  onSnapshot,
   orderBy,
   query,
+  runTransaction,
   setDoc,
+  startAfter,
+  updateDoc,
+  where,
+  type QueryConstraint,
 } from 'firebase/firestore';
 import {
   connectStorageEmulator,
@@ -51,7 +57,7 @@ import {
 } from 'firebase/storage';
 import { connectFunctionsEmulator, getFunctions, httpsCallable } from 'firebase/functions';
 import { firebaseConfig, localStack } from './config';
-import type { CloudGateway, Provider } from './cloud-gateway';
+import type { CloudGateway, DocQuery, Provider } from './cloud-gateway';
 import type { AuthUser, MfaResolver, Verifier } from './tool-props';
 
 export const firebaseApp = initializeApp(firebaseConfig);
@@ -179,5 +185,43 @@ export function createSdkGateway(): CloudGateway {
     listFiles: async (folder) => (await listAll(ref(storage, folder))).items.map((item) => item.fullPath),
     deleteFile: (path) => deleteObject(ref(storage, path)),
     getCoachAdvice: async (request) => (await getCoachAdvice(request)).data,
+    uploadImageWithMetadata: async (path, base64, contentType, customMetadata) => {
+      const result = await uploadString(ref(storage, path), base64, 'base64', { contentType, customMetadata });
+      return getDownloadURL(result.ref);
+    },
+    getDoc: async (path) => {
+      const snap = await getDoc(doc(db, path));
+      return snap.exists() ? snap.data() : null;
+    },
+    setDoc: (path, data) => setDoc(doc(db, path), data as Record<string, unknown>),
+    updateDoc: (path, data) => updateDoc(doc(db, path), data),
+    deleteDoc: (path) => deleteDoc(doc(db, path)),
+    queryDocs: async (q: DocQuery) => {
+      const parts: QueryConstraint[] = [];
+      if (q.tag !== undefined) parts.push(where('tags', 'array-contains', q.tag));
+      if (q.authorUid !== undefined) parts.push(where('authorUid', '==', q.authorUid));
+      parts.push(orderBy('publishedAt', 'desc'));
+      if (q.after) parts.push(startAfter(q.after));
+      parts.push(limit(q.limit));
+      const snap = await getDocs(query(collection(db, q.collection), ...parts));
+      const docs = snap.docs.map((d) => ({ id: d.id, data: d.data() }));
+      return { docs, cursor: snap.docs.at(-1) ?? null };
+    },
+    updateInTransaction: (path, step) =>
+      runTransaction(db, async (tx) => {
+        const target = doc(db, path);
+        const snap = await tx.get(target);
+        const current = snap.exists() ? snap.data() : null;
+        const fields = step(current);
+        tx.update(target, fields);
+        return { ...(current ?? {}), ...fields };
+      }),
+    watchDoc: (path, report, failed) =>
+      onSnapshot(
+        doc(db, path),
+        { includeMetadataChanges: false },
+        (snap) => report(snap.exists() ? snap.data() : null, snap.metadata.hasPendingWrites),
+        (error) => failed?.(error),
+      ),
   };
 }

@@ -1,6 +1,6 @@
 // What the shell hands to the cloud room's lazily loaded tools, and the signed-in user as every
 // room sees it. Kept apart from the tool modules so the shell names them without loading them.
-import type { Fabric, ProjectState, ProjectSummary, Wall } from '../model';
+import type { BlockTemplate, Fabric, ProjectState, ProjectSummary, Wall } from '../model';
 
 /** Opaque handles of the cloud SDK, passed back to it untouched. */
 export interface Verifier {
@@ -66,4 +66,122 @@ export interface AccountPanelProps {
   providersAvailable: boolean;
   /** Asks a yes-or-no question; true only for yes. */
   ask(question: string): Promise<boolean>;
+}
+
+/** A shared design as a share link loads it. */
+export interface SharedDesign {
+  wall: Wall;
+  fabrics: Fabric[];
+  title: string;
+  authorName: string;
+}
+
+export interface ShareLinks {
+  createShare(title: string, wall: Wall, fabrics: Fabric[]): Promise<string | null>;
+  loadSharedDesign(shareId: string): Promise<SharedDesign | null>;
+  sharing: boolean;
+  loading: boolean;
+}
+
+interface CommunityRecord {
+  id: string;
+  authorUid: string;
+  authorName: string;
+  description: string;
+  tags: string[];
+  publishedAt: number;
+  likes: number;
+}
+
+export interface CommunityBlock extends CommunityRecord {
+  template: BlockTemplate;
+}
+
+export interface CommunityDesign extends CommunityRecord {
+  name: string;
+  wall: Wall;
+  fabricCount: number;
+}
+
+export interface Community {
+  blocks: CommunityBlock[];
+  designs: CommunityDesign[];
+  loading: boolean;
+  hasMoreBlocks: boolean;
+  hasMoreDesigns: boolean;
+  searchBlocks(tag?: string, append?: boolean): Promise<void>;
+  searchDesigns(tag?: string, append?: boolean): Promise<void>;
+  /** The signed-in user's own records ("My Shares"), newest first. */
+  searchMine(kind: 'blocks' | 'designs'): Promise<void>;
+  publishBlock(template: BlockTemplate, description: string, tags: string[]): Promise<string | null>;
+  publishDesign(
+    name: string,
+    description: string,
+    wall: Wall,
+    fabricCount: number,
+    tags: string[],
+  ): Promise<string | null>;
+  deleteBlock(id: string): Promise<void>;
+  deleteDesign(id: string): Promise<void>;
+}
+
+export interface CommunityPanelProps {
+  user: AuthUser | null;
+  onClose(): void;
+  onImportBlock(template: BlockTemplate): void;
+  onImportDesign(wall: Wall): void;
+  customTemplates: BlockTemplate[];
+  wall: Wall;
+  fabricCount: number;
+  onSignInPrompt(): void;
+}
+
+export type CollabRole = 'owner' | 'collaborator';
+
+export interface CollabSession {
+  collabId: string;
+  ownerId: string;
+  ownerName: string;
+  projectName: string;
+  createdAt: number;
+  active: boolean;
+  wall: Wall;
+  fabrics: Fabric[];
+  collaboratorId?: string | null;
+  collaboratorName?: string | null;
+}
+
+export interface CollabCursor {
+  userId: string;
+  displayName: string;
+  color: string;
+  row: number;
+  col: number;
+  lastSeen: number;
+}
+
+/** A design the partner wrote, checked and with its images ready to draw; `version` counts them. */
+export interface RemoteDesign {
+  wall: Wall;
+  fabrics: Fabric[];
+  version: number;
+}
+
+export interface CollabApi {
+  collabId: string | null;
+  isOwner: boolean;
+  session: CollabSession | null;
+  remoteCursors: CollabCursor[];
+  error: string | null;
+  shareUrl: string | null;
+  /** The partner's latest design (never this side's own writes coming back). */
+  remoteDesign: RemoteDesign | null;
+  /** Set while this side's latest design could not be written. */
+  writeError: string | null;
+  createSession(projectName: string, wall: Wall, fabrics: Fabric[]): Promise<string | null>;
+  joinSession(collabId: string): Promise<boolean>;
+  pushState(wall: Wall, fabrics: Fabric[]): void;
+  updateCursor(row: number, col: number): void;
+  endSession(): Promise<void>;
+  leaveSession(): Promise<void>;
 }

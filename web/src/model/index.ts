@@ -2,7 +2,7 @@
 export type * from './types';
 export type { RestoreResult } from './restore';
 export { restoreWall, restoreFabrics, restoreProjectState } from './restore';
-export { useWallStore } from './use-wall-store';
+export { useWallStore, useWallStoreWithLoad } from './use-wall-store';
 export { createWallStore, type WallStoreHandle, type StoreSnapshot, type StoreOptions } from './store';
 export { createEmptyWall, DEFAULT_ROWS, DEFAULT_COLS, DEFAULT_BLOCK_SIZE_INCHES, MAX_WALL_SIDE } from './wall';
 export { OPERATIONS, OPERATION_NAMES, type OperationName, type UndoPolicy } from './operations';

@@ -7,6 +7,17 @@ import { useAutoSave } from './autosave';
 
 /** The design store for a user scope: the signed-in user's id, or none when nobody is signed in. */
 export function useWallStore(scope?: StorageScope | null): WallStore {
+  return useWallStoreWithLoad(scope).store;
+}
+
+/**
+ * The store and the scope whose design it has finished loading (undefined while a load runs), for
+ * callers that must not put a design in place only for the scope's own design to replace it.
+ */
+export function useWallStoreWithLoad(scope?: StorageScope | null): {
+  store: WallStore;
+  loadedScope: StorageScope | null | undefined;
+} {
   const [store] = useState(() => createWallStore());
   useEffect(() => {
     store.setScope(scope ?? null);
@@ -14,5 +25,5 @@ export function useWallStore(scope?: StorageScope | null): WallStore {
   const snapshot = useSyncExternalStore(store.subscribe, store.getSnapshot, store.getSnapshot);
   const { wall, fabrics, scope: savedScope, enabled, pruneImages } = snapshot.save;
   useAutoSave(wall, fabrics, savedScope, { enabled, pruneImages });
-  return snapshot.api;
+  return { store: snapshot.api, loadedScope: snapshot.loaded ? savedScope : undefined };
 }

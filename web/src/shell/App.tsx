@@ -1,12 +1,12 @@
 // The one root of the web UI: it creates the design store for the current user scope and the
 // interface state, and composes the page from them: the wall, the side panels and the tools get
 // the design, the store's operations and the interface actions.
-import { Suspense, useRef } from 'react';
-import { createEmptyWall, useWallStore, type Fabric, type Wall } from '../model';
+import { Suspense, useRef, useState } from 'react';
+import { createEmptyWall, useWallStoreWithLoad, type BlockTemplate, type Fabric, type Wall } from '../model';
 import { useExports, useProjectFile } from '../sewing';
 import { isDesktopHost } from '../host';
 import type { StudioTab } from '../blocks';
-import { useAuth, useCloudProjects } from '../cloud';
+import { CollabBar, useAuth, useCloudProjects, useCollaboration, useShareLinks } from '../cloud';
 import { accountPanelProps } from './account';
 import { useSignInScope } from './sign-in-scope';
 import { canOpen, useDialogs, type DialogName } from './dialogs';
@@ -47,6 +47,9 @@ import { blockPickerProps } from './block-picker-props';
 import { useFabricArea } from './fabric-area';
 import { useCoachArea } from './coach-area';
 import { UpdateBanner } from './update/UpdateBanner';
+import { useStartLinks } from './use-start-links';
+import { SharedBanners } from './layout/SharedBanners';
+import { CollabLayer, useCollabWiring } from './collab-wiring';
 
 /** What would open or run nothing in this build; fixed for the page's life. */
 const UNAVAILABLE_FINISH_ACTIONS = unavailableFinishActions(canOpen);
@@ -55,8 +58,16 @@ export function App() {
   const account = useAuth();
   const desktop = isDesktopHost();
   const design = useRef<() => { wall: Wall; fabrics: Fabric[] }>(() => ({ wall: createEmptyWall(), fabrics: [] }));
-  const store = useWallStore(useSignInScope(account.user, () => design.current(), desktop));
+  const scope = useSignInScope(account.user, () => design.current(), desktop);
+  const { store, loadedScope } = useWallStoreWithLoad(scope);
   design.current = () => ({ wall: store.wall, fabrics: store.fabrics });
+  const shares = useShareLinks(account.user);
+  const designReady = !account.loading && scope === (account.user?.uid ?? null) && loadedScope === scope;
+  const startLinks = useStartLinks({ shares, store, designReady });
+  const [shareBlock, setShareBlock] = useState<BlockTemplate | null>(null);
+  // Live collaboration runs in a browser only: the desktop host's page has no address to share.
+  const collab = useCollaboration(desktop ? null : account.user);
+  useCollabWiring(collab, store);
   const cloudSync = useCloudProjects(account.user);
   const dialogs = useDialogs();
   const projectFile = useProjectFile();
@@ -140,7 +151,7 @@ export function App() {
               selectedTemplateId: ui.selectedTemplateId,
               chooseTemplate: act.chooseTemplate,
               search: ui.search,
-              onShareBlock: account.user ? undefined : openAccount && (() => openAccount()),
+              onShareBlock: account.user ? setShareBlock : openAccount && (() => openAccount()),
             })}
           />
         }
@@ -193,7 +204,7 @@ export function App() {
         <StorageNotice />
         <AppHeader
           account={account}
-          canCollaborate={!desktop && account.user !== null}
+          canCollaborate={!desktop && account.user !== null && !collab.collabId}
           projectManager={
             <Suspense fallback={null}>
               <Tool
@@ -218,6 +229,7 @@ export function App() {
           onOpenHelp={opener('help')}
           onOpenAccount={openAccount}
         />
+        <CollabBar collab={collab} />
         <Toolbar
           activeMode={ui.activeMode}
           onModeChange={changeMode}
@@ -255,7 +267,15 @@ export function App() {
             onCancelPlacement={() => act.chooseTemplate(null)}
             wallBox={ui.wallBox}
             onWallBox={act.setWallBox}
+            banners={
+              <SharedBanners
+                loading={shares.loading}
+                banner={startLinks.sharedBanner}
+                onDismiss={startLinks.dismissBanner}
+              />
+            }
           >
+            <CollabLayer collab={collab} rows={wall.rows} cols={wall.cols} />
             <WallView
               store={store}
               mode={ui.activeMode}
@@ -274,6 +294,16 @@ export function App() {
           onSignIn={openAccount}
           onContinueWithoutSaving={prompts.dismissHint}
           account={accountPanelProps(account, dialogs.closer('account'))}
+          shares={shares}
+          shareBlock={account.user ? shareBlock : null}
+          onShareBlockClose={() => setShareBlock(null)}
+          collab={{
+            collab,
+            user: account.user,
+            pendingCollabId: startLinks.pendingCollabId,
+            setPendingCollabId: startLinks.setPendingCollabId,
+            onSignIn: () => dialogs.open('account'),
+          }}
         />
         {coachArea.panel}
       </div>

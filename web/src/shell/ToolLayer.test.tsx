@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { WallStore } from '../model';
-import type { AccountPanelProps } from '../cloud';
+import type { AccountPanelProps, CollabApi } from '../cloud';
 import { createEmptyWall } from '../model';
 import { canOpen, DIALOG_TOOLS, DIALOGS, type DialogFlags, type DialogName, type Dialogs } from './dialogs';
 import { regionFabricMap, ToolLayer } from './ToolLayer';
@@ -32,6 +32,14 @@ async function renderLayer(open: DialogName[]) {
       chooseTemplate={() => {}}
       onDesignMode={() => {}}
       account={{} as AccountPanelProps}
+      shares={{ createShare: async () => null, loadSharedDesign: async () => null, sharing: false, loading: false }}
+      collab={{
+        collab: { shareUrl: null, error: null, collabId: null } as CollabApi,
+        user: null,
+        pendingCollabId: null,
+        setPendingCollabId: () => {},
+        onSignIn: () => {},
+      }}
     />,
   );
 }

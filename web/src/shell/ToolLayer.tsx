@@ -9,13 +9,15 @@ import { BLOCK_TEMPLATES } from '../catalogue';
 import { ShoppingList } from '../sewing';
 import { ColorPaletteExplorer } from '../coach';
 import type { StudioTab } from '../blocks';
-import type { AccountPanelProps } from '../cloud';
+import { useCommunity, type AccountPanelProps, type ShareLinks } from '../cloud';
 import { DialogFrame } from '../ui';
 import { canOpen, type Dialogs } from './dialogs';
 import { applyMosaic, applyQuiltMath, saveToolBlock } from './tool-results';
 import { Tool } from './tools/Tool';
 import { hasTool } from './tools/registry';
 import { ShellDialogs } from './panels/ShellDialogs';
+import { ShareBlockDialog } from './panels/ShareBlockDialog';
+import { CollabWindows, type CollabWindowsProps } from './collab-wiring';
 
 interface ToolLayerProps {
   store: WallStore;
@@ -28,6 +30,12 @@ interface ToolLayerProps {
   onContinueWithoutSaving?: () => void;
   /** The account window's props. */
   account: AccountPanelProps;
+  shares: ShareLinks;
+  /** The block the picker's share action chose, while its dialog is open. */
+  shareBlock?: BlockTemplate | null;
+  onShareBlockClose?: () => void;
+  /** The session and the pending join, for the start and join windows. */
+  collab: Omit<CollabWindowsProps, 'store' | 'startOpen' | 'onCloseStart'>;
 }
 
 export function ToolLayer(props: ToolLayerProps) {
@@ -35,6 +43,7 @@ export function ToolLayer(props: ToolLayerProps) {
   const { flags, open, close, closer } = dialogs;
   const { wall, fabrics } = store;
   const templates = [...BLOCK_TEMPLATES, ...(wall.customTemplates ?? [])];
+  const community = useCommunity(account.user ?? null);
 
   const saveBlock = (template: BlockTemplate, photo?: string, regionImages?: RegionImage[]) => {
     if (saveToolBlock(store, template, photo, regionImages, chooseTemplate)) {
@@ -45,6 +54,13 @@ export function ToolLayer(props: ToolLayerProps) {
 
   return (
     <>
+      {/* Drawn before the account window, which must come up above a signed-out join. */}
+      <CollabWindows
+        {...props.collab}
+        store={store}
+        startOpen={flags.startCollab}
+        onCloseStart={closer('startCollab')}
+      />
       <Suspense fallback={null}>
         {flags.blockDesigner && (
           <Tool
@@ -194,17 +210,48 @@ export function ToolLayer(props: ToolLayerProps) {
         {/* Places kept for dialogs not in this build yet: coach panel, snapshots, snapshot comparison. */}
         {flags.account && <Tool name="AccountPanel" label="Account" onClose={closer('account')} props={account} />}
       </Suspense>
-      {/* community */}
+      {flags.community && (
+        <Suspense fallback={null}>
+          <Tool
+            name="CommunityPanel"
+            label="Community"
+            onClose={closer('community')}
+            props={{
+              user: account.user ?? null,
+              onClose: closer('community'),
+              onImportBlock: (t) => {
+                store.addCustomTemplate(t);
+                close('community');
+              },
+              onImportDesign: (w) => {
+                store.loadProjectState(w, fabrics);
+                close('community');
+              },
+              customTemplates: wall.customTemplates ?? [],
+              wall,
+              fabricCount: fabrics.length,
+              onSignInPrompt: () => open('account'),
+            }}
+          />
+        </Suspense>
+      )}
       {flags.shoppingList && <ShoppingList wall={wall} fabrics={fabrics} onClose={closer('shoppingList')} />}
       <ShellDialogs
         store={store}
         dialogs={dialogs}
         onSignIn={props.onSignIn}
         onContinueWithoutSaving={props.onContinueWithoutSaving}
+        shares={props.shares}
+        signedIn={!!account.user}
       />
       {flags.colorPalette && <ColorPaletteExplorer fabrics={fabrics} onClose={closer('colorPalette')} />}
-      {/* share link, help, start and join collaboration, unsaved-work
-          warning, cloud-backup prompt, share block */}
+      {props.shareBlock && props.onShareBlockClose && (
+        <ShareBlockDialog
+          template={props.shareBlock}
+          publishBlock={community.publishBlock}
+          onClose={props.onShareBlockClose}
+        />
+      )}
     </>
   );
 }

@@ -43,6 +43,7 @@ export const DIALOG_TOOLS: Readonly<Partial<Record<DialogName, ToolName>>> = {
   assembly: 'AssemblyGuide',
   paperPiecing: 'PaperPiecingTab',
   account: 'AccountPanel',
+  community: 'CommunityPanel',
 };
 
 /** The dialogs of the main module that `ToolLayer` draws; a dialog joins when its component does. */
@@ -51,7 +52,9 @@ export const MAIN_MODULE_DIALOGS: ReadonlySet<DialogName> = new Set<DialogName>(
   'colorPalette',
   'starterTemplates',
   'snapshots',
+  'shareLink',
   'help',
+  'startCollab',
   'unsavedWarning',
   'cloudPrompt',
 ]);

@@ -3,12 +3,32 @@
 // panel marks fabrics for scrappy filling; in appliqué mode it only selects.
 import type { WallStore } from '../model';
 import { FabricLibraryPanel, FabricTools, useFabricIntake } from '../fabrics';
+import { useDrivePicker } from '../cloud';
+import { photoFile } from './drive-photos';
 import type { InterfaceActions, InterfaceState } from './interface-state';
 
 export function useFabricArea(store: WallStore, ui: InterfaceState, act: InterfaceActions, desktop: boolean) {
   const intake = useFabricIntake(store, act.chooseTemplate);
   const design = ui.activeMode === 'design';
-  const tools = <FabricTools intake={intake} desktop={desktop} designMode={design} />;
+  const drive = useDrivePicker();
+  // Offered in a browser only, and only where the deployment has its drive settings.
+  const openDrive =
+    !desktop && drive.available
+      ? () =>
+          void drive.openPicker((photos) => {
+            const files = photos.map(photoFile).filter((f): f is File => f !== null);
+            if (files.length) void intake.addFabrics(files);
+          })
+      : undefined;
+  const tools = (
+    <FabricTools
+      intake={intake}
+      desktop={desktop}
+      designMode={design}
+      onOpenDrive={openDrive}
+      driveImporting={drive.importing}
+    />
+  );
   const selectFabric = (id: string | null) => {
     store.setSelectedFabricId(id);
     if (design && id !== null) act.chooseTemplate(null);

@@ -10,7 +10,7 @@ import type {
 } from '../../sewing';
 import type { BlockDesignerProps, BlockStudioProps, ColorStudioTabProps, PaperPiecingTabProps } from '../../blocks';
 import type { PatternTracerProps, PhotoMosaicProps } from '../../photo';
-import type { AccountPanelProps, ProjectManagerProps } from '../../cloud';
+import type { AccountPanelProps, CommunityPanelProps, ProjectManagerProps } from '../../cloud';
 
 /** Each tool component's props, as the shell hands them over; a `<Tool>` place is checked against it. */
 export interface ToolPropsMap {
@@ -26,6 +26,7 @@ export interface ToolPropsMap {
   PaperPiecingTab: PaperPiecingTabProps;
   QuiltMathWizard: QuiltMathWizardProps;
   PhotoMosaic: PhotoMosaicProps;
+  CommunityPanel: CommunityPanelProps;
 }
 
 export type ToolName = keyof ToolPropsMap;
@@ -36,6 +37,7 @@ type Loader = () => Promise<ToolModule>;
 const FOUND: Record<string, Loader> = import.meta.glob<ToolModule>([
   '../../cloud/ProjectManager/index.{ts,tsx}',
   '../../cloud/AccountPanel/index.{ts,tsx}',
+  '../../cloud/CommunityPanel/index.{ts,tsx}',
   '../../sewing/YardageCalculator/index.{ts,tsx}',
   '../../sewing/CuttingInstructions/index.{ts,tsx}',
   '../../sewing/AssemblyGuide/index.{ts,tsx}',
@@ -60,6 +62,7 @@ export const TOOL_MODULES: Readonly<Record<ToolName, string>> = {
   PaperPiecingTab: 'blocks/BlockStudio',
   QuiltMathWizard: 'sewing/QuiltMathWizard',
   PhotoMosaic: 'photo/PhotoMosaic',
+  CommunityPanel: 'cloud/CommunityPanel',
 };
 
 export type ToolComponent<N extends ToolName> = ComponentType<ToolPropsMap[N]>;
