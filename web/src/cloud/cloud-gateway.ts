@@ -50,4 +50,10 @@ export interface CloudGateway {
   uploadImage(path: string, base64: string, contentType: string): Promise<string>;
   listFiles(folder: string): Promise<string[]>;
   deleteFile(path: string): Promise<void>;
+  // The block-matching callable: the reply's data, unchecked (callers read it as outside input).
+  matchBlockImage(request: unknown): Promise<unknown>;
+  // Trace drafts under users/{uid}/traceDrafts, newest first by `updatedAt`
+  listTraceDrafts(uid: string): Promise<StoredDoc[]>;
+  setTraceDraft(uid: string, draftId: string, data: unknown): Promise<void>;
+  deleteTraceDraft(uid: string, draftId: string): Promise<void>;
 }

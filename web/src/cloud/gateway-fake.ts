@@ -10,6 +10,10 @@ export interface FakeGateway extends CloudGateway {
   user: AuthUser | null;
   docs: Map<string, unknown>;
   files: Map<string, string>;
+  /** Trace drafts by "uid/draftId". */
+  drafts: Map<string, unknown>;
+  /** What "matchBlockImage" answers next (each entry once; the last one stays). */
+  matchReplies: unknown[];
   /** Makes the named method fail with this error (once per entry). */
   failNext(method: keyof CloudGateway, error: unknown): void;
   emit(user: AuthUser | null): void;
@@ -29,6 +33,8 @@ export function testUser(over: Partial<AuthUser> = {}): AuthUser {
   };
 }
 
+const draftTime = (data: unknown) => Number((data as { updatedAt?: unknown } | null)?.updatedAt) || 0;
+
 export function createFakeGateway(): FakeGateway {
   const failures = new Map<string, unknown[]>();
   const listeners = new Set<(u: AuthUser | null) => void>();
@@ -37,6 +43,8 @@ export function createFakeGateway(): FakeGateway {
     user: null as AuthUser | null,
     docs: new Map<string, unknown>(),
     files: new Map<string, string>(),
+    drafts: new Map<string, unknown>(),
+    matchReplies: [] as unknown[],
   };
   const step = async <T>(name: keyof CloudGateway, args: unknown[], run: () => T | Promise<T>): Promise<T> => {
     fake.calls.push([name, ...args]);
@@ -105,6 +113,25 @@ export function createFakeGateway(): FakeGateway {
     deleteFile: (path: string) =>
       step('deleteFile', [path], () => {
         fake.files.delete(path);
+      }),
+    matchBlockImage: (request: unknown) =>
+      step('matchBlockImage', [request], () =>
+        fake.matchReplies.length > 1 ? fake.matchReplies.shift() : fake.matchReplies[0],
+      ),
+    listTraceDrafts: (uid: string) =>
+      step('listTraceDrafts', [uid], (): StoredDoc[] =>
+        [...fake.drafts]
+          .filter(([k]) => k.startsWith(`${uid}/`))
+          .map(([k, data]) => ({ id: k.slice(uid.length + 1), data }))
+          .sort((a, b) => draftTime(b.data) - draftTime(a.data)),
+      ),
+    setTraceDraft: (uid: string, id: string, data: unknown) =>
+      step('setTraceDraft', [uid, id, data], () => {
+        fake.drafts.set(`${uid}/${id}`, data);
+      }),
+    deleteTraceDraft: (uid: string, id: string) =>
+      step('deleteTraceDraft', [uid, id], () => {
+        fake.drafts.delete(`${uid}/${id}`);
       }),
   });
   return gw;

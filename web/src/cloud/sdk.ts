@@ -178,5 +178,12 @@ export function createSdkGateway(): CloudGateway {
     },
     listFiles: async (folder) => (await listAll(ref(storage, folder))).items.map((item) => item.fullPath),
     deleteFile: (path) => deleteObject(ref(storage, path)),
+    matchBlockImage: async (request) => (await matchBlockImage(request)).data,
+    listTraceDrafts: async (uid) => {
+      const snap = await getDocs(query(collection(db, 'users', uid, 'traceDrafts'), orderBy('updatedAt', 'desc')));
+      return snap.docs.map((d) => ({ id: d.id, data: d.data() }));
+    },
+    setTraceDraft: (uid, id, data) => setDoc(doc(db, 'users', uid, 'traceDrafts', id), data as Record<string, unknown>),
+    deleteTraceDraft: (uid, id) => deleteDoc(doc(db, 'users', uid, 'traceDrafts', id)),
   };
 }

@@ -6,6 +6,7 @@ export { useFabricIntake, type FabricIntake } from './use-fabric-intake';
 export { FABRIC_COLOR_GROUPS, groupSwatch, type ColorFilter } from './color-groups';
 export { analyzeFabricImage, suggestFabricName, downscaleImage } from './photo-analysis';
 export { measureFabric } from './analysis-cache';
+export { preparePhoto, type PreparedPhoto, type PhotoSize } from './photo-intake';
 export {
   rgbToHsl,
   colorGroupOf,
