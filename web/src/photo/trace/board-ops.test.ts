@@ -160,7 +160,7 @@ describe('drafts', () => {
     ['a text coordinate', { lines: [{ id: 'a', x1: '1', y1: 0, x2: 6, y2: 0 }] }],
     ['too many lines', { lines: Array.from({ length: 2001 }, () => ({ id: 'a', x1: 0, y1: 0, x2: 6, y2: 0 })) }],
   ])('refuses a draft with %s', (_l, over) => {
-    expect(checkDraft({ ...good, lines: [], ...over } as never).ok).toBe(false);
+    expect(checkDraft({ ...good, ...over } as never).ok).toBe(false);
   });
 
   it('passes a sound draft with its lines as plain records', () => {
