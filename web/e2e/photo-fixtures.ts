@@ -40,3 +40,18 @@ export async function openCreateTool(page: Page, label: string) {
   await expect(button).toBeEnabled();
   await button.click();
 }
+
+/** Drops a file on an element as a drag from outside the page would. */
+export async function dropFile(page: Page, selector: string, name: string, mimeType: string, buffer: Buffer) {
+  const transfer = await page.evaluateHandle(
+    ({ base64, name, mimeType }) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const dt = new DataTransfer();
+      dt.items.add(new File([bytes], name, { type: mimeType }));
+      return dt;
+    },
+    { base64: buffer.toString('base64'), name, mimeType },
+  );
+  await page.dispatchEvent(selector, 'dragover', { dataTransfer: transfer });
+  await page.dispatchEvent(selector, 'drop', { dataTransfer: transfer });
+}

@@ -38,7 +38,13 @@ test('match a phone photo, survive a failure, pick a card and use the block', as
   await page.goto('/');
   await signIn(page, email);
   await openCreateTool(page, 'Trace Pattern');
-  await chooseFile(page, 'Click to upload a block photo', 'phone.jpg', 'image/jpeg', await blockPhoto(page, 4000, 3000));
+  await chooseFile(
+    page,
+    'Click to upload a block photo',
+    'phone.jpg',
+    'image/jpeg',
+    await blockPhoto(page, 4000, 3000),
+  );
   const photo = tracer(page).getByAltText('Uploaded block');
   await expect(photo).toBeVisible();
   // Shrunk before any use: the photo shown and sent is at most 1200 pixels on its longer side.
@@ -51,7 +57,11 @@ test('match a phone photo, survive a failure, pick a card and use the block', as
     sent = route.request().postDataJSON();
     if (failOnce && route.request().method() === 'POST') {
       failOnce = false;
-      await route.fulfill({ status: 500, contentType: 'application/json', body: '{"error":{"status":"INTERNAL","message":"The service failed. Try again later."}}' });
+      await route.fulfill({
+        status: 500,
+        contentType: 'application/json',
+        body: '{"error":{"status":"INTERNAL","message":"The service failed. Try again later."}}',
+      });
     } else {
       await route.continue();
     }
@@ -83,7 +93,9 @@ test('match a phone photo, survive a failure, pick a card and use the block', as
   await expect(tracer(page)).toHaveCount(0);
   // The block's photo became a fabric named after the block.
   await page.getByRole('tab', { name: 'Design' }).click();
-  await expect(page.locator('.fabric-library-panel, .left-panel').getByText(name, { exact: true }).first()).toBeAttached();
+  await expect(
+    page.locator('.fabric-library-panel, .left-panel').getByText(name, { exact: true }).first(),
+  ).toBeAttached();
 });
 
 test('search by name and by category, and use a block without a photo', async ({ page }) => {

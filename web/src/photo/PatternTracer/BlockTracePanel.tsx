@@ -13,9 +13,7 @@ import { useTraceBoard, type TraceBoardState } from './use-trace-board';
 function DraftList({ drafts, onResume }: { drafts: TraceDrafts; onResume: TraceBoardState['resume'] }) {
   return (
     <div className="tracer-drafts">
-      <h4>
-        Saved Drafts {drafts.loading && <span className="tracer-loading">loading...</span>}
-      </h4>
+      <h4>Saved Drafts {drafts.loading && <span className="tracer-loading">loading...</span>}</h4>
       {!drafts.loading && drafts.drafts.length === 0 && <p>No drafts yet. Start tracing and save your progress.</p>}
       {drafts.drafts.map((d) => (
         <div key={d.id} className="tracer-draft">

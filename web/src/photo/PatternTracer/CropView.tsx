@@ -9,7 +9,10 @@ interface Size {
 }
 
 /** The cut part of the photo as a JPEG data URL; null when it cannot be drawn. */
-async function cutPhoto(photo: string, rect: { sx: number; sy: number; sw: number; sh: number }): Promise<string | null> {
+async function cutPhoto(
+  photo: string,
+  rect: { sx: number; sy: number; sw: number; sh: number },
+): Promise<string | null> {
   const image = new Image();
   image.src = photo;
   try {

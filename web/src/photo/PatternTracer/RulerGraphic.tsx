@@ -19,7 +19,7 @@ export function RulerGraphic({ x1, y1, x2, y2, unit, faint = false, onClick }: P
   if (!g) return null;
   const turn = (x: number, y: number) => `rotate(${g.angle} ${x} ${y})`;
   return (
-    // biome-ignore lint/a11y/noStaticElementInteractions lint/a11y/useKeyWithClickEvents: a pointer gesture of the board's erase tool
+    // biome-ignore lint/a11y/noStaticElementInteractions: a pointer gesture of the board's erase tool
     <g className="ruler-graphic" onClick={onClick} pointerEvents={onClick ? 'visiblePainted' : 'none'}>
       <line
         x1={x1}

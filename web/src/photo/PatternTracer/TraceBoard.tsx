@@ -37,7 +37,7 @@ const LineLayer = memo(function LineLayer({ lines, tool, measure, unit, onErase 
     <>
       {lines.map((l) => (
         <g key={l.id}>
-          {/* biome-ignore lint/a11y/noStaticElementInteractions lint/a11y/useKeyWithClickEvents: pointer gestures of the board */}
+          {/* biome-ignore lint/a11y/noStaticElementInteractions: pointer gestures of the board's erase tool */}
           <line
             className="trace-hit"
             x1={l.x1}
@@ -85,7 +85,12 @@ function Toolbar({ b, onPreview }: { b: TraceBoardState; onPreview(): void }) {
       <button type="button" className={on(b.tool === 'erase')} onClick={() => b.setTool('erase')}>
         Erase
       </button>
-      <button type="button" className={on(b.tool === 'ruler')} title="Measure distances" onClick={() => b.setTool('ruler')}>
+      <button
+        type="button"
+        className={on(b.tool === 'ruler')}
+        title="Measure distances"
+        onClick={() => b.setTool('ruler')}
+      >
         Ruler
       </button>
       <button type="button" className="tracer-tool" disabled={b.undoStack.length === 0} onClick={b.undo}>
@@ -196,6 +201,7 @@ export function TraceBoard({ b, drafts, signedIn }: BoardProps) {
   return (
     <div className="tracer-draw">
       <Toolbar b={b} onPreview={b.preview} />
+      {/* biome-ignore lint/a11y/noStaticElementInteractions: the wheel zooms the board; the zoom buttons are the keyboard's way */}
       <div
         className="tracer-board-area"
         onWheel={(e) => b.setZoom(b.zoom + (e.deltaY < 0 ? 0.2 : -0.2))}
@@ -215,6 +221,7 @@ export function TraceBoard({ b, drafts, signedIn }: BoardProps) {
           onPointerLeave={leave}
           onContextMenu={(e) => e.preventDefault()}
         >
+          <title>Trace board</title>
           {b.workingImage && (
             <image
               href={b.workingImage}
@@ -229,7 +236,16 @@ export function TraceBoard({ b, drafts, signedIn }: BoardProps) {
           )}
           {b.snap && b.zoom >= 1.5 && <GridLines at={GRID_FINE} width={0.2} opacity={0.12} />}
           <GridLines at={GRID_COARSE} width={0.4} opacity={0.3} />
-          <rect x={0} y={0} width={600} height={600} fill="none" stroke="#5b8fb9" strokeWidth={2} pointerEvents="none" />
+          <rect
+            x={0}
+            y={0}
+            width={600}
+            height={600}
+            fill="none"
+            stroke="#5b8fb9"
+            strokeWidth={2}
+            pointerEvents="none"
+          />
           <LineLayer
             lines={b.lines}
             tool={b.tool}

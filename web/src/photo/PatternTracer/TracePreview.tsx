@@ -19,6 +19,7 @@ export function TracePreview({ b, onSave }: { b: TraceBoardState; onSave(): void
       <div className="tracer-preview-left">
         <div>{b.regions.length} regions detected</div>
         <svg viewBox="0 0 600 600" className="tracer-preview-svg" data-testid="trace-preview">
+          <title>Detected regions</title>
           {b.workingImage && (
             <image
               href={b.workingImage}

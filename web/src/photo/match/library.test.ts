@@ -60,11 +60,7 @@ describe('matching a reply', () => {
     expect(names(reply)).toEqual(expected);
   });
 
-  it.each([
-    [null],
-    [{ name: 'x' }],
-    [{ matches: 'Ohio Star' }],
-  ])('a reply without a matches list fails: %j', (data) => {
+  it.each([[null], [{ name: 'x' }], [{ matches: 'Ohio Star' }]])('a reply without a matches list fails: %j', (data) => {
     expect(() => readMatchReply(data)).toThrow(MATCH_FAILED);
   });
 
@@ -87,7 +83,10 @@ describe('matching a reply', () => {
 });
 
 describe('searching', () => {
-  it.each([['', 0], ['   ', 0]])('a blank text %j finds nothing', (text, count) => {
+  it.each([
+    ['', 0],
+    ['   ', 0],
+  ])('a blank text %j finds nothing', (text, count) => {
     expect(searchLibrary(text, library)).toHaveLength(count);
   });
 
@@ -101,7 +100,9 @@ describe('searching', () => {
   it('finds a category and does not trim the text', () => {
     const fourPatch = searchLibrary('4-patch', library);
     expect(fourPatch.length).toBeGreaterThan(0);
-    expect(fourPatch).toEqual(library.filter((t) => t.category === '4-patch' || t.name.toLowerCase().includes('4-patch')));
+    expect(fourPatch).toEqual(
+      library.filter((t) => t.category === '4-patch' || t.name.toLowerCase().includes('4-patch')),
+    );
     const spaced = searchLibrary('star ', library);
     expect(spaced.length).toBeGreaterThan(0);
     expect(spaced.every((t) => t.name.toLowerCase().includes('star '))).toBe(true);

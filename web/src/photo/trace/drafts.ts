@@ -17,7 +17,12 @@ export interface ListedDraft extends TraceDraftDoc {
 /** The most lines a draft may hold (the rules refuse more). */
 export const MAX_DRAFT_LINES = 2000;
 
-export function draftDocument(name: string, imageUrl: string, lines: readonly DesignLine[], now: number): TraceDraftDoc {
+export function draftDocument(
+  name: string,
+  imageUrl: string,
+  lines: readonly DesignLine[],
+  now: number,
+): TraceDraftDoc {
   return {
     name: name === '' ? 'Untitled Trace' : name,
     imageUrl,

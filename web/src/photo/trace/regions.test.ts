@@ -86,7 +86,12 @@ describe('detectTraceRegions', () => {
 
   it('folds a sliver of under 12 cells into its largest neighbour, even across a wall', () => {
     // A 5 x 2 cell box just below the middle seam; the top half (1800 cells) outweighs the bottom (1790).
-    const box = [line(100, 300, 150, 300), line(150, 300, 150, 320), line(150, 320, 100, 320), line(100, 320, 100, 300)];
+    const box = [
+      line(100, 300, 150, 300),
+      line(150, 300, 150, 320),
+      line(150, 320, 100, 320),
+      line(100, 320, 100, 300),
+    ];
     const regions = detectTraceRegions([line(0, 300, 600, 300), ...box]);
     expect(regions.map((r) => r.path)).toEqual([
       'M 0 0 L 600 0 L 600 300 L 150 300 L 150 320 L 100 320 L 100 300 L 0 300 Z',

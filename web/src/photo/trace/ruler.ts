@@ -48,9 +48,7 @@ export function rulerGeometry(x1: number, y1: number, x2: number, y2: number, un
       x2: px + nx * half,
       y2: py + ny * half,
       major,
-      label: major
-        ? { x: px + nx * labelAt, y: py + ny * labelAt, text: String(unit === 'cm' ? k : k / 4) }
-        : null,
+      label: major ? { x: px + nx * labelAt, y: py + ny * labelAt, text: String(unit === 'cm' ? k : k / 4) } : null,
     });
   }
   const bar = (x: number, y: number) => ({ x1: x - nx * 8, y1: y - ny * 8, x2: x + nx * 8, y2: y + ny * 8 });

@@ -19,6 +19,7 @@ export function useTraceDrafts(uid: string | null) {
   const latest = useRef({ read: 0, uid });
   latest.current.uid = uid;
 
+  // biome-ignore lint/correctness/useExhaustiveDependencies: read again only when the user changes (setDrafts only sets state)
   useEffect(() => {
     if (!uid) return;
     const read = ++latest.current.read;
@@ -35,8 +36,6 @@ export function useTraceDrafts(uid: string | null) {
       .finally(() => {
         if (current()) setLoading(false);
       });
-    // setDrafts only calls a state setter, which React keeps stable.
-    // biome-ignore lint/correctness/useExhaustiveDependencies: read again only when the user changes
   }, [uid]);
 
   const save = async (name: string, imageUrl: string, lines: readonly DesignLine[]) => {
