@@ -46,7 +46,13 @@ test('trace a phone photo: crop, draw, measure, undo, preview and save', async (
   await page.goto('/');
   await openTrace(page);
   await expect(tracer(page).getByText('Sign in to save drafts and blocks to your account.')).toBeVisible();
-  await chooseFile(page, 'Click to upload a block photo', 'phone.jpg', 'image/jpeg', await blockPhoto(page, 3000, 4000));
+  await chooseFile(
+    page,
+    'Click to upload a block photo',
+    'phone.jpg',
+    'image/jpeg',
+    await blockPhoto(page, 3000, 4000),
+  );
   await tracer(page).getByRole('button', { name: 'Crop Image' }).click();
   const area = page.getByTestId('crop-area');
   const a = await area.boundingBox();
@@ -89,7 +95,10 @@ test('trace a phone photo: crop, draw, measure, undo, preview and save', async (
 
   await tracer(page).getByRole('button', { name: 'Preview Regions' }).click();
   await expect(tracer(page).getByText('9 regions detected')).toBeVisible();
-  const paths = await page.getByTestId('trace-preview').locator('path').evaluateAll((ps) => ps.map((p) => p.getAttribute('d')));
+  const paths = await page
+    .getByTestId('trace-preview')
+    .locator('path')
+    .evaluateAll((ps) => ps.map((p) => p.getAttribute('d')));
   expect(paths[4]).toBe('M 200 200 L 400 200 L 400 400 L 200 400 Z');
   await tracer(page).getByLabel('Block Name').fill('Porch Nine Patch');
   await tracer(page).getByRole('button', { name: 'Save Block' }).click();
