@@ -68,10 +68,22 @@ for (const width of [1280, 480]) {
     // The board is 600 px at 100 %: on a narrow window it is traced at 50 %.
     if (width < 700) await tracer.getByRole('button', { name: 'Zoom -' }).click();
     for (const [a, b] of [
-      [[0.335, 0.001], [0.335, 0.999]],
-      [[0.665, 0.001], [0.665, 0.999]],
-      [[0.001, 0.335], [0.999, 0.335]],
-      [[0.001, 0.665], [0.999, 0.665]],
+      [
+        [0.335, 0.001],
+        [0.335, 0.999],
+      ],
+      [
+        [0.665, 0.001],
+        [0.665, 0.999],
+      ],
+      [
+        [0.001, 0.335],
+        [0.999, 0.335],
+      ],
+      [
+        [0.001, 0.665],
+        [0.999, 0.665],
+      ],
     ] as [[number, number], [number, number]][]) {
       await drag(page, board, a, b);
     }

@@ -150,7 +150,13 @@ interface BoardProps {
 
 export function TraceBoard({ b, drafts, signedIn }: BoardProps) {
   const svg = useRef<SVGSVGElement>(null);
-  const [start, setStart] = useState<BoardPoint | null>(null);
+  const [start, setStartState] = useState<BoardPoint | null>(null);
+  // The release reads the press from here: a quick stroke can end before the press has rendered.
+  const startRef = useRef<BoardPoint | null>(null);
+  const setStart = (p: BoardPoint | null) => {
+    startRef.current = p;
+    setStartState(p);
+  };
   const [pointer, setPointer] = useState<BoardPoint | null>(null);
   const panStart = useRef<BoardPoint | null>(null);
   const [panning, setPanning] = useState(false);
@@ -181,11 +187,12 @@ export function TraceBoard({ b, drafts, signedIn }: BoardProps) {
       setPanning(false);
       return;
     }
-    if (start && b.tool === 'draw') {
-      const line = lineFromDrag(start, map(e));
+    const pressed = startRef.current;
+    if (pressed && b.tool === 'draw') {
+      const line = lineFromDrag(pressed, map(e));
       if (line) b.addLine(line);
-    } else if (start && b.tool === 'ruler') {
-      const ruler = rulerFromDrag(start, map(e));
+    } else if (pressed && b.tool === 'ruler') {
+      const ruler = rulerFromDrag(pressed, map(e));
       if (ruler) b.addRuler(ruler);
     }
     setStart(null);
@@ -290,14 +297,17 @@ export function TraceBoard({ b, drafts, signedIn }: BoardProps) {
           )}
         </svg>
       </div>
-      {b.sourcePhoto && b.lines.length === 0 && (
-        <div className="tracer-crop-hint">
-          Tracing a full quilt photo? Crop to a single block for best results.{' '}
-          <button type="button" className="tracer-btn" onClick={b.startCrop}>
-            Crop Image
-          </button>
-        </div>
-      )}
+      {/* The hint's row stays when the hint goes, so the board never moves under the pointer. */}
+      <div className="tracer-crop-hint">
+        {b.sourcePhoto && b.lines.length === 0 && (
+          <>
+            Tracing a full quilt photo? Crop to a single block for best results.{' '}
+            <button type="button" className="tracer-btn" onClick={b.startCrop}>
+              Crop Image
+            </button>
+          </>
+        )}
+      </div>
       <div className="tracer-footer">
         <button type="button" className="tracer-btn" onClick={b.back}>
           Back

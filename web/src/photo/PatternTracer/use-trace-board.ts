@@ -14,8 +14,11 @@ export function useTraceBoard() {
   const [workingImage, setWorkingImage] = useState('');
   const [cropping, setCropping] = useState(false);
   const [cropBox, setCropBox] = useState<CropBox | null>(null);
-  const [lines, setLines] = useState<DesignLine[]>([]);
-  const [undoStack, setUndoStack] = useState<DesignLine[][]>([]);
+  // Lines and their undo stack change together, from the latest state: strokes that end before
+  // a render are all kept.
+  const [drawing, setDrawing] = useState<{ lines: DesignLine[]; undo: DesignLine[][] }>({ lines: [], undo: [] });
+  const { lines, undo: undoStack } = drawing;
+  const setLines = (next: DesignLine[], undo: DesignLine[][] = []) => setDrawing({ lines: next, undo });
   const [zoom, setZoomRaw] = useState(1);
   const [pan, setPan] = useState<BoardPoint>({ x: 0, y: 0 });
   const [tool, setTool] = useState<DrawTool>('draw');
@@ -28,10 +31,8 @@ export function useTraceBoard() {
   const [category, setCategory] = useState<BlockCategory>('9-patch');
 
   /** Every change of the lines goes through here, so each one can be undone. */
-  const changeLines = (next: DesignLine[]) => {
-    setUndoStack((s) => pushUndo(s, lines));
-    setLines(next);
-  };
+  const changeLines = (change: (lines: DesignLine[]) => DesignLine[]) =>
+    setDrawing((d) => ({ lines: change(d.lines), undo: pushUndo(d.undo, d.lines) }));
 
   return {
     step,
@@ -72,18 +73,14 @@ export function useTraceBoard() {
       setCropBox(null);
       setStep('draw');
     },
-    addLine: (line: DesignLine) => changeLines([...lines, line]),
-    removeLine: (id: string) => changeLines(lines.filter((l) => l.id !== id)),
+    addLine: (line: DesignLine) => changeLines((ls) => [...ls, line]),
+    removeLine: (id: string) => changeLines((ls) => ls.filter((l) => l.id !== id)),
     clear: () => {
-      changeLines([]);
+      changeLines(() => []);
       setRulers([]);
     },
-    undo: () => {
-      const last = undoStack[undoStack.length - 1];
-      if (!last) return;
-      setUndoStack(undoStack.slice(0, -1));
-      setLines(last);
-    },
+    undo: () =>
+      setDrawing((d) => (d.undo.length === 0 ? d : { lines: d.undo[d.undo.length - 1], undo: d.undo.slice(0, -1) })),
     addRuler: (r: RulerMark) => setRulers((rs) => [...rs, r]),
     removeRuler: (id: string) => setRulers((rs) => rs.filter((r) => r.id !== id)),
     clearRulers: () => setRulers([]),
@@ -92,7 +89,6 @@ export function useTraceBoard() {
       setLines([]);
       setSourcePhoto('');
       setWorkingImage('');
-      setUndoStack([]);
     },
     startCrop: () => {
       setCropping(true);
@@ -125,7 +121,6 @@ export function useTraceBoard() {
       setCropping(false);
       setLines(checked.lines);
       setName(draft.name);
-      setUndoStack([]);
       setStep('draw');
     },
   };
