@@ -65,8 +65,13 @@ for (const width of [1280, 480]) {
     await shot(page, 'crop', width);
     await tracer.getByRole('button', { name: 'Skip (Full Image)' }).click();
     const board = '[data-testid="trace-board"]';
+    await expect(page.locator(board)).toBeVisible();
     // The board is 600 px at 100 %: on a narrow window it is traced at 50 %.
-    if (width < 700) await tracer.getByRole('button', { name: 'Zoom -' }).click();
+    const narrow = width < 700;
+    if (narrow) {
+      await tracer.getByRole('button', { name: 'Zoom -' }).click();
+      await expect(tracer.getByText('50%', { exact: true })).toBeVisible();
+    }
     for (const [a, b] of [
       [
         [0.335, 0.001],
@@ -87,8 +92,10 @@ for (const width of [1280, 480]) {
     ] as [[number, number], [number, number]][]) {
       await drag(page, board, a, b);
     }
-    while (!(await tracer.getByText('200%').isVisible())) {
+    await expect(tracer.getByText('4 lines')).toBeVisible();
+    for (const zoom of narrow ? ['100%', '150%', '200%'] : ['150%', '200%']) {
       await tracer.getByRole('button', { name: 'Zoom +' }).click();
+      await expect(tracer.getByText(zoom, { exact: true })).toBeVisible();
     }
     await tracer.getByRole('button', { name: 'Ruler' }).click();
     // At 200 % the board overflows its area: the ruler goes across the visible middle.
