@@ -55,3 +55,16 @@ export async function dropFile(page: Page, selector: string, name: string, mimeT
   await page.dispatchEvent(selector, 'dragover', { dataTransfer: transfer });
   await page.dispatchEvent(selector, 'drop', { dataTransfer: transfer });
 }
+
+export const PASSWORD = 'quilt1234';
+
+/** Signs in through the header's account button with an account made by `createUser`. */
+export async function signIn(page: Page, email: string) {
+  await page.locator('.auth-section button').click();
+  const panel = page.getByRole('dialog');
+  await panel.getByPlaceholder('Email address').fill(email);
+  await panel.getByPlaceholder('Password', { exact: true }).fill(PASSWORD);
+  await panel.locator('.account-submit').click();
+  await expect(panel.locator('h2')).toHaveText('Your Account');
+  await panel.getByRole('button', { name: 'Close' }).click();
+}

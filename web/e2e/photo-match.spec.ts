@@ -3,19 +3,7 @@
 // a pick from the results and "Use This Block" landing the block with the photo as its fabric.
 import type { Page } from '@playwright/test';
 import { createUser, expect, freshEmail, test } from './fixtures/cloud';
-import { blockPhoto, chooseFile, openCreateTool } from './photo-fixtures';
-
-const PASSWORD = 'quilt1234';
-
-async function signIn(page: Page, email: string) {
-  await page.locator('.auth-section button').click();
-  const panel = page.getByRole('dialog');
-  await panel.getByPlaceholder('Email address').fill(email);
-  await panel.getByPlaceholder('Password', { exact: true }).fill(PASSWORD);
-  await panel.locator('.account-submit').click();
-  await expect(panel.locator('h2')).toHaveText('Your Account');
-  await panel.getByRole('button', { name: 'Close' }).click();
-}
+import { blockPhoto, chooseFile, openCreateTool, PASSWORD, signIn } from './photo-fixtures';
 
 const tracer = (page: Page) => page.getByRole('dialog', { name: 'Pattern Tracer' });
 

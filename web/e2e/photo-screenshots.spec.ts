@@ -5,25 +5,14 @@
 import { fileURLToPath } from 'node:url';
 import type { Page } from '@playwright/test';
 import { createUser, expect, freshEmail, test } from './fixtures/cloud';
-import { blockPhoto, chooseFile, dropFile, openCreateTool } from './photo-fixtures';
+import { blockPhoto, chooseFile, dropFile, openCreateTool, PASSWORD, signIn } from './photo-fixtures';
 
 const OUT = fileURLToPath(new URL('../../docs/screenshots/', import.meta.url));
-const PASSWORD = 'quilt1234';
 
 async function shot(page: Page, name: string, width: number) {
   const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
   expect(overflow, `${name} fits ${width} px`).toBeLessThanOrEqual(0);
   if (process.env.SHOTS) await page.screenshot({ path: `${OUT}photo-${name}-${width}.png` });
-}
-
-async function signIn(page: Page, email: string) {
-  await page.locator('.auth-section button').click();
-  const panel = page.getByRole('dialog');
-  await panel.getByPlaceholder('Email address').fill(email);
-  await panel.getByPlaceholder('Password', { exact: true }).fill(PASSWORD);
-  await panel.locator('.account-submit').click();
-  await expect(panel.locator('h2')).toHaveText('Your Account');
-  await panel.getByRole('button', { name: 'Close' }).click();
 }
 
 async function drag(page: Page, selector: string, from: [number, number], to: [number, number]) {

@@ -6,9 +6,8 @@ import type { Page } from '@playwright/test';
 // @ts-expect-error -- a plain ES module of the stack scripts, without type declarations
 import { emulatorToken } from '../../cloud/stack/stack.mjs';
 import { createUser, expect, freshEmail, PROJECT_ID, test } from './fixtures/cloud';
-import { blockPhoto, chooseFile, openCreateTool } from './photo-fixtures';
+import { blockPhoto, chooseFile, openCreateTool, PASSWORD, signIn } from './photo-fixtures';
 
-const PASSWORD = 'quilt1234';
 const tracer = (page: Page) => page.getByRole('dialog', { name: 'Pattern Tracer' });
 const board = (page: Page) => page.getByTestId('trace-board');
 
@@ -29,16 +28,6 @@ async function draw(page: Page, from: [number, number], to: [number, number]) {
   await page.mouse.down();
   await page.mouse.move(...at(to), { steps: 4 });
   await page.mouse.up();
-}
-
-async function signIn(page: Page, email: string) {
-  await page.locator('.auth-section button').click();
-  const panel = page.getByRole('dialog');
-  await panel.getByPlaceholder('Email address').fill(email);
-  await panel.getByPlaceholder('Password', { exact: true }).fill(PASSWORD);
-  await panel.locator('.account-submit').click();
-  await expect(panel.locator('h2')).toHaveText('Your Account');
-  await panel.getByRole('button', { name: 'Close' }).click();
 }
 
 test('trace a phone photo: crop, draw, measure, undo, preview and save', async ({ page }) => {

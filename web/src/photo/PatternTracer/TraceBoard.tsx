@@ -3,6 +3,7 @@ import { memo, useRef, useState, type PointerEvent as ReactPointerEvent } from '
 import type { BoardPoint, DesignLine, RulerMark } from '../trace/board';
 import { lineFromDrag, pointerToBoard, rulerFromDrag, type DrawTool, type RulerUnit } from '../trace/board-ops';
 import { RulerGraphic } from './RulerGraphic';
+import { BoardPhoto } from './BoardPhoto';
 import type { TraceBoardState } from './use-trace-board';
 import type { TraceDrafts } from '../trace/use-trace-drafts';
 
@@ -229,18 +230,7 @@ export function TraceBoard({ b, drafts, signedIn }: BoardProps) {
           onContextMenu={(e) => e.preventDefault()}
         >
           <title>Trace board</title>
-          {b.workingImage && (
-            <image
-              href={b.workingImage}
-              x={0}
-              y={0}
-              width={600}
-              height={600}
-              preserveAspectRatio="xMidYMid slice"
-              opacity={0.5}
-              pointerEvents="none"
-            />
-          )}
+          <BoardPhoto href={b.workingImage} opacity={0.5} />
           {b.snap && b.zoom >= 1.5 && <GridLines at={GRID_FINE} width={0.2} opacity={0.12} />}
           <GridLines at={GRID_COARSE} width={0.4} opacity={0.3} />
           <rect

@@ -1,6 +1,7 @@
 // The preview view: the detected regions in pastel colours, their list, and the block's name and category.
 import { PASTEL_PALETTE } from '../../catalogue';
 import type { BlockCategory } from '../../model';
+import { BoardPhoto } from './BoardPhoto';
 import type { TraceBoardState } from './use-trace-board';
 
 const CATEGORIES: readonly [BlockCategory, string][] = [
@@ -20,17 +21,7 @@ export function TracePreview({ b, onSave }: { b: TraceBoardState; onSave(): void
         <div>{b.regions.length} regions detected</div>
         <svg viewBox="0 0 600 600" className="tracer-preview-svg" data-testid="trace-preview">
           <title>Detected regions</title>
-          {b.workingImage && (
-            <image
-              href={b.workingImage}
-              x={0}
-              y={0}
-              width={600}
-              height={600}
-              preserveAspectRatio="xMidYMid slice"
-              opacity={0.2}
-            />
-          )}
+          <BoardPhoto href={b.workingImage} opacity={0.2} />
           {b.regions.map((r, i) => (
             <path key={r.id} d={r.path} fill={colourAt(i)} stroke="none" />
           ))}
