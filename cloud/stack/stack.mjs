@@ -21,7 +21,8 @@ const CLOUD = resolve(HERE, '..');
 const FUNCTIONS = resolve(CLOUD, '..', 'functions');
 /** A callable whose answer shows that the functions emulator has loaded the source. */
 const PROBE_FUNCTION = 'matchBlockImage';
-const READY_MS = 60_000;
+// A loaded machine needs well over a minute to bring up Java, the Node emulators and the functions.
+const READY_MS = 120_000;
 
 function portFree(port) {
   return new Promise((done) => {

@@ -92,8 +92,9 @@ test('desktop: the Block Studio keeps a drawing across tabs and saves a tile', a
   await page.getByRole('button', { name: 'Block Studio' }).click();
   const studio = page.getByRole('dialog', { name: 'Block Studio' });
   await expect(studio.getByRole('tab', { name: 'Design' })).toHaveAttribute('aria-selected', 'true');
-  for (const waiting of ['Block Match', 'Block Trace']) {
-    await expect(studio.getByRole('tab', { name: waiting })).toBeDisabled();
+  // Every tab has its tool; the photo tabs carry the pattern tracer (its own journeys try them).
+  for (const ready of ['Builder', 'Color Workshop', 'Block Match', 'Block Trace', 'Print Templates']) {
+    await expect(studio.getByRole('tab', { name: ready })).toBeEnabled();
   }
   await studio.getByTitle('Add 4-Patch lines as a starting point').click();
   await expect(studio.locator('.designer-line')).toHaveCount(2);

@@ -54,7 +54,8 @@ describe('document database rules', () => {
   it.each([
     ['read', 'users/ann/projects/p1', 'owner', 200],
     ['write', 'users/ann/projects/p2', 'owner', 200],
-    ['write', 'users/ann/traceDrafts/d1', 'owner', 200],
+    // Drafts take only the tracer's shape and ids (see trace-draft-rules.test.ts): this body is neither.
+    ['write', 'users/ann/traceDrafts/d1', 'owner', 403],
     ['read', 'users/ann/projects/p1', 'other', 403],
     ['write', 'users/ann/projects/p1', 'other', 403],
     ['delete', 'users/ann/projects/p1', 'other', 403],

@@ -1,5 +1,6 @@
 // What the shell hands to the block tools: the designer's module, and the block studio's module
 // with its three components. Kept apart from the modules so the shell names them without loading them.
+import type { ReactNode } from 'react';
 import type { BlockTemplate, Fabric, RegionFabricMap, RegionImage } from '../model';
 
 /** The block studio's tabs, in the order of its tab bar. */
@@ -19,6 +20,11 @@ export interface BlockStudioProps {
   onSave(template: BlockTemplate, photo?: string, regionImages?: RegionImage[]): void;
   onClose(): void;
   initialTab?: StudioTab;
+  /**
+   * Draws the Block Match and Block Trace tabs: the shell hands in the pattern tracer fixed to
+   * that mode (this room cannot load it). Absent while the tracer is not in the build.
+   */
+  renderPhotoTab?(mode: 'match' | 'trace', onSave: BlockStudioProps['onSave']): ReactNode;
   customTemplates?: BlockTemplate[];
   /** Handed over by the shell; the studio reads none of them. */
   fabrics?: Fabric[];

@@ -95,4 +95,10 @@ export interface CloudGateway {
   updateInTransaction(path: string, step: TransactionStep): Promise<unknown>;
   /** Listens to one document until the returned function is called. */
   watchDoc(path: string, report: DocReport, failed?: (error: unknown) => void): () => void;
+  // The block-matching callable: the reply's data, unchecked (callers read it as outside input).
+  matchBlockImage(request: unknown): Promise<unknown>;
+  // Trace drafts under users/{uid}/traceDrafts, newest first by `updatedAt`
+  listTraceDrafts(uid: string): Promise<StoredDoc[]>;
+  setTraceDraft(uid: string, draftId: string, data: unknown): Promise<void>;
+  deleteTraceDraft(uid: string, draftId: string): Promise<void>;
 }

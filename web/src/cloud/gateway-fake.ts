@@ -16,6 +16,10 @@ export interface FakeGateway extends CloudGateway {
   shared: Map<string, unknown>;
   /** Custom metadata of uploads by path. */
   metadata: Map<string, Record<string, string>>;
+  /** Trace drafts by "uid/draftId". */
+  drafts: Map<string, unknown>;
+  /** What "matchBlockImage" answers next (each entry once; the last one stays). */
+  matchReplies: unknown[];
   /** Makes the named method fail with this error (once per entry). */
   failNext(method: keyof CloudGateway, error: unknown): void;
   emit(user: AuthUser | null): void;
@@ -35,6 +39,8 @@ export function testUser(over: Partial<AuthUser> = {}): AuthUser {
   };
 }
 
+const draftTime = (data: unknown) => Number((data as { updatedAt?: unknown } | null)?.updatedAt) || 0;
+
 export function createFakeGateway(): FakeGateway {
   const failures = new Map<string, unknown[]>();
   const listeners = new Set<(u: AuthUser | null) => void>();
@@ -46,6 +52,8 @@ export function createFakeGateway(): FakeGateway {
     coachAdvice: (_request: unknown): unknown | Promise<unknown> => ({ tips: [] }),
     shared: new Map<string, unknown>(),
     metadata: new Map<string, Record<string, string>>(),
+    drafts: new Map<string, unknown>(),
+    matchReplies: [] as unknown[],
   };
   const watchers = new Map<string, Set<DocReport>>();
   const notify = (path: string) => {
@@ -174,6 +182,25 @@ export function createFakeGateway(): FakeGateway {
       queueMicrotask(() => set.has(report) && report(structuredClone(fake.shared.get(path) ?? null), false));
       return () => set.delete(report);
     },
+    matchBlockImage: (request: unknown) =>
+      step('matchBlockImage', [request], () =>
+        fake.matchReplies.length > 1 ? fake.matchReplies.shift() : fake.matchReplies[0],
+      ),
+    listTraceDrafts: (uid: string) =>
+      step('listTraceDrafts', [uid], (): StoredDoc[] =>
+        [...fake.drafts]
+          .filter(([k]) => k.startsWith(`${uid}/`))
+          .map(([k, data]) => ({ id: k.slice(uid.length + 1), data }))
+          .sort((a, b) => draftTime(b.data) - draftTime(a.data)),
+      ),
+    setTraceDraft: (uid: string, id: string, data: unknown) =>
+      step('setTraceDraft', [uid, id, data], () => {
+        fake.drafts.set(`${uid}/${id}`, data);
+      }),
+    deleteTraceDraft: (uid: string, id: string) =>
+      step('deleteTraceDraft', [uid, id], () => {
+        fake.drafts.delete(`${uid}/${id}`);
+      }),
   });
   return gw;
 }

@@ -15,3 +15,5 @@ export { StartCollabDialog, JoinCollabDialog } from './collab-ui/CollabDialogs';
 export { CollabCursors } from './collab-ui/CollabCursors';
 export { useDrivePicker, type DrivePicker } from './drive/use-drive-picker';
 export type { PickedPhoto } from './drive/drive-import';
+export { loadGateway, setGateway, errorText } from './gateway';
+export type { CloudGateway, StoredDoc } from './cloud-gateway';

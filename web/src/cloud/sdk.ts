@@ -119,6 +119,17 @@ const realVerifier = (v: Verifier) => v as unknown as RecaptchaVerifier;
 const phoneAssertion = (verificationId: string, code: string) =>
   PhoneMultiFactorGenerator.assertion(PhoneAuthProvider.credential(verificationId, code));
 
+/**
+ * The callable client ends a function's own message with the HTTP status ("... [401]"); the
+ * message is what the user reads, so the tag goes (the code stays on the error).
+ */
+function withoutStatusTag(error: unknown): unknown {
+  const e = error as { message?: unknown; code?: unknown } | null;
+  if (!e || typeof e.message !== 'string') return error;
+  const plain = new Error(e.message.replace(/ \[\d{3}\]$/, ''));
+  return Object.assign(plain, { code: e.code });
+}
+
 export function createSdkGateway(): CloudGateway {
   return {
     onUser: (listener) => auth.onAuthStateChanged((u) => listener(authUser(u))),
@@ -223,5 +234,18 @@ export function createSdkGateway(): CloudGateway {
         (snap) => report(snap.exists() ? snap.data() : null, snap.metadata.hasPendingWrites),
         (error) => failed?.(error),
       ),
+    matchBlockImage: async (request) => {
+      try {
+        return (await matchBlockImage(request)).data;
+      } catch (e) {
+        throw withoutStatusTag(e);
+      }
+    },
+    listTraceDrafts: async (uid) => {
+      const snap = await getDocs(query(collection(db, 'users', uid, 'traceDrafts'), orderBy('updatedAt', 'desc')));
+      return snap.docs.map((d) => ({ id: d.id, data: d.data() }));
+    },
+    setTraceDraft: (uid, id, data) => setDoc(doc(db, 'users', uid, 'traceDrafts', id), data as Record<string, unknown>),
+    deleteTraceDraft: (uid, id) => deleteDoc(doc(db, 'users', uid, 'traceDrafts', id)),
   };
 }

@@ -7,6 +7,7 @@ export { FABRIC_COLOR_GROUPS, groupSwatch, type ColorFilter } from './color-grou
 export { analyzeFabricImage, suggestFabricName, downscaleImage, decodeImage } from './photo-analysis';
 export { squareSample, dataUrlToBlob } from './canvas';
 export { measureFabric } from './analysis-cache';
+export { preparePhoto, type PreparedPhoto, type PhotoSize } from './photo-intake';
 export {
   rgbToHsl,
   colorGroupOf,

@@ -5,7 +5,7 @@ import { blobToDataUrl } from './canvas';
 import { downscaleImage, decodeImage, suggestFabricName } from './photo-analysis';
 import type { PhotoJob, PhotoResult, PreparedPhoto } from './photo-job';
 
-export type { PreparedPhoto } from './photo-job';
+export type { PreparedPhoto, PhotoSize } from './photo-job';
 export type PreparePhoto = (file: Blob, suggest: boolean) => Promise<PreparedPhoto>;
 
 // Each worker holds one decoded photo at a time (48 MB for 12 megapixels), so the pool stays small.
@@ -63,9 +63,10 @@ export async function prepareOnPage(file: Blob, suggest: boolean): Promise<Prepa
   }
   const decoded = await decodeImage(dataUrl, false);
   if (!decoded) return { ok: false };
+  const size = { width: decoded.width, height: decoded.height };
   decoded.close();
   const image = await downscaleImage(dataUrl);
-  return { ok: true, dataUrl: image, suggestion: suggest ? await suggestFabricName(image) : undefined };
+  return { ok: true, dataUrl: image, size, suggestion: suggest ? await suggestFabricName(image) : undefined };
 }
 
 /**

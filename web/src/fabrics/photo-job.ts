@@ -10,10 +10,23 @@ export interface PhotoJob {
 }
 
 export type PhotoResult =
-  | { id: number; ok: true; dataUrl: string; suggestion?: FabricNameSuggestion; analysis?: FabricAnalysis }
+  | {
+      id: number;
+      ok: true;
+      dataUrl: string;
+      suggestion?: FabricNameSuggestion;
+      analysis?: FabricAnalysis;
+      size?: PhotoSize;
+    }
   | { id: number; ok: false };
+
+/** The photo's own size in pixels, before any shrinking. */
+export interface PhotoSize {
+  width: number;
+  height: number;
+}
 
 /** A prepared photo without the job's number. */
 export type PreparedPhoto =
-  | { ok: true; dataUrl: string; suggestion?: FabricNameSuggestion; analysis?: FabricAnalysis }
+  | { ok: true; dataUrl: string; suggestion?: FabricNameSuggestion; analysis?: FabricAnalysis; size?: PhotoSize }
   | { ok: false };

@@ -34,7 +34,8 @@ async function prepare(job: PhotoJob): Promise<PhotoResult> {
     const blob = canvas && (await jpegBlob(canvas));
     const dataUrl = keep ? original : blob ? new FileReaderSync().readAsDataURL(blob) : null;
     if (!dataUrl) return { id: job.id, ok: false };
-    if (!job.suggest) return { id: job.id, ok: true, dataUrl };
+    const own = { width: bitmap.width, height: bitmap.height };
+    if (!job.suggest) return { id: job.id, ok: true, dataUrl, size: own };
     const source = canvas ?? bitmap;
     const naming = squareSample(source, NAMING_SAMPLE_SIDE);
     const measuring = squareSample(source, ANALYSIS_SAMPLE_SIDE);
@@ -42,6 +43,7 @@ async function prepare(job: PhotoJob): Promise<PhotoResult> {
       id: job.id,
       ok: true,
       dataUrl,
+      size: own,
       suggestion: naming ? suggestFromSample(naming) : { ...MYSTERY_FABRIC },
       analysis: measuring ? measureSample(measuring) : undefined,
     };

@@ -132,6 +132,18 @@ export function ToolLayer(props: ToolLayerProps) {
               },
               onClose: closer('blockStudio'),
               initialTab: studioTab,
+              renderPhotoTab: canOpen('patternTracer')
+                ? (mode, save) => (
+                    <Suspense fallback={null}>
+                      <Tool
+                        name="PatternTracer"
+                        label="Pattern Tracer"
+                        variant="inline"
+                        props={{ embedded: true, forceMode: mode, onSave: save, onClose: closer('blockStudio') }}
+                      />
+                    </Suspense>
+                  )
+                : undefined,
               customTemplates: wall.customTemplates ?? [],
               fabrics,
               selectedFabricId: store.selectedFabricId,

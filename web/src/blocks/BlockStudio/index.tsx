@@ -32,13 +32,22 @@ export const STUDIO_TABS: readonly { key: StudioTab; label: string; title: strin
   { key: 'print', label: 'Print Templates', title: 'Print actual-size template pieces with seam allowances' },
 ];
 
-/** The tabs whose tools this build has. */
+/** The tabs whose tools this build has; the photo tabs come with the shell's tracer. */
 const BUILT: ReadonlySet<StudioTab> = new Set<StudioTab>(['design', 'builder', 'color', 'tiling', 'print']);
+const PHOTO_TABS = ['match', 'trace'] as const;
 
-export function BlockStudio({ onSave, onClose, initialTab = 'design', customTemplates }: BlockStudioProps) {
+export function BlockStudio({
+  onSave,
+  onClose,
+  initialTab = 'design',
+  customTemplates,
+  renderPhotoTab,
+}: BlockStudioProps) {
   const own = useMemo(() => customTemplates ?? [], [customTemplates]);
   const colorTemplates = useMemo(() => [...BLOCK_TEMPLATES, ...own], [own]);
-  const [tab, setTab] = useState<StudioTab>(BUILT.has(initialTab) ? initialTab : 'design');
+  const built = (key: StudioTab) =>
+    BUILT.has(key) || (renderPhotoTab !== undefined && (key === 'match' || key === 'trace'));
+  const [tab, setTab] = useState<StudioTab>(built(initialTab) ? initialTab : 'design');
   // A tab once opened stays mounted, hidden while another is shown, so changing tabs loses nothing.
   const [opened, setOpened] = useState<ReadonlySet<StudioTab>>(() => new Set([tab]));
   const show = (key: StudioTab) => {
@@ -67,7 +76,7 @@ export function BlockStudio({ onSave, onClose, initialTab = 'design', customTemp
           <h2>Block Studio</h2>
           <div className="block-studio-tabs" role="tablist">
             {STUDIO_TABS.map((t) => {
-              const built = BUILT.has(t.key);
+              const ready = built(t.key);
               return (
                 <button
                   key={t.key}
@@ -75,8 +84,8 @@ export function BlockStudio({ onSave, onClose, initialTab = 'design', customTemp
                   role="tab"
                   aria-selected={t.key === tab}
                   className={t.key === tab ? 'studio-tab active' : 'studio-tab'}
-                  title={built ? t.title : NOT_AVAILABLE_YET}
-                  disabled={!built}
+                  title={ready ? t.title : NOT_AVAILABLE_YET}
+                  disabled={!ready}
                   onClick={() => show(t.key)}
                 >
                   {t.label}
@@ -103,6 +112,15 @@ export function BlockStudio({ onSave, onClose, initialTab = 'design', customTemp
             <div hidden={tab !== 'color'}>
               <ColorStudioTab templates={colorTemplates} onSave={save} />
             </div>
+          )}
+          {PHOTO_TABS.map(
+            (mode) =>
+              opened.has(mode) &&
+              renderPhotoTab && (
+                <div key={mode} hidden={tab !== mode}>
+                  {renderPhotoTab(mode, onSave)}
+                </div>
+              ),
           )}
           {opened.has('tiling') && (
             <div hidden={tab !== 'tiling'}>

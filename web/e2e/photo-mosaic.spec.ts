@@ -1,0 +1,55 @@
+// The photo mosaic tried as a user would: a photo dropped, both sliders moved, the mosaic
+// applied to the wall; a tall, narrow photo stops at 200 rows; a file that is not a photo says so.
+import { expect, test, type Page } from '@playwright/test';
+import { blockPhoto, dropFile } from './photo-fixtures';
+
+const mosaic = (page: Page) => page.getByRole('dialog', { name: 'Photo Mosaic' });
+
+async function openMosaic(page: Page) {
+  await page.goto('/');
+  await page.getByRole('button', { name: 'Photo Mosaic', exact: true }).click();
+  await expect(mosaic(page).getByText('Drop a photo here or click to upload')).toBeVisible();
+}
+
+test('drop a photo, move both sliders and apply the mosaic to the wall', async ({ page }) => {
+  await openMosaic(page);
+  await dropFile(page, '[data-testid="mosaic-drop"]', 'phone.jpg', 'image/jpeg', await blockPhoto(page, 4000, 3000));
+  await expect(mosaic(page).getByText('Grid: 30 x 23 = 690 blocks')).toBeVisible();
+  await expect(mosaic(page).getByText(/^Color Palette \(\d+ colors\)$/)).toBeVisible();
+  await mosaic(page).getByLabel('Grid Width').fill('60');
+  await mosaic(page).getByLabel('Colors').fill('6');
+  await expect(mosaic(page).getByText('Grid: 60 x 45 = 2700 blocks')).toBeVisible();
+  await expect(mosaic(page).getByText('Mosaic (60x45)')).toBeVisible();
+  await expect(mosaic(page).locator('.mosaic-swatch')).not.toHaveCount(0);
+  await expect.poll(() => mosaic(page).locator('.mosaic-swatch').count()).toBeLessThanOrEqual(6);
+  await expect
+    .poll(() =>
+      mosaic(page)
+        .getByTestId('mosaic-preview')
+        .evaluate((c: HTMLCanvasElement) => [c.width, c.height]),
+    )
+    .toEqual([480, 360]);
+  const apply = mosaic(page).getByRole('button', { name: 'Apply to Wall (60x45)' });
+  await apply.click();
+  await expect(mosaic(page)).toHaveCount(0);
+  await expect(page.locator('.size-display')).toHaveText('45 × 60');
+});
+
+test('a tall, narrow photo stops at 200 rows', async ({ page }) => {
+  await openMosaic(page);
+  await dropFile(page, '[data-testid="mosaic-drop"]', 'tall.jpg', 'image/jpeg', await blockPhoto(page, 100, 3000));
+  await expect(mosaic(page).getByText('Grid: 30 x 200 = 6000 blocks')).toBeVisible();
+  const apply = mosaic(page).getByRole('button', { name: 'Apply to Wall (30x200)' });
+  await expect(apply).toBeEnabled();
+  await apply.click();
+  await expect(page.locator('.size-display')).toHaveText('200 × 30');
+});
+
+test('a file that is not a photo is ignored; an unreadable photo says so', async ({ page }) => {
+  await openMosaic(page);
+  await dropFile(page, '[data-testid="mosaic-drop"]', 'notes.txt', 'text/plain', Buffer.from('hello'));
+  await expect(mosaic(page).getByText('Drop a photo here or click to upload')).toBeVisible();
+  await dropFile(page, '[data-testid="mosaic-drop"]', 'broken.jpg', 'image/jpeg', Buffer.from('not a jpeg'));
+  await expect(mosaic(page).getByRole('alert')).toHaveText('This photo could not be read. Try a JPG or PNG file.');
+  await expect(mosaic(page).getByRole('button', { name: /^Apply to Wall/ })).toBeDisabled();
+});

@@ -1,0 +1,2 @@
+// The photo mosaic's lazily loaded module.
+export { PhotoMosaic, PhotoMosaic as default } from './PhotoMosaic';
