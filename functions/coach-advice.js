@@ -5,6 +5,8 @@
 // none repeats a tip the coach already shows.
 'use strict';
 
+const { askOutsideService } = require('./outside-service');
+
 const { HttpsError } = require('firebase-functions/https');
 
 const LAYOUTS = new Set(['straight', 'brick', 'on-point']);
@@ -177,16 +179,8 @@ function readReply(body) {
   };
 }
 
-async function serviceReply(url, request) {
-  const res = await fetch(url, {
-    method: 'POST',
-    headers: { 'content-type': 'application/json' },
-    body: JSON.stringify(request),
-    redirect: 'error',
-    signal: AbortSignal.timeout(SERVICE_TIMEOUT_MS),
-  });
-  if (!res.ok) throw new Error(`the coach advice service answered ${res.status}`);
-  return readReply(await res.json());
+function serviceReply(url, request) {
+  return askOutsideService(url, request, { what: 'coach advice', timeoutMs: SERVICE_TIMEOUT_MS, read: readReply });
 }
 
 /** The handler behind the guard; `serviceUrl` is the setting, empty when no service is configured. */

@@ -4,6 +4,8 @@
 // from a hash of the image, so the same photo always gets the same reply.
 'use strict';
 
+const { askOutsideService } = require('./outside-service');
+
 const { createHash } = require('node:crypto');
 const { HttpsError } = require('firebase-functions/https');
 
@@ -65,16 +67,8 @@ function readReply(body) {
   };
 }
 
-async function serviceReply(url, request) {
-  const res = await fetch(url, {
-    method: 'POST',
-    headers: { 'content-type': 'application/json' },
-    body: JSON.stringify(request),
-    redirect: 'error',
-    signal: AbortSignal.timeout(SERVICE_TIMEOUT_MS),
-  });
-  if (!res.ok) throw new Error(`the block matching service answered ${res.status}`);
-  return readReply(await res.json());
+function serviceReply(url, request) {
+  return askOutsideService(url, request, { what: 'block matching', timeoutMs: SERVICE_TIMEOUT_MS, read: readReply });
 }
 
 /** The handler behind the guard; `serviceUrl` is the setting, empty when no service is configured. */
