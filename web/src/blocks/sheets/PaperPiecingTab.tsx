@@ -3,11 +3,11 @@
 import { memo, useMemo, useState } from 'react';
 import { PASTEL_PALETTE } from '../../catalogue';
 import type { BlockTemplate } from '../../model';
-import { isTooComplex, TOO_COMPLEX_MESSAGE } from '../geometry/complexity';
+import { isTooComplex } from '../geometry/complexity';
 import { vertexCentroid } from '../geometry/piece-geometry';
 import type { PaperPiecingTabProps } from '../tool-props';
 import { exportPaperPiecingPdf, pieceFabricName } from './paper-piecing-pdf';
-import { BlockSizeField, SeamSelect, SheetMessage, useSheetDownload } from './SheetControls';
+import { BlockSizeField, SeamSelect, SheetBlockSelect, SheetMessage, useSheetDownload } from './SheetControls';
 import { clampBlockSize } from './sheet-inputs';
 import { orderPieces, type SheetPiece, sewingOrderOf, templatePieces } from './sheet-pieces';
 import './sheets.css';
@@ -94,18 +94,7 @@ export function PaperPiecingTab({ templates, fabrics, fabricAssignments }: Paper
         Generate a foundation paper piecing (FPP) PDF with intelligent sewing order, seam allowances, and grain line
         markings.
       </p>
-      <label>
-        Select Block
-        <select className="designer-select" value={templateId} onChange={(e) => setTemplateId(e.target.value)}>
-          <option value="">— Choose a block —</option>
-          {templates.map((t) => (
-            <option key={t.id} value={t.id}>
-              {t.name} ({t.regions.length} regions)
-            </option>
-          ))}
-        </select>
-      </label>
-      {tooComplex && <SheetMessage message={TOO_COMPLEX_MESSAGE} />}
+      <SheetBlockSelect templates={templates} value={templateId} onChange={setTemplateId} tooComplex={tooComplex} />
       {template && plan && plan.ordered.length > 0 && (
         <>
           <div className="studio-piecing-preview">

@@ -2,8 +2,8 @@
 import { useState } from 'react';
 import { BLOCK_TEMPLATES } from '../../catalogue';
 import type { BlockTemplate } from '../../model';
-import { isTooComplex, TOO_COMPLEX_MESSAGE } from '../geometry/complexity';
-import { BlockSizeField, SeamSelect, SheetMessage, useSheetDownload } from './SheetControls';
+import { isTooComplex } from '../geometry/complexity';
+import { BlockSizeField, SeamSelect, SheetBlockSelect, SheetMessage, useSheetDownload } from './SheetControls';
 import { clampBlockSize } from './sheet-inputs';
 import { exportTemplatesPdf } from './templates-pdf';
 import './sheets.css';
@@ -57,18 +57,7 @@ export function PrintTemplatesTab({ customTemplates }: PrintTemplatesTabProps) {
           Tessaline Blocks ({BLOCK_TEMPLATES.length})
         </button>
       </div>
-      <label>
-        Select Block
-        <select className="designer-select" value={templateId} onChange={(e) => setTemplateId(e.target.value)}>
-          <option value="">— Choose a block —</option>
-          {list.map((t) => (
-            <option key={t.id} value={t.id}>
-              {t.name} ({t.regions.length} regions)
-            </option>
-          ))}
-        </select>
-      </label>
-      {tooComplex && <SheetMessage message={TOO_COMPLEX_MESSAGE} />}
+      <SheetBlockSelect templates={list} value={templateId} onChange={setTemplateId} tooComplex={tooComplex} />
       {source === 'mine' && customTemplates.length === 0 && (
         <p style={{ fontSize: 13, color: '#999', fontStyle: 'italic' }}>
           No custom blocks yet. Create blocks in Design, Block Match, or Block Trace tabs.

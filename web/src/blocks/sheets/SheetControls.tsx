@@ -3,6 +3,8 @@
 import { useRef, useState } from 'react';
 import { clampBlockSize, MAX_BLOCK_INCHES, MIN_BLOCK_INCHES } from './sheet-inputs';
 import { SheetPdfError } from './pdf-kit';
+import type { BlockTemplate } from '../../model';
+import { TOO_COMPLEX_MESSAGE } from '../geometry/complexity';
 
 export const SEAM_OPTIONS = [
   { value: 0.25, label: '1/4"' },
@@ -73,4 +75,37 @@ export function SheetMessage({ message }: { message: string | null }) {
       {message}
     </p>
   ) : null;
+}
+
+/**
+ * The block list of a sheet tab, and under it the word that a chosen block is too complex to work
+ * on (a block from a file or the gallery past the tools' bounds).
+ */
+export function SheetBlockSelect({
+  templates,
+  value,
+  onChange,
+  tooComplex,
+}: {
+  templates: readonly BlockTemplate[];
+  value: string;
+  onChange(id: string): void;
+  tooComplex: boolean;
+}) {
+  return (
+    <>
+      <label>
+        Select Block
+        <select className="designer-select" value={value} onChange={(e) => onChange(e.target.value)}>
+          <option value="">— Choose a block —</option>
+          {templates.map((t) => (
+            <option key={t.id} value={t.id}>
+              {t.name} ({t.regions.length} regions)
+            </option>
+          ))}
+        </select>
+      </label>
+      {tooComplex && <SheetMessage message={TOO_COMPLEX_MESSAGE} />}
+    </>
+  );
 }
