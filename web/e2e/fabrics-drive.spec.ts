@@ -44,7 +44,8 @@ test('three files picked: one 404, one dropped, one fabric; a second open asks n
     prompts: (window as { __tokenPrompts?: string[] }).__tokenPrompts,
     scripts: document.querySelectorAll('script[src*="google"]').length,
   }));
-  expect(state.loads).toEqual(['gapi', 'gsi']);
+  // Both scripts load side by side, so either may finish first.
+  expect([...(state.loads ?? [])].sort()).toEqual(['gapi', 'gsi']);
   expect(state.scripts).toBe(2);
   // One consent for the first token; the 401 brought a second token without the consent screen.
   expect(state.prompts).toEqual(['consent', '']);

@@ -1,7 +1,11 @@
 // Journeys: a quilter sizes a quilt for a bed, reads the cut list and prints the assembly guide.
 import { test, expect, type Page } from '@playwright/test';
-import { hostCalls } from './fixtures/host-bridge';
+import { hostCalls as allHostCalls } from './fixtures/host-bridge';
 import { openSeededDesktop, yardageWall } from './sewing-fixtures';
+
+/** Host commands other than the update check, which the desktop program makes 3 s after it starts. */
+const hostCalls = async (page: Page) =>
+  (await allHostCalls(page)).filter((c) => !c.command.startsWith('plugin:updater|'));
 
 /** Counts the page's print calls, and keeps the page each printed window held when it printed. */
 async function recordPrinting(page: Page) {

@@ -53,6 +53,9 @@ describe('document database rules', () => {
 
   it.each([
     ['read', 'users/ann/projects/p1', 'owner', 200],
+    // A read of a collection path lists it, as the project list does.
+    ['read', 'users/ann/projects', 'owner', 200],
+    ['read', 'users/ann/projects', 'other', 403],
     ['write', 'users/ann/projects/p2', 'owner', 200],
     // Drafts take only the tracer's shape and ids (see trace-draft-rules.test.ts): this body is neither.
     ['write', 'users/ann/traceDrafts/d1', 'owner', 403],
