@@ -30,8 +30,8 @@ setsid "$source_program" "$photo" 1380 1080 >"$source_log" 2>&1 &
 source_pid=$!
 
 wait_line() {
-  local kind=$1 n=${2:-1} i
-  for i in $(seq 1 600); do
+  local kind=$1 n=${2:-1}
+  for _ in $(seq 1 600); do
     [ "$(grep -c "^probe .*\"kind\":\"$kind\"" "$log")" -ge "$n" ] && break
     sleep 0.1
   done
