@@ -1,0 +1,82 @@
+// Test build of the host: the shipped program plus a page script for the drop window test. It
+// opens the Photo Mosaic and prints where its drop area is; prints each drop the page receives
+// (the element under it, the files it carried, whether the page took it); prints the mosaic's grid
+// once a photo arrives, then closes the mosaic and prints where the wall is for a drop elsewhere;
+// and prints the page's address on every load, two seconds after each drop and then every
+// second, so the test can tell that the window never left the app.
+#include "../variants/probe_support.hpp"
+#include "app/run_app.hpp"
+
+namespace tessaline {
+
+ContextConstants program_context_constants() { return shipped_context_constants(); }
+
+void install_program_extras(Platform& platform) {
+  install_printing_probe(platform, R"js(
+(() => {
+  const report = (kind, body) => window.webkit.messageHandlers.dropProbe.postMessage({ kind, ...body });
+  report('loaded', { href: location.href });
+  if (location.protocol === 'file:') return;
+  // A first start offers the cloud backup over the page; this device has already skipped it.
+  localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
+  localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
+  const centre = (el) => { const r = el.getBoundingClientRect(); return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]; };
+  const dialog = () => document.querySelector('[role="dialog"]');
+  const appShown = () => document.querySelector('.design-wall-canvas') !== null;
+  let droppedAt = 0;
+  window.addEventListener('drop', (event) => {
+    droppedAt = droppedAt || Date.now();
+    const el = event.target instanceof Element ? event.target : null;
+    const target = el?.closest('[data-testid]')?.getAttribute('data-testid') || el?.className || '';
+    // The drop's data can be read only while the event is being dispatched.
+    const data = event.dataTransfer;
+    const files = [...(data?.files ?? [])].map((f) => ({ name: f.name, type: f.type, size: f.size, file: f instanceof File }));
+    const types = [...(data?.types ?? [])];
+    const uris = data?.getData('text/uri-list') ?? '';
+    // Whether the page took it is known once its own handlers have run.
+    setTimeout(() => report('drop', { target, types, uris, files, taken: event.defaultPrevented }), 0);
+    setTimeout(() => report('after', { href: location.href, app: appShown() }), 2000);
+  }, true);
+  // Steps, each waiting until the page shows what it needs, then reporting once it stops moving.
+  let last = '';
+  const steady = (key, value) => { const same = key === last; last = key; return same ? value : null; };
+  let step = 'open';
+  const tick = setInterval(() => {
+    if (step === 'open') {
+      const open = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'Photo Mosaic');
+      if (!open || !appShown()) return;
+      if (!dialog()) { open.click(); return; }
+      const drop = document.querySelector('[data-testid="mosaic-drop"]');
+      if (!drop) return;
+      const at = steady(JSON.stringify(centre(drop)), centre(drop));
+      if (at) { report('area', { at, href: location.href }); step = 'photo'; }
+    } else if (step === 'photo') {
+      const grid = [...(dialog()?.querySelectorAll('span, div, label') ?? [])].map((e) => e.textContent.trim()).find((t) => /^Grid: \d+ x \d+ = \d+ blocks$/.test(t));
+      const preview = dialog()?.querySelector('[data-testid="mosaic-preview"]');
+      const arrived = grid && preview && preview.width > 0;
+      // A drop that brought no photo leaves the drop area as it was; the wall comes next either way.
+      if (!arrived && !(droppedAt && Date.now() - droppedAt > 3000)) return;
+      const apply = [...dialog().querySelectorAll('button')].find((b) => b.textContent.startsWith('Apply to Wall'));
+      const area = dialog().querySelector('[data-testid="mosaic-drop"]') !== null;
+      report('mosaic', { grid: grid ?? '', preview: arrived ? [preview.width, preview.height] : [], apply: apply && !apply.disabled, area, href: location.href });
+      // Closed a moment later, once the test has photographed it.
+      const cancel = [...dialog().querySelectorAll('button')].find((b) => b.textContent.trim() === 'Cancel');
+      setTimeout(() => cancel.click(), 1500);
+      step = 'wall';
+    } else if (step === 'wall') {
+      const wall = document.querySelector('.design-wall-canvas');
+      if (dialog() || !wall) return;
+      const at = steady(JSON.stringify(centre(wall)), centre(wall));
+      if (!at) return;
+      report('wall', { at, href: location.href });
+      clearInterval(tick);
+      // From here on the page says every second where it is, for as long as it is there.
+      setInterval(() => report('alive', { href: location.href, app: appShown() }), 1000);
+    }
+  }, 400);
+})();
+)js",
+                         "dropProbe", "probe");
+}
+
+}  // namespace tessaline

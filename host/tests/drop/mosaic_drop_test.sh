@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# A photo dragged from another program's window (a small GTK drag source offering its file:// address
+# as text/uri-list) and dropped with real pointer moves on the Photo Mosaic's drop area reaches the
+# page as a File and becomes a mosaic; the same file dropped on the wall, where nothing takes it,
+# leaves the window on the app. Screenshots: mosaic_drop_arrived.png, mosaic_drop_elsewhere.png.
+# Usage: mosaic_drop_test.sh <tessaline_mosaic_drop_probe> <drag_source> <x_drag> [require-file]
+# With require-file, a drop that reaches the page without its File fails the test.
+set -euo pipefail
+fail() { echo "FAIL: $*" >&2; exit 1; }
+out=${WINDOW_TEST_OUT:-$PWD}
+if [ "${1:-}" != --window ]; then
+  exec xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --window "$@"
+fi
+# shellcheck source=../process_group.sh
+source "$(dirname "$0")/../process_group.sh"
+
+program=$2 source_program=$3 drag=$4 require_file=${5:-no}
+work=$(mktemp -d)
+export HOME=$work XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
+log=$out/mosaic_drop_test.log source_log=$out/mosaic_drop_source.log
+setsid "$program" >"$log" 2>"$out/mosaic_drop_test.stderr" &
+pid=$!
+source_pid=
+trap 'stop_group $pid; [ -n "$source_pid" ] && stop_group $source_pid; rm -rf "$work"' EXIT
+
+# A 640 x 480 photo of colour bands, as a camera would leave it in a folder.
+photo="$work/Quilt photo.jpg"
+convert -size 640x160 xc:'#b03030' -size 640x160 xc:'#3060b0' -size 640x160 xc:'#e0c040' -append "$photo"
+setsid "$source_program" "$photo" 1380 1080 >"$source_log" 2>&1 &
+source_pid=$!
+
+wait_line() {
+  local kind=$1 n=${2:-1}
+  for _ in $(seq 1 600); do
+    [ "$(grep -c "^probe .*\"kind\":\"$kind\"" "$log")" -ge "$n" ] && break
+    sleep 0.1
+  done
+  grep "^probe .*\"kind\":\"$kind\"" "$log" | sed -n "${n}p" || true
+}
+at() { sed -E 's/.*"at":\[([0-9]+),([0-9]+)\].*/\1 \2/' <<<"$1"; }
+field() { sed -E "s/.*\"$1\":\"([^\"]*)\".*/\1/" <<<"$2"; }
+corner() { awk "/Absolute upper-left $2/ { print \$4 }" <<<"$(xwininfo -name "$1")"; }
+
+area=$(wait_line area)
+[ -n "$area" ] || fail "the Photo Mosaic never showed its drop area: $(cat "$log")"
+home_href=$(field href "$area")
+for _ in $(seq 1 50); do grep -q '^ready' "$source_log" && break; sleep 0.1; done
+grep -q '^ready' "$source_log" || fail "the drag source never showed its window"
+wx=$(corner Tessaline X) wy=$(corner Tessaline Y)
+sx=$(($(corner 'Drag Source' X) + 60)) sy=$(($(corner 'Drag Source' Y) + 40))
+
+# The photo onto the drop area.
+read -r ax ay < <(at "$area")
+"$drag" "$sx" "$sy" $((wx + ax)) $((wy + ay))
+drop=$(wait_line drop)
+[ -n "$drop" ] || fail "the page saw no drop on the drop area (drag source: $(cat "$source_log"))"
+grep -q '"target":"mosaic-drop"' <<<"$drop" || fail "the drop landed elsewhere: $drop"
+grep -q '"taken":true' <<<"$drop" || fail "the drop area did not take the drop: $drop"
+# The file's path never reaches the page as text: only a File may carry it.
+grep -q '"uris":""' <<<"$drop" || fail "the page could read the dropped file's address: $drop"
+mosaic=$(wait_line mosaic)
+[ -n "$mosaic" ] || fail "the mosaic did not settle after the drop: $(cat "$log")"
+import -window root "$out/mosaic_drop_arrived.png"
+if grep -q '"files":\[\]' <<<"$drop"; then
+  # WebKitGTK withholds files dropped from other programs from the page (dataTransfer.files stays
+  # empty); the drop area must then stay as it was, quietly.
+  [ "$require_file" = no ] || fail "the drop reached the drop area without its file: $drop"
+  grep -q '"area":true' <<<"$mosaic" || fail "the drop area went away after a drop without a file: $mosaic"
+  echo "ok: the drop reached the drop area and was taken; the web view gave it no file: $drop"
+else
+  grep -q '"files":\[{"name":"Quilt photo.jpg","type":"image/jpeg","size":[1-9][0-9]*,"file":true}\]' <<<"$drop" ||
+    fail "the drop did not carry the photo as a File: $drop"
+  grep -q '"grid":"Grid: 30 x 23 = 690 blocks"' <<<"$mosaic" || fail "the photo did not become a mosaic: $mosaic"
+  grep -q '"apply":true' <<<"$mosaic" || fail "Apply to Wall stays disabled: $mosaic"
+  echo "ok: the photo dropped on the drop area reached the page as a File and became a mosaic: $mosaic"
+fi
+
+# The same photo onto the wall, where nothing takes it.
+wall=$(wait_line wall)
+[ -n "$wall" ] || fail "the mosaic did not close back to the wall: $(cat "$log")"
+read -r lx ly < <(at "$wall")
+"$drag" "$sx" "$sy" $((wx + lx)) $((wy + ly))
+alive_before=$(grep -c '"kind":"alive"' "$log" || true)
+sleep 4
+# The web view asked the source for the file again: the drag did reach the window.
+[ "$(grep -c '^sent ' "$source_log")" -ge 2 ] || fail "the drag over the wall never reached the web view"
+# Nothing on the wall takes a drop, so the page may see none; one it sees must stay untaken.
+drop=$(grep '"kind":"drop"' "$log" | sed -n 2p || true)
+[ -z "$drop" ] || grep -q '"taken":false' <<<"$drop" || fail "something on the wall took the drop: $drop"
+[ "$(grep -c '"kind":"alive"' "$log")" -ge $((alive_before + 2)) ] || fail "the page went quiet after the drop on the wall"
+after=$(grep '"kind":"alive"' "$log" | tail -1)
+[ "$(field href "$after")" = "$home_href" ] || fail "the window left the app: $after"
+grep -q '"app":true' <<<"$after" || fail "the app is no longer shown: $after"
+loads=$(grep -c '"kind":"loaded"' "$log")
+[ "$loads" -eq 1 ] || fail "the page loaded $loads times: $(grep '"loaded"' "$log")"
+import -window root "$out/mosaic_drop_elsewhere.png"
+refused=$(grep -c 'refused a navigation to file:' "$out/mosaic_drop_test.stderr" || true)
+echo "ok: the photo dropped on the wall left the window on $home_href (navigations to file: refused: $refused)"
