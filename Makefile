@@ -40,8 +40,14 @@ host: web
 
 host-test: host
 	@if [ -f host/CMakeLists.txt ]; then \
-	  cd $(HOST_BUILD) && ctest --output-on-failure; \
+	  cd $(HOST_BUILD) && ctest --output-on-failure -LE large; \
 	fi
+
+# The desktop checks at quilters' largest sizes (a 40 x 40 photo design across a restart), which
+# take WebKitGTK many minutes under a virtual display: run on their own.
+.PHONY: test-large
+test-large: host
+	cd $(HOST_BUILD) && ctest --output-on-failure -L large
 
 # Host lint: layout by host/.clang-format over every host source, clang-tidy (host/.clang-tidy) over core.
 .PHONY: host-lint host-format-check host-tidy
