@@ -31,7 +31,8 @@ for _ in $(seq 1 1800); do
 done
 [ -n "$line" ] || fail "the probe reported no end: $(cat "$log")"
 grep -q '"phase":"saved"' <<<"$line" || fail "$line"
-grep -q '"phase":"signed-up".*"header":"Dee"' "$log" || fail "the header did not show the new name: $(cat "$log")"
+# The report's fields come in no fixed order.
+grep '"phase":"signed-up"' "$log" | grep -q '"header":"Dee"' || fail "the header did not show the new name: $(cat "$log")"
 grep -q '"refused":\[\]' <<<"$line" || fail "the policy refused connections: $line"
 email=$(sed -E 's/.*"email":"([^"]+)".*/\1/' <<<"$line")
 
