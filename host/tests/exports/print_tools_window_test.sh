@@ -8,17 +8,16 @@ set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 out=${WINDOW_TEST_OUT:-$PWD}
 
+# shellcheck source=scratch_home.sh
+source "$(dirname "$0")/scratch_home.sh"
+# shellcheck source=../process_group.sh
+source "$(dirname "$0")/../process_group.sh"
 if [ "${1:-}" != --window ]; then
-  scratch=$(mktemp -d "$out/print_tools_home.XXXXXX")
-  trap 'rm -rf "$scratch"' EXIT
-  HOME=$scratch XDG_DATA_HOME=$scratch/.local/share XDG_CACHE_HOME=$scratch/.cache XDG_CONFIG_HOME=$scratch/.config \
-    xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --window "$1" "$2" "$out"
+  run_in_scratch_home "$0" "$out" "$1" "$2"
   exit 0
 fi
 
-program=$2 click=$3 out=$4
-# shellcheck source=../process_group.sh
-source "$(dirname "$0")/../process_group.sh"
+program=$2 click=$3 out=$5
 log=$(mktemp)
 setsid "$program" >"$log" 2>"$out/print_tools_window_test.stderr" &
 pid=$!

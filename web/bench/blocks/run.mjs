@@ -6,19 +6,14 @@
 //    click with nine Pinwheel units placed: the click's work until style and layout are done.
 // Needs the page built: node_modules/.bin/vite build -c bench/blocks/vite.config.ts
 import { execFileSync } from 'node:child_process';
-import { dirname, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { chromium } from '@playwright/test';
-import { servePreview } from '../preview-server.mjs';
+import { startPageServer, stopPageServer, median } from '../shared/bench-page.mjs';
 
-const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const PORT = Number(process.env.BLOCKS_BENCH_PORT ?? 4479);
 const RUNS = 3;
 const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking'];
 
-const serve = () => servePreview(WEB, 'bench/blocks/vite.config.ts', PORT);
-
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const serve = () => startPageServer('bench/blocks/vite.config.ts', PORT);
 
 async function openPage(browser) {
   const page = await browser.newPage({ acceptDownloads: true });
@@ -91,5 +86,5 @@ try {
   console.log(`chips shown: ${frames.chips}`);
   await browser.close();
 } finally {
-  process.kill(-server.pid, 'SIGTERM');
+  stopPageServer(server);
 }

@@ -5,17 +5,14 @@
 //  - a 200 x 200 wall of one-region blocks: Export PNG at the bounded size, and the main-thread
 //    tasks over 100 ms (only the final encode may be one).
 // Needs the page built: node_modules/.bin/vite build -c bench/export/vite.config.ts
-import { dirname, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { chromium } from '@playwright/test';
-import { servePreview } from '../preview-server.mjs';
+import { startPageServer, stopPageServer, median } from '../shared/bench-page.mjs';
 
-const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const PORT = Number(process.env.EXPORT_BENCH_PORT ?? 4473);
 const RUNS = 3;
 const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking'];
 
-const serve = () => servePreview(WEB, 'bench/export/vite.config.ts', PORT);
+const serve = () => startPageServer('bench/export/vite.config.ts', PORT);
 
 async function once(browser, design, kind) {
   const page = await browser.newPage({ acceptDownloads: true });
@@ -28,8 +25,6 @@ async function once(browser, design, kind) {
   await page.close();
   return run;
 }
-
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 const server = await serve();
 try {
@@ -60,5 +55,5 @@ try {
   await browser.close();
   if (process.env.EXPORT_BENCH_JSON) console.log(JSON.stringify(rows));
 } finally {
-  process.kill(-server.pid, 'SIGTERM');
+  stopPageServer(server);
 }
