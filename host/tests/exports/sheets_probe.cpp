@@ -46,7 +46,12 @@ void install_program_extras(Platform& platform) {
   const at = (b) => { const r = b.getBoundingClientRect(); return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]; };
   let step = 'piecing';
   let last = '';
+  // The real pointer's click is seen as it happens: the "Generating PDF..." label of a small
+  // sheet may come and go between two ticks.
   let pressed = false;
+  document.addEventListener('click', (e) => {
+    if (step === 'piecing-wait' && e.isTrusted && e.target.closest?.('.paper-piecing-modal button')) pressed = true;
+  }, true);
   // The stored design is shown (the size shows in the Design mode's toolbar only).
   let loaded = false;
   const tick = setInterval(() => {
@@ -68,8 +73,7 @@ void install_program_extras(Platform& platform) {
       last = where;
     } else if (step === 'piecing-wait') {
       const modal = document.querySelector('.paper-piecing-modal');
-      if (button('Generating PDF...', modal)) pressed = true;
-      else if (pressed && button('Download Paper Piecing PDF', modal)) { step = 'templates'; last = ''; button('Close', modal)?.click() ?? modal.querySelector('button').click(); }
+      if (pressed && button('Download Paper Piecing PDF', modal)) { step = 'templates'; last = ''; button('Close', modal)?.click() ?? modal.querySelector('button').click(); }
     } else if (step === 'templates') {
       const studio = document.querySelector('.block-studio-modal');
       if (!studio) return button('Block Studio')?.click();
