@@ -37,7 +37,8 @@ try {
     await page.waitForFunction((n) => document.querySelectorAll('.quilt-block').length >= n, side * side, {
       timeout: 120000,
     });
-    await page.waitForTimeout(4000);
+    // PROFILE_SETTLE_MS: how long the wall settles (photos copied, first raster done) before the click.
+    await page.waitForTimeout(Number(process.env.PROFILE_SETTLE_MS ?? 4000));
   }
   await browser.startTracing(page, {
     path,

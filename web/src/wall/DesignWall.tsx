@@ -42,6 +42,17 @@ interface GridProps {
   fabricsOf: BlockFabrics['of'];
 }
 
+/**
+ * The class of the row box holding wall row `row`. Each row is a stacking context of its own, so
+ * the row whose cell shows the quick picker, the hint or the drop outline is raised above the
+ * rows after it, which would otherwise cover what reaches past the cell.
+ */
+function rowClass({ gestures }: GridProps, row: number | null): string {
+  const { dragOver, hint, picker } = gestures;
+  const raised = row !== null && (picker?.row === row || hint?.row === row || dragOver?.row === row);
+  return raised ? 'wall-row wall-row-raised' : 'wall-row';
+}
+
 /** Renders the cell at (row, col) with exactly the props that decide its look. */
 function cellRenderer({ props, sizes, gestures, blockCallbacks, fabricsOf }: GridProps) {
   const byCell = blocksByCell(props.wall.blocks);
@@ -89,8 +100,15 @@ const SashingPiece = memo(function SashingPiece({
 function sashedGrid(g: GridProps, frame: FrameFabrics, cell: (row: number, col: number) => ReactNode): ReactNode {
   const { wall } = g.props;
   const { cell: c, sashing: s } = g.sizes;
-  const pieces: ReactNode[] = [];
+  const columns = sashedTracks(wall.cols, c, s)
+    .map((t) => `${t}px`)
+    .join(' ');
+  const tracks = sashedTracks(wall.rows, c, s);
+  // Each track (a row of blocks, or a strip of sashing) is a row box with its own layer, as on
+  // the plain wall.
+  const wallRows: ReactNode[] = [];
   for (let i = 0; i < 2 * wall.rows - 1; i++) {
+    const pieces: ReactNode[] = [];
     for (let j = 0; j < 2 * wall.cols - 1; j++) {
       const piece = sashedPiece(i, j);
       if (piece.kind === 'cell') pieces.push(cell(piece.row, piece.col));
@@ -106,36 +124,46 @@ function sashedGrid(g: GridProps, frame: FrameFabrics, cell: (row: number, col: 
         );
       }
     }
+    wallRows.push(
+      <div
+        key={i}
+        className={rowClass(g, i % 2 ? null : i / 2)}
+        style={{ display: 'grid', gridTemplateColumns: columns, height: tracks[i] }}
+      >
+        {pieces}
+      </div>,
+    );
   }
-  const style: CSSProperties = {
-    display: 'grid',
-    gridTemplateColumns: sashedTracks(wall.cols, c, s)
-      .map((t) => `${t}px`)
-      .join(' '),
-    gridTemplateRows: sashedTracks(wall.rows, c, s)
-      .map((t) => `${t}px`)
-      .join(' '),
-  };
   return (
-    <div className="wall-grid" style={style}>
-      {pieces}
+    <div className="wall-grid" style={{ display: 'flex', flexDirection: 'column' }}>
+      {wallRows}
     </div>
   );
 }
 
 function plainGrid(g: GridProps, cell: (row: number, col: number) => ReactNode): ReactNode {
   const { rows, cols } = g.props.wall;
-  const style: CSSProperties = {
+  const rowStyle: CSSProperties = {
     display: 'grid',
     gridTemplateColumns: `repeat(${cols}, ${g.sizes.cell}px)`,
-    gridTemplateRows: `repeat(${rows}, ${g.sizes.cell}px)`,
+    height: g.sizes.cell,
     gap: CELL_GAP,
   };
-  const cells: ReactNode[] = [];
-  for (let r = 0; r < rows; r++) for (let c = 0; c < cols; c++) cells.push(cell(r, c));
+  // Rows are boxes of their own, each painted into its own compositor layer (wall.css), so a
+  // change to one block re-rasters a strip of its row rather than the tiles of the whole wall.
+  const wallRows: ReactNode[] = [];
+  for (let r = 0; r < rows; r++) {
+    const cells: ReactNode[] = [];
+    for (let c = 0; c < cols; c++) cells.push(cell(r, c));
+    wallRows.push(
+      <div key={r} className={rowClass(g, r)} style={rowStyle}>
+        {cells}
+      </div>,
+    );
+  }
   return (
-    <div className="wall-grid" style={style}>
-      {cells}
+    <div className="wall-grid" style={{ display: 'flex', flexDirection: 'column', gap: CELL_GAP }}>
+      {wallRows}
     </div>
   );
 }
@@ -150,7 +178,7 @@ function brickGrid(g: GridProps, cell: (row: number, col: number) => ReactNode):
     brickRows.push(
       <div
         key={r}
-        className="brick-row"
+        className={`brick-row ${rowClass(g, r)}`}
         style={{ display: 'flex', gap: CELL_GAP, marginLeft: brickIndent(r, g.sizes.cell) }}
       >
         {cells}
