@@ -31,6 +31,9 @@ describe('fabric photos', () => {
     });
     expect(photoState('data:image/jpeg;base64,bad')).toEqual({ kind: 'broken' });
     expect(photosVersion()).toBeGreaterThan(before);
+    // Told once for both, soon after the notice of the loader.
+    await vi.waitFor(() => expect(heard).toHaveBeenCalledTimes(1), { timeout: 1000, interval: 10 });
+    await new Promise((r) => setTimeout(r, 150));
     expect(heard).toHaveBeenCalledTimes(1);
     stop();
   });

@@ -26,15 +26,26 @@ const listeners = new Set<() => void>();
 let version = 0;
 let notifyQueued = false;
 
-// Photos often settle together (forty on opening a design): one notice for the lot.
+// Each notice draws the wall's blocks that show a settled photo again, and on a large wall that
+// is tens of milliseconds. Photos settle in bursts, each in a task of its own (forty on opening a
+// design, thirty-two swatches when a mosaic is applied): the first notice after a quiet spell
+// goes at once, later ones at most every NOTICE_GAP_MS, each for all that settled meanwhile.
+const NOTICE_GAP_MS = 100;
+let lastNotice = Number.NEGATIVE_INFINITY;
+
+function notify() {
+  notifyQueued = false;
+  lastNotice = performance.now();
+  for (const l of [...listeners]) l();
+}
+
 function changed() {
   version++;
   if (notifyQueued) return;
   notifyQueued = true;
-  queueMicrotask(() => {
-    notifyQueued = false;
-    for (const l of [...listeners]) l();
-  });
+  const wait = lastNotice + NOTICE_GAP_MS - performance.now();
+  if (wait > 0) setTimeout(notify, wait);
+  else queueMicrotask(notify);
 }
 
 function settle(href: string, state: PhotoState) {

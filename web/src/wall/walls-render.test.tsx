@@ -124,12 +124,18 @@ describe.each([
       blocks: start.blocks.map((b) => (b.id === 'b02' ? { ...b, fabricAssignments: [uses] } : b)),
     };
     const draw = (list: Fabric[]) => act(() => root.render(<View {...props(wall, null)} fabrics={list} />));
+    // A photo decoded, and the notice of it (notices follow one another at most every 100 ms).
+    const decode = (href: string) =>
+      act(async () => {
+        decoded.get(href)?.();
+        await new Promise((r) => setTimeout(r, 150));
+      });
     draw([f]);
     expect(renders.splice(0)).toEqual([]); // the wall waits for its photos before drawing
-    await act(async () => decoded.get(f.imageUrl)?.());
+    await decode(f.imageUrl);
     expect(renders.splice(0).sort()).toEqual(wall.blocks.map((b) => b.id).sort());
     draw([f, g]);
-    await act(async () => decoded.get(g.imageUrl)?.());
+    await decode(g.imageUrl);
     expect(renders.splice(0)).toEqual([]); // a fabric added, and its photo decoded
     draw([{ ...f, name: 'F renamed' }, g]);
     expect(renders.splice(0)).toEqual(['b02']);
