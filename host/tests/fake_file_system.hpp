@@ -62,10 +62,11 @@ class FakeFileSystem final : public FileSystem {
     }
     return names;
   }
-  Result<std::string> read_file(const std::string& path) const override {
+  Result<std::string> read_at_most(const std::string& path, std::size_t limit) const override {
     log_.push_back("read " + path);
     auto it = nodes_.find(path);
     if (it == nodes_.end() || it->second.kind != NodeKind::File) return Error{"cannot open " + path};
+    if (it->second.data.size() > limit) return Error{"file too large: " + path};
     return it->second.data;
   }
   std::optional<unsigned> mode(const std::string& path) const override {

@@ -21,10 +21,12 @@ struct Host {
   RecordingDialogs dialogs;
   RecordingOpener opener;
   RecordingProcess process;
+  DroppedFiles dropped;
   PluginSet set;
 
   Host()
       : fs(tree()),
+        dropped(fs),
         set(table(), HostServices{dialogs,
                                   opener,
                                   process,
@@ -33,7 +35,9 @@ struct Host {
                                    {"$DOCUMENT", "/home/u/Documents"},
                                    {"$DOWNLOAD", "/home/u/Downloads"},
                                    {"$DESKTOP", "/home/u/Desktop"}},
-                                  {"Tessaline", "0.3.6", "com.tessaline.app"}}) {}
+                                  {"Tessaline", "0.3.6", "com.tessaline.app"},
+                                  nullptr,
+                                  &dropped}) {}
 
   static FakeFileSystem tree() {
     FakeFileSystem fs;

@@ -1,6 +1,8 @@
 // The photo mosaic tried as a user would: a photo dropped, both sliders moved, the mosaic
-// applied to the wall; a tall, narrow photo stops at 200 rows; a file that is not a photo says so.
+// applied to the wall; a tall, narrow photo stops at 200 rows; a file that is not a photo says so;
+// in the desktop program, a photo dropped from another program comes from the host.
 import { expect, test, type Page } from '@playwright/test';
+import { hostCalls, installFakeHost, scriptHost } from './fixtures/host-bridge';
 import { blockPhoto, dropFile } from './photo-fixtures';
 
 const mosaic = (page: Page) => page.getByRole('dialog', { name: 'Photo Mosaic' });
@@ -52,4 +54,32 @@ test('a file that is not a photo is ignored; an unreadable photo says so', async
   await dropFile(page, '[data-testid="mosaic-drop"]', 'broken.jpg', 'image/jpeg', Buffer.from('not a jpeg'));
   await expect(mosaic(page).getByRole('alert')).toHaveText('This photo could not be read. Try a JPG or PNG file.');
   await expect(mosaic(page).getByRole('button', { name: /^Apply to Wall/ })).toBeDisabled();
+});
+
+// The desktop's web view delivers a drop from another program without its file (and without its
+// address); the host keeps the photo and hands it over when the drop area asks, once.
+test('in the desktop program, a photo dropped from another program arrives from the host', async ({ page }) => {
+  const take = 'plugin:dialog|take_dropped_file';
+  const photo = (await blockPhoto(page, 4000, 3000)).toString('base64');
+  await installFakeHost(page, { [take]: { name: 'Quilt photo.jpg', type: 'image/jpeg', data: photo } });
+  await openMosaic(page);
+  const dropWithoutFile = () =>
+    page.evaluate(() => {
+      const area = document.querySelector('[data-testid="mosaic-drop"]') as HTMLElement;
+      for (const type of ['dragover', 'drop']) {
+        area.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: new DataTransfer() }));
+      }
+    });
+  await dropWithoutFile();
+  await expect(mosaic(page).getByText('Grid: 30 x 23 = 690 blocks')).toBeVisible();
+  await expect(mosaic(page).getByRole('button', { name: 'Apply to Wall (30x23)' })).toBeEnabled();
+  expect((await hostCalls(page)).filter((c) => c.command === take)).toHaveLength(1);
+
+  // Nothing kept for a later drop (already taken, too old, or dropped elsewhere): nothing changes.
+  await mosaic(page).getByRole('button', { name: 'Change Photo' }).click();
+  await scriptHost(page, take, null);
+  await dropWithoutFile();
+  await expect.poll(async () => (await hostCalls(page)).filter((c) => c.command === take).length).toBe(2);
+  await expect(mosaic(page).getByText('Drop a photo here or click to upload')).toBeVisible();
+  await expect(mosaic(page).getByRole('alert')).toHaveCount(0);
 });

@@ -56,6 +56,7 @@ UpdateServices* update_services(Platform& platform, const AppContext& context) {
 Status install_command_bridge(Platform& platform, const AppContext& context, const HostBuilder&) {
   static DesktopServices desktop = make_desktop_services(platform);
   static PosixFileSystem disk;
+  static DroppedFiles dropped(disk);
   static auto window_group = make_window_commands(platform);
   platform.attach_desktop(*desktop.opener, *desktop.dialogs);
   auto host = install_host_bridge(platform, context,
@@ -65,7 +66,8 @@ Status install_command_bridge(Platform& platform, const AppContext& context, con
                                    disk,
                                    user_folders(),
                                    {window_group.get()},
-                                   update_services(platform, context)});
+                                   update_services(platform, context),
+                                   &dropped});
   if (!host) return Error{host.error()};
   return Done{};
 }

@@ -3,6 +3,7 @@
 export const HOST_COMMANDS = {
   saveDialog: 'plugin:dialog|save',
   openDialog: 'plugin:dialog|open',
+  takeDroppedFile: 'plugin:dialog|take_dropped_file',
   writeTextFile: 'plugin:fs|write_text_file',
   readTextFile: 'plugin:fs|read_text_file',
   checkUpdate: 'plugin:updater|check',

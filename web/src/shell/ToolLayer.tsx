@@ -11,6 +11,7 @@ import { ColorPaletteExplorer } from '../coach';
 import type { StudioTab } from '../blocks';
 import { useCommunity, type AccountPanelProps, type ShareLinks } from '../cloud';
 import { DialogFrame } from '../ui';
+import { isDesktopHost, takeDroppedFile } from '../host';
 import { canOpen, type Dialogs } from './dialogs';
 import { applyMosaic, applyQuiltMath, saveToolBlock } from './tool-results';
 import { Tool } from './tools/Tool';
@@ -174,6 +175,7 @@ export function ToolLayer(props: ToolLayerProps) {
               props={{
                 wall,
                 existingFabrics: fabrics,
+                takeDroppedFile: isDesktopHost() ? takeDroppedFile : undefined,
                 onClose: closer('photoMosaic'),
                 onApply: (patch, newFabrics) => {
                   applyMosaic(store, patch, newFabrics);
