@@ -1,20 +1,25 @@
-// A file dropped on the window from another program, on the real disk: which addresses name a
-// local file, which files are handed to the page, and for how long.
+// A file dropped on the window from another program: which addresses name a local file, which
+// files (on the real disk) become a picture for the page, and which drop's picture is sent.
 #include "core/dropped_file.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cctype>
+#include <condition_variable>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <mutex>
 
+#include "core/bridge_codec.hpp"
+#include "fake_file_system.hpp"
 #include "test_support.hpp"
 
 namespace tessaline {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using namespace std::string_literals;
 using testing::ScratchFolder;
 using testing::write_text;
@@ -94,7 +99,7 @@ TEST(DroppedFile, OnlyFileAddressesOnThisMachineNameAPath) {
   }
 }
 
-// Each case drops one set of addresses on a fresh folder and takes once.
+// Each case is one drop's addresses over the same folder.
 TEST(DroppedFile, OnlyTheFirstLocalFileIsReadAndOnlyWhenItIsAnImage) {
   ScratchFolder dir;
   ASSERT_FALSE(dir.path().empty());
@@ -112,7 +117,7 @@ TEST(DroppedFile, OnlyTheFirstLocalFileIsReadAndOnlyWhenItIsAnImage) {
   struct Case {
     const char* what;
     std::vector<std::string> uris;
-    const char* name;  // nullptr: nothing handed out
+    const char* name;  // nullptr: no picture
     const char* type;
   };
   const auto at = [&dir](const char* name) { return file_uri(dir / name); };
@@ -138,10 +143,7 @@ TEST(DroppedFile, OnlyTheFirstLocalFileIsReadAndOnlyWhenItIsAnImage) {
   PosixFileSystem disk;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    DroppedFiles dropped(disk);
-    const auto now = DroppedFiles::Clock::now();
-    dropped.note_drop(c.uris, now);
-    auto file = dropped.take(now + 1s);
+    auto file = read_dropped_file(disk, c.uris);
     if (c.name == nullptr) {
       EXPECT_FALSE(file.ok());
       continue;
@@ -154,45 +156,73 @@ TEST(DroppedFile, OnlyTheFirstLocalFileIsReadAndOnlyWhenItIsAnImage) {
   }
 }
 
-TEST(DroppedFile, ADropIsTakenOnceAndOnlyWhileFresh) {
-  ScratchFolder dir;
-  write_text(dir / "quilt.jpg", kJpeg);
-  const std::vector<std::string> photo = {file_uri(dir / "quilt.jpg")};
-  PosixFileSystem disk;
-  DroppedFiles dropped(disk);
-  const auto t = DroppedFiles::Clock::now();
+// What the page is sent for a dropped picture, as the drops arrive: recorded, and waited for.
+struct SentEvents {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::pair<std::string, nlohmann::json>> events;
 
-  dropped.note_drop(photo, t);
-  EXPECT_TRUE(dropped.take(t + kDroppedFileLifetime).ok());
-  EXPECT_EQ(dropped.take(t + 1s).error(), "no file was dropped");
+  DroppedPhotos::Send send() {
+    return [this](const std::string& event, const nlohmann::json& payload) {
+      std::lock_guard lock(mutex);
+      events.emplace_back(event, payload);
+      changed.notify_all();
+    };
+  }
+  std::vector<std::pair<std::string, nlohmann::json>> wait_for(std::size_t count) {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return events.size() >= count; });
+    return events;
+  }
+};
 
-  dropped.note_drop(photo, t);
-  EXPECT_EQ(dropped.take(t + kDroppedFileLifetime + 1ms).error(), "the drop is too old");
-  // A drop that was too old is forgotten, not kept for a later question.
-  EXPECT_EQ(dropped.take(t).error(), "no file was dropped");
+TEST(DroppedPhotos, ThePageIsSentThePicturesNameTypeAndBytesButNeverItsFolder) {
+  testing::FakeFileSystem fs;
+  const std::string jpeg = kJpeg + std::string(300, '\x7F');
+  fs.add_file("/home/u/Pictures/Quilt photo.jpg", jpeg);
+  SentEvents sent;
+  DroppedPhotos photos(fs, sent.send());
+  photos.dropped({"https://example.com/a.jpg", "file:///home/u/Pictures/Quilt%20photo.jpg"});
+  const auto events = sent.wait_for(1);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].first, "dropped-photo");
+  const nlohmann::json& payload = events[0].second;
+  EXPECT_EQ(payload["name"], "Quilt photo.jpg");
+  EXPECT_EQ(payload["type"], "image/jpeg");
+  EXPECT_EQ(from_base64(payload["data"].get<std::string>()), jpeg);
+  EXPECT_EQ(payload.size(), 3u);
+  EXPECT_EQ(payload.dump().find("Pictures"), std::string::npos);
 }
 
-// A drop elsewhere on the page leaves its file untaken; the next drop, whatever it carries,
-// replaces it, so a later drop on the mosaic never brings back the earlier photo.
-TEST(DroppedFile, EachDropReplacesWhatAnEarlierOneLeft) {
-  ScratchFolder dir;
-  write_text(dir / "first.jpg", kJpeg);
-  write_text(dir / "second.png", kPng);
-  PosixFileSystem disk;
-  DroppedFiles dropped(disk);
-  const auto t = DroppedFiles::Clock::now();
-
-  for (const std::vector<std::string>& next :
-       {std::vector<std::string>{}, {"https://example.com/a.jpg"}, {file_uri(dir / "gone.jpg")}}) {
-    dropped.note_drop({file_uri(dir / "first.jpg")}, t);
-    dropped.note_drop(next, t + 1s);
-    EXPECT_FALSE(dropped.take(t + 2s).ok());
+// A drop that comes while the one before is read replaces it: the earlier picture is never sent,
+// also when the later drop brings nothing (as one from inside the program, with no addresses).
+TEST(DroppedPhotos, OnlyTheLatestDropsPictureIsSent) {
+  testing::FakeFileSystem fs;
+  fs.add_file("/home/u/first.jpg", kJpeg);
+  fs.add_file("/home/u/second.png", kPng);
+  fs.add_file("/home/u/third.png", kPng);
+  SentEvents sent;
+  DroppedPhotos* photos = nullptr;
+  std::promise<void> replaced;
+  // The next drop arrives while a file is read.
+  fs.on_read = [&](const std::string& path) {
+    if (path == "/home/u/first.jpg") photos->dropped({"file:///home/u/second.png"});
+    if (path == "/home/u/second.png") {
+      photos->dropped({});
+      replaced.set_value();
+    }
+  };
+  {
+    DroppedPhotos watching(fs, sent.send());
+    photos = &watching;
+    watching.dropped({"file:///home/u/first.jpg"});
+    replaced.get_future().wait();
+    watching.dropped({"file:///home/u/third.png"});
+    const auto events = sent.wait_for(1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].second["name"], "third.png");
   }
-  dropped.note_drop({file_uri(dir / "first.jpg")}, t);
-  dropped.note_drop({file_uri(dir / "second.png")}, t + 1s);
-  auto file = dropped.take(t + 2s);
-  ASSERT_TRUE(file.ok()) << file.error();
-  EXPECT_EQ(file.value().name, "second.png");
+  EXPECT_EQ(sent.events.size(), 1u);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(Grants, AllowedKeysPerGroup) {
   const Row rows[] = {
       {"plugin:app|",
        {"bundle_type", "identifier", "name", "register_listener", "remove_listener", "shell_version", "version"}},
-      {"plugin:dialog|", {"confirm", "message", "open", "save", "take_dropped_file"}},
+      {"plugin:dialog|", {"confirm", "message", "open", "save"}},
       {"plugin:event|", {"emit", "emit_to", "listen", "unlisten"}},
       {"plugin:fs|", {"read", "read_text_file", "write", "write_text_file"}},
       {"plugin:image|", {"from_bytes", "from_path", "new", "rgba", "size"}},
@@ -53,7 +53,7 @@ TEST(Grants, AllowedKeysPerGroup) {
   EXPECT_EQ(keys_with_prefix("plugin:menu|").size(), 22u);
   EXPECT_EQ(keys_with_prefix("plugin:tray|").size(), 11u);
   EXPECT_EQ(keys_with_prefix("plugin:window|").size(), 26u);
-  EXPECT_EQ(table().allowed.size(), 103u);
+  EXPECT_EQ(table().allowed.size(), 102u);
   EXPECT_TRUE(table().denied.empty());
   EXPECT_TRUE(table().global_scopes.empty());
 }

@@ -22,7 +22,7 @@ TEST(Manifests, NamesSizesAndSetCounts) {
   const Row rows[] = {
       {"core", 0, 0, 9},          {"core:app", 28, 0, 7},      {"core:event", 8, 0, 4},     {"core:image", 10, 0, 5},
       {"core:menu", 44, 0, 22},   {"core:path", 16, 0, 8},     {"core:resources", 2, 0, 1}, {"core:tray", 22, 0, 11},
-      {"core:webview", 36, 0, 4}, {"core:window", 152, 0, 26}, {"dialog", 12, 0, 6},        {"fs", 136, 151, 3},
+      {"core:webview", 36, 0, 4}, {"core:window", 152, 0, 26}, {"dialog", 10, 0, 5},        {"fs", 136, 151, 3},
       {"process", 4, 0, 2},       {"shell", 10, 0, 1},         {"updater", 8, 0, 4},
   };
   ASSERT_EQ(manifests().size(), std::size(rows));
@@ -38,7 +38,7 @@ TEST(Manifests, NamesSizesAndSetCounts) {
     permissions += m.permissions.size();
     sets += m.sets.size();
   }
-  EXPECT_EQ(permissions, 488u);
+  EXPECT_EQ(permissions, 486u);
   EXPECT_EQ(sets, 151u);
 }
 

@@ -21,12 +21,10 @@ struct Host {
   RecordingDialogs dialogs;
   RecordingOpener opener;
   RecordingProcess process;
-  DroppedFiles dropped;
   PluginSet set;
 
   Host()
       : fs(tree()),
-        dropped(fs),
         set(table(), HostServices{dialogs,
                                   opener,
                                   process,
@@ -35,9 +33,7 @@ struct Host {
                                    {"$DOCUMENT", "/home/u/Documents"},
                                    {"$DOWNLOAD", "/home/u/Downloads"},
                                    {"$DESKTOP", "/home/u/Desktop"}},
-                                  {"Tessaline", "0.3.6", "com.tessaline.app"},
-                                  nullptr,
-                                  &dropped}) {}
+                                  {"Tessaline", "0.3.6", "com.tessaline.app"}}) {}
 
   static FakeFileSystem tree() {
     FakeFileSystem fs;

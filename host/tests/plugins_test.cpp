@@ -6,7 +6,6 @@
 #include <future>
 #include <set>
 
-#include "core/bridge_codec.hpp"
 #include "plugin_host.hpp"
 
 namespace tessaline {
@@ -215,33 +214,6 @@ TEST(DialogPlugin, MessageAndConfirmReachTheMessageBoxes) {
   EXPECT_EQ(messages[0].message, "Saved %s %n");
   EXPECT_EQ(messages[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(messages[1].buttons, MessageButtons::OkCancel);
-}
-
-// The page gets the dropped photo's name, type and bytes once; nothing it gets names the folder,
-// not even when there is no photo to give.
-TEST(DialogPlugin, ADroppedPhotoReachesThePageOnceAndItsFolderNever) {
-  Host h;
-  const std::string jpeg = std::string("\xFF\xD8\xFF\xE0", 4) + std::string(300, '\x7F');
-  h.fs.add_file("/home/u/Pictures/Quilt photo.jpg", jpeg);
-  h.fs.add_file("/home/u/Pictures/notes.jpg", "some text");
-  const auto now = DroppedFiles::Clock::now();
-
-  h.dropped.note_drop({"file:///home/u/Pictures/Quilt%20photo.jpg"}, now);
-  Reply taken = h.call("plugin:dialog|take_dropped_file");
-  ASSERT_EQ(taken.kind, Reply::Kind::Value);
-  EXPECT_EQ(taken.value["name"], "Quilt photo.jpg");
-  EXPECT_EQ(taken.value["type"], "image/jpeg");
-  EXPECT_EQ(from_base64(taken.value["data"].get<std::string>()), jpeg);
-  EXPECT_EQ(taken.value.size(), 3u);
-  EXPECT_TRUE(h.call("plugin:dialog|take_dropped_file").value.is_null());
-
-  for (const char* uri : {"file:///home/u/Pictures/notes.jpg", "file:///home/u/Pictures/gone.jpg"}) {
-    SCOPED_TRACE(uri);
-    h.dropped.note_drop({uri}, now);
-    Reply none = h.call("plugin:dialog|take_dropped_file");
-    EXPECT_EQ(none.kind, Reply::Kind::Value);
-    EXPECT_TRUE(none.value.is_null());
-  }
 }
 
 TEST(FsPlugin, ReadsAndWritesOnlyChosenPathsInsideTheFolders) {

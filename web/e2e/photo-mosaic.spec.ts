@@ -2,7 +2,7 @@
 // applied to the wall; a tall, narrow photo stops at 200 rows; a file that is not a photo says so;
 // in the desktop program, a photo dropped from another program comes from the host.
 import { expect, test, type Page } from '@playwright/test';
-import { hostCalls, installFakeHost, scriptHost } from './fixtures/host-bridge';
+import { emitHostEvent, hostCalls, installFakeHost } from './fixtures/host-bridge';
 import { blockPhoto, dropFile } from './photo-fixtures';
 
 const mosaic = (page: Page) => page.getByRole('dialog', { name: 'Photo Mosaic' });
@@ -57,12 +57,19 @@ test('a file that is not a photo is ignored; an unreadable photo says so', async
 });
 
 // The desktop's web view delivers a drop from another program without its file (and without its
-// address); the host keeps the photo and hands it over when the drop area asks, once.
+// address); the host reads the photo and sends it as an event, which the drop area takes once,
+// whether it comes before the page's drop or shortly after.
 test('in the desktop program, a photo dropped from another program arrives from the host', async ({ page }) => {
-  const take = 'plugin:dialog|take_dropped_file';
-  const photo = (await blockPhoto(page, 4000, 3000)).toString('base64');
-  await installFakeHost(page, { [take]: { name: 'Quilt photo.jpg', type: 'image/jpeg', data: photo } });
+  const listen = 'plugin:event|listen';
+  const photo = {
+    name: 'Quilt photo.jpg',
+    type: 'image/jpeg',
+    data: (await blockPhoto(page, 4000, 3000)).toString('base64'),
+  };
+  await installFakeHost(page, { [listen]: 1 });
   await openMosaic(page);
+  await expect.poll(async () => (await hostCalls(page)).filter((c) => c.command === listen).length).toBe(1);
+  expect((await hostCalls(page)).find((c) => c.command === listen)?.args.event).toBe('dropped-photo');
   const dropWithoutFile = () =>
     page.evaluate(() => {
       const area = document.querySelector('[data-testid="mosaic-drop"]') as HTMLElement;
@@ -70,16 +77,28 @@ test('in the desktop program, a photo dropped from another program arrives from 
         area.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: new DataTransfer() }));
       }
     });
+  const changePhoto = async () => {
+    await mosaic(page).getByRole('button', { name: 'Change Photo' }).click();
+    await expect(mosaic(page).getByText('Drop a photo here or click to upload')).toBeVisible();
+  };
+
+  // The host's event first, then the page's drop.
+  await emitHostEvent(page, 'dropped-photo', photo);
   await dropWithoutFile();
   await expect(mosaic(page).getByText('Grid: 30 x 23 = 690 blocks')).toBeVisible();
   await expect(mosaic(page).getByRole('button', { name: 'Apply to Wall (30x23)' })).toBeEnabled();
-  expect((await hostCalls(page)).filter((c) => c.command === take)).toHaveLength(1);
 
-  // Nothing kept for a later drop (already taken, too old, or dropped elsewhere): nothing changes.
-  await mosaic(page).getByRole('button', { name: 'Change Photo' }).click();
-  await scriptHost(page, take, null);
+  // The page's drop first, then the host's event.
+  await changePhoto();
   await dropWithoutFile();
-  await expect.poll(async () => (await hostCalls(page)).filter((c) => c.command === take).length).toBe(2);
+  await emitHostEvent(page, 'dropped-photo', { ...photo, name: 'Second photo.jpg' });
+  await expect(mosaic(page).getByText('Grid: 30 x 23 = 690 blocks')).toBeVisible();
+
+  // Both photos were taken: a drop the host sends nothing for leaves the drop area as it was.
+  await changePhoto();
+  await dropWithoutFile();
+  await page.waitForTimeout(3500);
   await expect(mosaic(page).getByText('Drop a photo here or click to upload')).toBeVisible();
   await expect(mosaic(page).getByRole('alert')).toHaveCount(0);
+  expect((await hostCalls(page)).filter((c) => c.command === listen)).toHaveLength(1);
 });

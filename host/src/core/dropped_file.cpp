@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "core/hashing.hpp"
 #include "core/plugins.hpp"
 
 namespace tessaline {
@@ -68,30 +69,64 @@ std::optional<std::string> local_file_path(std::string_view uri) {
   return std::move(path).value();
 }
 
-void DroppedFiles::note_drop(const std::vector<std::string>& uris, Clock::time_point at) {
-  std::optional<std::string> first;
-  for (const auto& uri : uris) {
-    if ((first = local_file_path(uri))) break;
-  }
-  std::lock_guard lock(mutex_);
-  path_ = std::move(first);
-  dropped_at_ = at;
-}
-
-Result<DroppedFile> DroppedFiles::take(Clock::time_point now) {
+Result<DroppedFile> read_dropped_file(const FileSystem& fs, const std::vector<std::string>& uris) {
   std::optional<std::string> path;
-  {
-    std::lock_guard lock(mutex_);
-    path.swap(path_);
-    if (path && now - dropped_at_ > lifetime_) return Error{"the drop is too old"};
+  for (const auto& uri : uris) {
+    if ((path = local_file_path(uri))) break;
   }
-  if (!path) return Error{"no file was dropped"};
-  // Read with the file system's rules: a regular file only, no link followed, nothing waited on.
-  auto bytes = fs_.read_at_most(*path, kMaxDroppedFileBytes);
+  if (!path) return Error{"no local file was dropped"};
+  auto bytes = fs.read_at_most(*path, kMaxDroppedFileBytes);
   if (!bytes) return Error{bytes.error()};
   std::string type = image_type_of(bytes.value());
   if (type.empty()) return Error{"the dropped file is not an image"};
   return DroppedFile{base_name(*path), std::move(type), std::move(bytes).value()};
+}
+
+nlohmann::json dropped_photo_payload(const DroppedFile& file) {
+  return {{"name", file.name},
+          {"type", file.type},
+          {"data", base64(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size())}};
+}
+
+DroppedPhotos::DroppedPhotos(const FileSystem& fs, Send send)
+    : fs_(fs), send_(std::move(send)), worker_([this] { work(); }) {}
+
+DroppedPhotos::~DroppedPhotos() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  worker_.join();
+}
+
+void DroppedPhotos::dropped(std::vector<std::string> uris) {
+  {
+    std::lock_guard lock(mutex_);
+    ++drops_;
+    waiting_ = std::move(uris);
+  }
+  wake_.notify_one();
+}
+
+void DroppedPhotos::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || waiting_.has_value(); });
+    if (stopping_) return;
+    std::vector<std::string> uris = std::move(*waiting_);
+    waiting_.reset();
+    const std::uint64_t drop = drops_;
+    lock.unlock();
+    auto file = read_dropped_file(fs_, uris);
+    lock.lock();
+    // Why there is none stays in the host: the reason may name the file's folder.
+    if (!file || drop != drops_ || stopping_) continue;
+    auto payload = dropped_photo_payload(file.value());
+    lock.unlock();
+    send_(kDroppedPhotoEvent, payload);
+    lock.lock();
+  }
 }
 
 }  // namespace tessaline

@@ -1,5 +1,4 @@
 #include "core/file_ops.hpp"
-#include "core/hashing.hpp"
 #include "core/page_scripts.hpp"
 #include "core/plugin_args.hpp"
 #include "core/plugins.hpp"
@@ -37,19 +36,8 @@ const CommandTable<DialogPlugin>& DialogPlugin::commands() {
                                                  {"confirm", &DialogPlugin::message_box, Granted},
                                                  {"message", &DialogPlugin::message_box, Granted},
                                                  {"save", &DialogPlugin::save, Granted},
-                                                 {"open", &DialogPlugin::open, Granted},
-                                                 {"take_dropped_file", &DialogPlugin::take_dropped_file, Granted}}};
+                                                 {"open", &DialogPlugin::open, Granted}}};
   return table;
-}
-
-void DialogPlugin::take_dropped_file(CommandCall& call) {
-  auto file = dropped_ ? dropped_->take(DroppedFiles::Clock::now()) : Result<DroppedFile>(Error{"no drops here"});
-  // Why there is none stays in the host: the reason may name the file's folder.
-  if (!file) return call.respond(Reply::of(nullptr));
-  const auto& f = file.value();
-  call.respond(Reply::of({{"name", f.name},
-                          {"type", f.type},
-                          {"data", base64(reinterpret_cast<const std::uint8_t*>(f.bytes.data()), f.bytes.size())}}));
 }
 
 void DialogPlugin::message_box(CommandCall& call) {

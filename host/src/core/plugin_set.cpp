@@ -6,7 +6,7 @@ PluginSet::PluginSet(const GrantTable& table, HostServices services, unsigned wo
     : save_rules_(services.fs, services.folders),
       scope_(services.fs, services.folders, chosen_),
       shell_(services.opener),
-      dialog_(services.dialogs, services.fs, chosen_, save_rules_, services.dropped),
+      dialog_(services.dialogs, services.fs, chosen_, save_rules_),
       fs_(services.fs, scope_, save_rules_),
       process_(services.process),
       updater_(channels_, resources_, services.update),

@@ -23,8 +23,6 @@ struct HostServices {
   AppIdentity identity;
   // The update plug-in's transport, installer launcher and settings; none: not available.
   UpdateServices* update = nullptr;
-  // Files dropped on the window from other programs; none: the page is never handed one.
-  DroppedFiles* dropped = nullptr;
 };
 
 class PluginSet {

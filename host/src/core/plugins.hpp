@@ -5,7 +5,6 @@
 
 #include "core/command_table.hpp"
 #include "core/dispatch.hpp"
-#include "core/dropped_file.hpp"
 #include "core/file_system.hpp"
 #include "core/host_services.hpp"
 #include "core/save_rules.hpp"
@@ -35,13 +34,10 @@ std::string mailto_for_the_system(std::string_view uri);
 
 // Native file dialogs and message boxes. Paths chosen here are the only ones the file
 // commands will act on; a save dialog starts and ends where the save rules allow.
-// A file dropped on the window from another program is chosen too: `take_dropped_file` hands the
-// page its name, type and bytes (never its path), once; without `dropped` it answers null.
 class DialogPlugin final : public TablePlugin<DialogPlugin> {
  public:
-  DialogPlugin(DialogService& dialogs, const FileSystem& fs, ChosenPaths& chosen, const SaveRules& rules,
-               DroppedFiles* dropped = nullptr)
-      : dialogs_(dialogs), fs_(fs), chosen_(chosen), rules_(rules), dropped_(dropped) {}
+  DialogPlugin(DialogService& dialogs, const FileSystem& fs, ChosenPaths& chosen, const SaveRules& rules)
+      : dialogs_(dialogs), fs_(fs), chosen_(chosen), rules_(rules) {}
   static const CommandTable<DialogPlugin>& commands();
   std::string page_script() const override;
 
@@ -52,12 +48,10 @@ class DialogPlugin final : public TablePlugin<DialogPlugin> {
   void file_dialog(CommandCall& call, bool save);
   void answer_save(const std::string& chosen, const Responder& respond);
   Reply save_path(const std::string& path);
-  void take_dropped_file(CommandCall& call);
   DialogService& dialogs_;
   const FileSystem& fs_;
   ChosenPaths& chosen_;
   const SaveRules& rules_;
-  DroppedFiles* dropped_;
 };
 
 class FsPlugin final : public TablePlugin<FsPlugin> {

@@ -17,8 +17,7 @@ Result<PluginSet*> install_host_bridge(Platform& platform, const AppContext& con
                              services.fs,
                              std::move(services.folders),
                              {s.product_name, s.version, s.identifier},
-                             services.update,
-                             services.dropped};
+                             services.update};
   host = std::make_unique<PluginSet>(context.grants, std::move(host_services));
 
   // A secret of this run: only the script injected into the app's top frame knows it.
@@ -27,10 +26,6 @@ Result<PluginSet*> install_host_bridge(Platform& platform, const AppContext& con
   for (auto& script : host->page_scripts()) platform.add_page_script({std::move(script), false});
 
   for (Plugin* group : services.platform_groups) host->dispatcher().add(*group);
-  if (DroppedFiles* dropped = services.dropped) {
-    platform.on_outside_drop(
-        [dropped](const std::vector<std::string>& uris) { dropped->note_drop(uris, DroppedFiles::Clock::now()); });
-  }
 
   PluginSet* commands = host.get();
   auto on_message = [commands, token, &platform](const PageMessage& m, const PageReply& reply) {

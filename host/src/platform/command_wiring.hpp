@@ -18,8 +18,6 @@ struct BridgeServices {
   std::vector<Plugin*> platform_groups;
   // The update plug-in's services; none: its commands answer that it is not available.
   UpdateServices* update = nullptr;
-  // Where the window's drops from other programs are noted; none: drops are not watched.
-  DroppedFiles* dropped = nullptr;
 };
 
 // Puts `__HOST_BRIDGE__` and the plug-ins' page scripts into the app's pages and answers their

@@ -1,7 +1,8 @@
 // Drops on the window from other programs. WebKit hands the page no files for them, but it would
 // show the page a dropped file's address (as the address list and as a link in HTML), so the
-// window takes the addresses of local files out of what WebKit gets and notes them for the host,
-// which hands the page the file itself when it asks. The page still sees the drop.
+// window takes the addresses of local files out of what WebKit gets and hands them to the host,
+// which reads the file away from the main thread and sends the page the picture as an event. The
+// page still sees the drop.
 #include "platform/gtk.internal.hpp"
 
 #include <gtk/gtk.h>

@@ -39,7 +39,7 @@ using PageMessageHandler = std::function<void(const PageMessage&, PageReply)>;
 
 // A drop on the window from another program, with the addresses it carried (its text/uri-list
 // entries; none when it carried no addresses or came from inside the program). Called on the
-// main thread before the page sees the drop.
+// main thread as the drop is delivered; whatever it does with them must not wait on the disk.
 using OutsideDropHandler = std::function<void(std::vector<std::string> uris)>;
 
 class Platform {

@@ -12,8 +12,8 @@ if(XTEST_FOUND)
                    $<TARGET_FILE:drag_source> $<TARGET_FILE:x_drag>)
   set_tests_properties(mosaic_drop_under_xvfb PROPERTIES TIMEOUT 240)
   # The same drop, where the photo must also arrive as a File and become a mosaic. WebKitGTK gives
-  # the page no files for a drop from another program, so the host keeps the dropped photo and
-  # hands it to the drop area when it asks.
+  # the page no files for a drop from another program, so the host reads the dropped photo and
+  # sends it to the page as the event "dropped-photo", which the drop area takes.
   add_test(NAME mosaic_drop_file_under_xvfb
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/mosaic_drop_test.sh $<TARGET_FILE:tessaline_mosaic_drop_probe>
                    $<TARGET_FILE:drag_source> $<TARGET_FILE:x_drag> require-file)

@@ -74,8 +74,8 @@ if grep -q '"files":\[\]' <<<"$drop" && grep -q '"area":true' <<<"$mosaic"; then
   ! grep -q '"kind":"photo"' "$log" || fail "a photo was prepared but never shown: $(grep '"photo"' "$log")"
   echo "ok: the drop reached the drop area and was taken; no file came with it: $drop"
 else
-  # WebKitGTK gives the page no files for a drop from another program: the host hands the drop area
-  # the photo itself, as a File; a web view that gives files puts it in the drop.
+  # WebKitGTK gives the page no files for a drop from another program: the host sends the photo as
+  # an event, which the drop area takes as a File; a web view that gives files puts it in the drop.
   grep -q '"files":\[\]' <<<"$drop" ||
     grep -q '"files":\[{"name":"Quilt photo.jpg","type":"image/jpeg","size":[1-9][0-9]*,"file":true}\]' <<<"$drop" ||
     fail "the drop did not carry the photo as a File: $drop"

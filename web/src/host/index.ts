@@ -2,14 +2,8 @@
 // per host command the page uses. The raw `invoke` and the command names stay inside this room.
 // The recording fake (`bridge-fake.ts`) is for tests, which import it by its path.
 export { isDesktopHost } from './bridge';
-export {
-  saveDialog,
-  openDialog,
-  takeDroppedFile,
-  type FileFilter,
-  type SaveDialogOptions,
-  type OpenDialogOptions,
-} from './dialogs';
+export { saveDialog, openDialog, type FileFilter, type SaveDialogOptions, type OpenDialogOptions } from './dialogs';
+export { listenForDroppedPhotos, takeDroppedFile } from './drops';
 export { writeTextFile, readTextFile } from './files';
 export type { UpdateRecord, UpdateProgress } from './updater';
 

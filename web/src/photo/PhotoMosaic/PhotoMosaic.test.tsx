@@ -30,7 +30,7 @@ const photo = (name = 'Quilt photo.jpg') =>
   new File([Uint8Array.from([0xff, 0xd8, 0xff])], name, { type: 'image/jpeg' });
 
 describe('dropping a photo on the mosaic', () => {
-  it('takes the photo the desktop host kept from a drop that reached the page without it', async () => {
+  it('takes the photo the desktop host sent for a drop that reached the page without it', async () => {
     const kept = photo();
     const takeDroppedFile = vi.fn(async () => kept);
     const root = await mount(<PhotoMosaic onApply={vi.fn()} onClose={vi.fn()} takeDroppedFile={takeDroppedFile} />);
@@ -50,14 +50,11 @@ describe('dropping a photo on the mosaic', () => {
     expect(read.mock.calls.map((c) => c[0])).toEqual([given]);
   });
 
-  // Nothing kept (a drop on the wall took the earlier photo's turn, or the drop was too old), the
-  // host refusing, or a browser without the host: the drop area stays as it was, quietly.
+  // No picture from the host (the drop brought none, or it came too late), the host refusing, or
+  // a browser without the host: the drop area stays as it was, quietly.
   it.each([
     ['the host keeps nothing', vi.fn(async () => null)],
-    [
-      'the host refuses',
-      vi.fn(async () => Promise.reject('Command plugin:dialog|take_dropped_file not allowed by ACL')),
-    ],
+    ['the host refuses', vi.fn(async () => Promise.reject('Command plugin:event|listen not allowed by ACL'))],
     ['a browser', undefined],
   ])('stays as it was when %s', async (_, takeDroppedFile) => {
     const root = await mount(<PhotoMosaic onApply={vi.fn()} onClose={vi.fn()} takeDroppedFile={takeDroppedFile} />);
