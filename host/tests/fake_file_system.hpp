@@ -1,5 +1,6 @@
 #pragma once
 // An in-memory file system that records every access, for the scope and file-command tests.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ class FakeFileSystem final : public FileSystem {
   std::string cwd = "/";
   bool fail_writes = false;
   bool fail_renames = false;
+  // Told of each read as it happens, on the reading thread.
+  std::function<void(const std::string& path)> on_read;
 
   NodeKind kind(const std::string& path) const override {
     auto it = nodes_.find(path);
@@ -62,10 +65,12 @@ class FakeFileSystem final : public FileSystem {
     }
     return names;
   }
-  Result<std::string> read_file(const std::string& path) const override {
+  Result<std::string> read_at_most(const std::string& path, std::size_t limit) const override {
     log_.push_back("read " + path);
+    if (on_read) on_read(path);
     auto it = nodes_.find(path);
     if (it == nodes_.end() || it->second.kind != NodeKind::File) return Error{"cannot open " + path};
+    if (it->second.data.size() > limit) return Error{"file too large: " + path};
     return it->second.data;
   }
   std::optional<unsigned> mode(const std::string& path) const override {

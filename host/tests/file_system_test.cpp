@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "core/file_ops.hpp"
+#include "test_support.hpp"
 
 namespace tessaline {
 namespace {
@@ -23,32 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    char tmpl[] = "/tmp/tessaline-disk-XXXXXX";
-    root_ = ::mkdtemp(tmpl) != nullptr ? fs::path(tmpl) : fs::path();
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  fs::path operator/(const std::string& name) const { return root_ / name; }
-  const fs::path& path() const { return root_; }
-  std::vector<std::string> names() const {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(root_)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-
- private:
-  fs::path root_;
-};
-
-void write_text(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+using testing::ScratchFolder;
+using testing::write_text;
 
 std::string read_text(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,6 +1,8 @@
 // The photo mosaic tried as a user would: a photo dropped, both sliders moved, the mosaic
-// applied to the wall; a tall, narrow photo stops at 200 rows; a file that is not a photo says so.
+// applied to the wall; a tall, narrow photo stops at 200 rows; a file that is not a photo says so;
+// in the desktop program, a photo dropped from another program comes from the host.
 import { expect, test, type Page } from '@playwright/test';
+import { emitHostEvent, hostCalls, installFakeHost } from './fixtures/host-bridge';
 import { blockPhoto, dropFile } from './photo-fixtures';
 
 const mosaic = (page: Page) => page.getByRole('dialog', { name: 'Photo Mosaic' });
@@ -52,4 +54,51 @@ test('a file that is not a photo is ignored; an unreadable photo says so', async
   await dropFile(page, '[data-testid="mosaic-drop"]', 'broken.jpg', 'image/jpeg', Buffer.from('not a jpeg'));
   await expect(mosaic(page).getByRole('alert')).toHaveText('This photo could not be read. Try a JPG or PNG file.');
   await expect(mosaic(page).getByRole('button', { name: /^Apply to Wall/ })).toBeDisabled();
+});
+
+// The desktop's web view delivers a drop from another program without its file (and without its
+// address); the host reads the photo and sends it as an event, which the drop area takes once,
+// whether it comes before the page's drop or shortly after.
+test('in the desktop program, a photo dropped from another program arrives from the host', async ({ page }) => {
+  const listen = 'plugin:event|listen';
+  const photo = {
+    name: 'Quilt photo.jpg',
+    type: 'image/jpeg',
+    data: (await blockPhoto(page, 4000, 3000)).toString('base64'),
+  };
+  await installFakeHost(page, { [listen]: 1 });
+  await openMosaic(page);
+  await expect.poll(async () => (await hostCalls(page)).filter((c) => c.command === listen).length).toBe(1);
+  expect((await hostCalls(page)).find((c) => c.command === listen)?.args.event).toBe('dropped-photo');
+  const dropWithoutFile = () =>
+    page.evaluate(() => {
+      const area = document.querySelector('[data-testid="mosaic-drop"]') as HTMLElement;
+      for (const type of ['dragover', 'drop']) {
+        area.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: new DataTransfer() }));
+      }
+    });
+  const changePhoto = async () => {
+    await mosaic(page).getByRole('button', { name: 'Change Photo' }).click();
+    await expect(mosaic(page).getByText('Drop a photo here or click to upload')).toBeVisible();
+  };
+
+  // The host's event first, then the page's drop.
+  await emitHostEvent(page, 'dropped-photo', photo);
+  await dropWithoutFile();
+  await expect(mosaic(page).getByText('Grid: 30 x 23 = 690 blocks')).toBeVisible();
+  await expect(mosaic(page).getByRole('button', { name: 'Apply to Wall (30x23)' })).toBeEnabled();
+
+  // The page's drop first, then the host's event.
+  await changePhoto();
+  await dropWithoutFile();
+  await emitHostEvent(page, 'dropped-photo', { ...photo, name: 'Second photo.jpg' });
+  await expect(mosaic(page).getByText('Grid: 30 x 23 = 690 blocks')).toBeVisible();
+
+  // Both photos were taken: a drop the host sends nothing for leaves the drop area as it was.
+  await changePhoto();
+  await dropWithoutFile();
+  await page.waitForTimeout(3500);
+  await expect(mosaic(page).getByText('Drop a photo here or click to upload')).toBeVisible();
+  await expect(mosaic(page).getByRole('alert')).toHaveCount(0);
+  expect((await hostCalls(page)).filter((c) => c.command === listen)).toHaveLength(1);
 });

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/run_app.hpp"
+#include "core/dropped_file.hpp"
 #include "core/update_curl.hpp"
 #include "core/update_plugin.hpp"
 #include "platform/command_wiring.hpp"
@@ -67,6 +68,13 @@ Status install_command_bridge(Platform& platform, const AppContext& context, con
                                    {window_group.get()},
                                    update_services(platform, context)});
   if (!host) return Error{host.error()};
+  // A picture dropped from another program reaches the page as a host event, since the web view
+  // gives the page no file for such a drop.
+  PluginSet* commands = host.value();
+  static DroppedPhotos photos(disk, [commands](const std::string& event, const nlohmann::json& payload) {
+    commands->events().emit(event, payload);
+  });
+  platform.on_outside_drop([](std::vector<std::string> uris) { photos.dropped(std::move(uris)); });
   return Done{};
 }
 

@@ -27,8 +27,8 @@ struct Fd {
   }
 };
 
-Error too_large(const std::string& path) {
-  return Error{"file too large: " + path + " (the host reads at most " + std::to_string(kMaxReadBytes >> 20) + " MiB)"};
+Error too_large(const std::string& path, std::size_t limit) {
+  return Error{"file too large: " + path + " (the host reads at most " + std::to_string(limit >> 20) + " MiB)"};
 }
 
 Status write_all(int fd, std::string_view bytes, const std::string& path) {
@@ -102,7 +102,7 @@ Result<std::vector<std::string>> PosixFileSystem::list_dir(const std::string& fo
   return names;
 }
 
-Result<std::string> PosixFileSystem::read_file(const std::string& path) const {
+Result<std::string> PosixFileSystem::read_at_most(const std::string& path, std::size_t limit) const {
   // Looked at before opening, so that not even the open of a FIFO or device happens; the open
   // itself neither waits nor follows a link, and what it opened is checked again.
   if (kind(path) != NodeKind::File) return Error{not_regular_file_text(path)};
@@ -111,7 +111,7 @@ Result<std::string> PosixFileSystem::read_file(const std::string& path) const {
   struct stat st {};
   if (::fstat(f.fd, &st) != 0) return os_error("cannot read", path);
   if (!S_ISREG(st.st_mode)) return Error{not_regular_file_text(path)};
-  if (static_cast<std::size_t>(st.st_size) > kMaxReadBytes) return too_large(path);
+  if (static_cast<std::size_t>(st.st_size) > limit) return too_large(path, limit);
   std::string out;
   out.reserve(static_cast<std::size_t>(st.st_size));
   char buf[65536];
@@ -121,7 +121,7 @@ Result<std::string> PosixFileSystem::read_file(const std::string& path) const {
     if (n < 0) return os_error("cannot read", path);
     if (n == 0) break;
     // The file may grow while it is read.
-    if (out.size() + static_cast<size_t>(n) > kMaxReadBytes) return too_large(path);
+    if (out.size() + static_cast<size_t>(n) > limit) return too_large(path, limit);
     out.append(buf, static_cast<size_t>(n));
   }
   return out;

@@ -31,7 +31,9 @@ class FileSystem {
   virtual Result<std::vector<std::string>> list_dir(const std::string& folder) const = 0;
   // A regular file's bytes, at most kMaxReadBytes; anything else (a FIFO, a device, a folder, a
   // link) is refused at once, never waited on.
-  virtual Result<std::string> read_file(const std::string& path) const = 0;
+  Result<std::string> read_file(const std::string& path) const { return read_at_most(path, kMaxReadBytes); }
+  // The same with a limit of the caller's: a larger file is refused.
+  virtual Result<std::string> read_at_most(const std::string& path, std::size_t limit) const = 0;
   // Permission bits of an existing file (links followed).
   virtual std::optional<unsigned> mode(const std::string& path) const = 0;
   // Creates `path`, which must not exist yet, holding `bytes`, flushed to the disk; with the
@@ -49,7 +51,7 @@ class PosixFileSystem final : public FileSystem {
   Result<std::string> read_link(const std::string& path) const override;
   std::string current_dir() const override;
   Result<std::vector<std::string>> list_dir(const std::string& folder) const override;
-  Result<std::string> read_file(const std::string& path) const override;
+  Result<std::string> read_at_most(const std::string& path, std::size_t limit) const override;
   std::optional<unsigned> mode(const std::string& path) const override;
   Status write_new_file(const std::string& path, std::string_view bytes, std::optional<unsigned> mode) override;
   Status rename(const std::string& from, const std::string& to) override;

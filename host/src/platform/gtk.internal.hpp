@@ -47,5 +47,7 @@ void guard_window(WebKitWebView* view, WindowGuards* guards);
 void save_page_downloads(WebKitWebContext* context, WindowGuards* guards);
 // Lets the page open blank windows of its own (gtk.popups.cpp).
 void allow_page_windows(WebKitWebView* view, WindowGuards* guards);
+// Tells `handler` of each drop on the view as WebKit hands it to the page (gtk.drops.cpp).
+void watch_outside_drops(WebKitWebView* view, OutsideDropHandler handler);
 
 }  // namespace tessaline::gtk

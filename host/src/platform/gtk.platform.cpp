@@ -98,6 +98,8 @@ class GtkPlatform final : public Platform {
     pending_bindings_.push_back({&binding, isolated_world});
   }
 
+  void on_outside_drop(OutsideDropHandler handler) override { drop_handler_ = std::move(handler); }
+
   void attach_desktop(UriOpener& opener, DialogService& dialogs) override {
     guards_.opener = &opener;
     dialogs_ = &dialogs;
@@ -135,6 +137,7 @@ class GtkPlatform final : public Platform {
     guards_.log = [this](const std::string& line) { debug_log(line); };
     gtk::guard_window(view, &guards_);
     gtk::allow_page_windows(view, &guards_);
+    if (drop_handler_) gtk::watch_outside_drops(view, drop_handler_);
 
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view));
     const std::string address = app_origin() + "/" + record.url;
@@ -193,6 +196,7 @@ class GtkPlatform final : public Platform {
   std::vector<std::function<void()>> loop_ended_;
   gtk::WindowGuards guards_;
   DialogService* dialogs_ = nullptr;
+  OutsideDropHandler drop_handler_;
   std::vector<std::string> notices_;  // shown once the window is there
 };
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tessaline {
 
@@ -36,6 +37,11 @@ struct PageMessage {
 using PageReply = std::function<void(Result<std::string>)>;
 using PageMessageHandler = std::function<void(const PageMessage&, PageReply)>;
 
+// A drop on the window from another program, with the addresses it carried (its text/uri-list
+// entries; none when it carried no addresses or came from inside the program). Called on the
+// main thread as the drop is delivered; whatever it does with them must not wait on the disk.
+using OutsideDropHandler = std::function<void(std::vector<std::string> uris)>;
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -50,6 +56,9 @@ class Platform {
   // Extension points for the command bridge: set before open_window.
   virtual void add_page_script(PageScript script) = 0;
   virtual void on_page_message(const std::string& name, bool isolated_world, PageMessageHandler handler) = 0;
+
+  // Told of every drop on the window; set before open_window.
+  virtual void on_outside_drop(OutsideDropHandler handler) = 0;
 
   // Where the window sends what it does not show itself: web addresses the page navigates to go
   // to the system's browser through `opener`; notices (a crashed page, a storage folder that

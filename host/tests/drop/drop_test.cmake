@@ -11,12 +11,11 @@ if(XTEST_FOUND)
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/mosaic_drop_test.sh $<TARGET_FILE:tessaline_mosaic_drop_probe>
                    $<TARGET_FILE:drag_source> $<TARGET_FILE:x_drag>)
   set_tests_properties(mosaic_drop_under_xvfb PROPERTIES TIMEOUT 240)
-  # The same drop, where the photo must also arrive as a File and become a mosaic. Off until it
-  # passes: WebKitGTK 2.50 gives the page no files for a drop from another program
-  # (dataTransfer.files stays empty, types are text/uri-list and text/html), so on the desktop a
-  # photo reaches the mosaic only through the drop area's file chooser.
+  # The same drop, where the photo must also arrive as a File and become a mosaic. WebKitGTK gives
+  # the page no files for a drop from another program, so the host reads the dropped photo and
+  # sends it to the page as the event "dropped-photo", which the drop area takes.
   add_test(NAME mosaic_drop_file_under_xvfb
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/mosaic_drop_test.sh $<TARGET_FILE:tessaline_mosaic_drop_probe>
                    $<TARGET_FILE:drag_source> $<TARGET_FILE:x_drag> require-file)
-  set_tests_properties(mosaic_drop_file_under_xvfb PROPERTIES TIMEOUT 240 DISABLED TRUE)
+  set_tests_properties(mosaic_drop_file_under_xvfb PROPERTIES TIMEOUT 240)
 endif()

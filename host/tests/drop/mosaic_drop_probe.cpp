@@ -1,6 +1,7 @@
 // Test build of the host: the shipped program plus a page script for the drop window test. It
 // opens the Photo Mosaic and prints where its drop area is; prints each drop the page receives
-// (the element under it, the files it carried, whether the page took it); prints the mosaic's grid
+// (the element under it, the files it carried, what text it showed, whether the page took it)
+// and each photo the page goes on to prepare; prints the mosaic's grid
 // once a photo arrives, then closes the mosaic and prints where the wall is for a drop elsewhere;
 // and prints the page's address on every load, two seconds after each drop and then every
 // second, so the test can tell that the window never left the app.
@@ -23,6 +24,14 @@ void install_program_extras(Platform& platform) {
   const centre = (el) => { const r = el.getBoundingClientRect(); return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]; };
   const dialog = () => document.querySelector('[role="dialog"]');
   const appShown = () => document.querySelector('.design-wall-canvas') !== null;
+  // The photo the page goes on to prepare: a File handed to its photo workers, or read on the page.
+  const photo = (blob) => {
+    if (blob instanceof Blob) report('photo', { file: `${blob instanceof File}:${blob.type}:${blob.size}:${blob.name ?? ''}` });
+  };
+  const post = Worker.prototype.postMessage;
+  Worker.prototype.postMessage = function (message, ...rest) { photo(message?.file); return post.call(this, message, ...rest); };
+  const readAsDataURL = FileReader.prototype.readAsDataURL;
+  FileReader.prototype.readAsDataURL = function (blob) { photo(blob); return readAsDataURL.call(this, blob); };
   let droppedAt = 0;
   window.addEventListener('drop', (event) => {
     droppedAt = droppedAt || Date.now();
@@ -33,8 +42,9 @@ void install_program_extras(Platform& platform) {
     const files = [...(data?.files ?? [])].map((f) => ({ name: f.name, type: f.type, size: f.size, file: f instanceof File }));
     const types = [...(data?.types ?? [])];
     const uris = data?.getData('text/uri-list') ?? '';
+    const html = data?.getData('text/html') ?? '';
     // Whether the page took it is known once its own handlers have run.
-    setTimeout(() => report('drop', { target, types, uris, files, taken: event.defaultPrevented }), 0);
+    setTimeout(() => report('drop', { target, types, uris, html, files, taken: event.defaultPrevented }), 0);
     setTimeout(() => report('after', { href: location.href, app: appShown() }), 2000);
   }, true);
   // Steps, each waiting until the page shows what it needs, then reporting once it stops moving.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A photo dragged from another program's window (a small GTK drag source offering its file:// address
 # as text/uri-list) and dropped with real pointer moves on the Photo Mosaic's drop area reaches the
-# page as a File and becomes a mosaic; the same file dropped on the wall, where nothing takes it,
-# leaves the window on the app. Screenshots: mosaic_drop_arrived.png, mosaic_drop_elsewhere.png.
+# page as a File and becomes a mosaic, while the page never sees the file's address; the same file
+# dropped on the wall, where nothing takes it, leaves the window on the app and is not taken. Screenshots: mosaic_drop_arrived.png, mosaic_drop_elsewhere.png.
 # Usage: mosaic_drop_test.sh <tessaline_mosaic_drop_probe> <drag_source> <x_drag> [require-file]
 # With require-file, a drop that reaches the page without its File fails the test.
 set -euo pipefail
@@ -39,6 +39,8 @@ wait_line() {
 }
 at() { sed -E 's/.*"at":\[([0-9]+),([0-9]+)\].*/\1 \2/' <<<"$1"; }
 field() { sed -E "s/.*\"$1\":\"([^\"]*)\".*/\1/" <<<"$2"; }
+# Whether a drop's report holds a file address or the photo's folder anywhere in its text.
+shows_address() { grep -qi 'file:' <<<"$1" || grep -qF "$work" <<<"$1"; }
 corner() { awk "/Absolute upper-left $2/ { print \$4 }" <<<"$(xwininfo -name "$1")"; }
 
 area=$(wait_line area)
@@ -56,23 +58,33 @@ drop=$(wait_line drop)
 [ -n "$drop" ] || fail "the page saw no drop on the drop area (drag source: $(cat "$source_log"))"
 grep -q '"target":"mosaic-drop"' <<<"$drop" || fail "the drop landed elsewhere: $drop"
 grep -q '"taken":true' <<<"$drop" || fail "the drop area did not take the drop: $drop"
-# The file's path never reaches the page as text: only a File may carry it.
+# The file's address never reaches the page as text, neither as the address list nor inside
+# other text of the drop: only a File may carry the photo.
 grep -q '"uris":""' <<<"$drop" || fail "the page could read the dropped file's address: $drop"
+! shows_address "$drop" || fail "the drop showed the page the file's address: $drop"
 mosaic=$(wait_line mosaic)
 [ -n "$mosaic" ] || fail "the mosaic did not settle after the drop: $(cat "$log")"
 import -window root "$out/mosaic_drop_arrived.png"
-if grep -q '"files":\[\]' <<<"$drop"; then
-  # WebKitGTK withholds files dropped from other programs from the page (dataTransfer.files stays
-  # empty); the drop area must then stay as it was, quietly.
-  [ "$require_file" = no ] || fail "the drop reached the drop area without its file: $drop"
-  grep -q '"area":true' <<<"$mosaic" || fail "the drop area went away after a drop without a file: $mosaic"
-  echo "ok: the drop reached the drop area and was taken; the web view gave it no file: $drop"
+# Each photo the page prepares is reported as "<is a File>:<type>:<size>:<name>".
+photo_file="true:image/jpeg:$(stat -c %s "$photo"):Quilt photo.jpg"
+if grep -q '"files":\[\]' <<<"$drop" && grep -q '"area":true' <<<"$mosaic"; then
+  # A web view that withholds the file from the drop, with no host to hand it over: the drop area
+  # stays as it was, quietly.
+  [ "$require_file" = no ] || fail "the drop reached the drop area without its file: $drop / $mosaic"
+  ! grep -q '"kind":"photo"' "$log" || fail "a photo was prepared but never shown: $(grep '"photo"' "$log")"
+  echo "ok: the drop reached the drop area and was taken; no file came with it: $drop"
 else
-  grep -q '"files":\[{"name":"Quilt photo.jpg","type":"image/jpeg","size":[1-9][0-9]*,"file":true}\]' <<<"$drop" ||
+  # WebKitGTK gives the page no files for a drop from another program: the host sends the photo as
+  # an event, which the drop area takes as a File; a web view that gives files puts it in the drop.
+  grep -q '"files":\[\]' <<<"$drop" ||
+    grep -q '"files":\[{"name":"Quilt photo.jpg","type":"image/jpeg","size":[1-9][0-9]*,"file":true}\]' <<<"$drop" ||
     fail "the drop did not carry the photo as a File: $drop"
+  prepared=$(wait_line photo)
+  grep -qF "\"file\":\"$photo_file\"" <<<"$prepared" ||
+    fail "the drop area did not take the dropped photo as a File: ${prepared:-none} ($drop)"
   grep -q '"grid":"Grid: 30 x 23 = 690 blocks"' <<<"$mosaic" || fail "the photo did not become a mosaic: $mosaic"
   grep -q '"apply":true' <<<"$mosaic" || fail "Apply to Wall stays disabled: $mosaic"
-  echo "ok: the photo dropped on the drop area reached the page as a File and became a mosaic: $mosaic"
+  echo "ok: the photo dropped on the drop area reached the page as a File and became a mosaic: $prepared $mosaic"
 fi
 
 # The same photo onto the wall, where nothing takes it.
@@ -87,6 +99,9 @@ sleep 4
 # Nothing on the wall takes a drop, so the page may see none; one it sees must stay untaken.
 drop=$(grep '"kind":"drop"' "$log" | sed -n 2p || true)
 [ -z "$drop" ] || grep -q '"taken":false' <<<"$drop" || fail "something on the wall took the drop: $drop"
+[ -z "$drop" ] || ! shows_address "$drop" || fail "the drop showed the page the file's address: $drop"
+# The photo dropped on the wall is not taken: the page prepared at most the one from the drop area.
+[ "$(grep -c '"kind":"photo"' "$log")" -le 1 ] || fail "the drop on the wall took the photo: $(grep '"photo"' "$log")"
 [ "$(grep -c '"kind":"alive"' "$log")" -ge $((alive_before + 2)) ] || fail "the page went quiet after the drop on the wall"
 after=$(grep '"kind":"alive"' "$log" | tail -1)
 [ "$(field href "$after")" = "$home_href" ] || fail "the window left the app: $after"

@@ -22,6 +22,8 @@ export interface FakeBridge extends HostBridge {
   fail(name: HostCommandName, reason: string): void;
   /** Later calls of the command send these messages to the channel in their arguments first. */
   progress(name: HostCommandName, messages: unknown[]): void;
+  /** Sends a message, as the host would later on, to the channels given to every call of the command so far. */
+  send(name: HostCommandName, message: unknown): void;
   /** The wrapper names of the calls so far, in order. */
   names(): (HostCommandName | undefined)[];
   /** Ids of the channels closed so far. */
@@ -50,6 +52,9 @@ export function createFakeBridge(): FakeBridge {
     Channel,
     unregisterCallback: (id) => void closedChannels.push(id),
     progress: (name, messages) => void progress.set(HOST_COMMANDS[name], messages),
+    send(name, message) {
+      for (const call of calls.filter((c) => c.name === name)) channelIn(call.args)?.onmessage(message);
+    },
     answer: (name, value) => void scripts.set(HOST_COMMANDS[name], { value }),
     fail: (name, reason) => void scripts.set(HOST_COMMANDS[name], { reason }),
     names: () => calls.map((c) => c.name),

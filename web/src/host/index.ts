@@ -3,6 +3,7 @@
 // The recording fake (`bridge-fake.ts`) is for tests, which import it by its path.
 export { isDesktopHost } from './bridge';
 export { saveDialog, openDialog, type FileFilter, type SaveDialogOptions, type OpenDialogOptions } from './dialogs';
+export { listenForDroppedPhotos, takeDroppedFile } from './drops';
 export { writeTextFile, readTextFile } from './files';
 export type { UpdateRecord, UpdateProgress } from './updater';
 

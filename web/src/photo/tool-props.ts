@@ -23,4 +23,9 @@ export interface PhotoMosaicProps {
   /** Handed over by the shell; the mosaic reads neither. */
   wall?: Wall;
   existingFabrics?: Fabric[];
+  /**
+   * In the desktop host: the picture another program just dropped on the window, which the web
+   * view keeps out of the drop itself; null when there is none. Absent in a browser.
+   */
+  takeDroppedFile?: () => Promise<File | null>;
 }

@@ -3,7 +3,7 @@
 // module that cannot be loaded shows a short notice in its place (ToolBoundary). The boundary
 // runs from the first lazily loaded tool to the last (the account panel); the dialogs drawn
 // after it stay on screen while a tool is still loading.
-import { Suspense, type ReactNode } from 'react';
+import { Suspense, useEffect, type ReactNode } from 'react';
 import type { BlockTemplate, RegionFabricMap, RegionImage, WallStore } from '../model';
 import { BLOCK_TEMPLATES } from '../catalogue';
 import { ShoppingList } from '../sewing';
@@ -11,6 +11,7 @@ import { ColorPaletteExplorer } from '../coach';
 import type { StudioTab } from '../blocks';
 import { useCommunity, type AccountPanelProps, type ShareLinks } from '../cloud';
 import { DialogFrame } from '../ui';
+import { isDesktopHost, listenForDroppedPhotos, takeDroppedFile } from '../host';
 import { canOpen, type Dialogs } from './dialogs';
 import { applyMosaic, applyQuiltMath, saveToolBlock } from './tool-results';
 import { Tool } from './tools/Tool';
@@ -44,6 +45,11 @@ export function ToolLayer(props: ToolLayerProps) {
   const { wall, fabrics } = store;
   const templates = [...BLOCK_TEMPLATES, ...(wall.customTemplates ?? [])];
   const community = useCommunity(account.user ?? null);
+  // The desktop's web view keeps a photo dropped from another program out of the drop; the host
+  // sends it on its own, so the page listens from the time the mosaic is first shown.
+  useEffect(() => {
+    if (flags.photoMosaic && isDesktopHost()) listenForDroppedPhotos();
+  }, [flags.photoMosaic]);
 
   const saveBlock = (template: BlockTemplate, photo?: string, regionImages?: RegionImage[]) => {
     if (saveToolBlock(store, template, photo, regionImages, chooseTemplate)) {
@@ -174,6 +180,7 @@ export function ToolLayer(props: ToolLayerProps) {
               props={{
                 wall,
                 existingFabrics: fabrics,
+                takeDroppedFile: isDesktopHost() ? takeDroppedFile : undefined,
                 onClose: closer('photoMosaic'),
                 onApply: (patch, newFabrics) => {
                   applyMosaic(store, patch, newFabrics);

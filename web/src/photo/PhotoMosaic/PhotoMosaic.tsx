@@ -30,7 +30,12 @@ function PreviewCanvas({ grid }: { grid: MosaicColor[][] }) {
   return <canvas ref={canvas} className="mosaic-preview" data-testid="mosaic-preview" />;
 }
 
-function DropArea({ onFile }: { onFile(file: File | undefined): void }) {
+interface DropAreaProps {
+  onFile(file: File | undefined): void;
+  takeDroppedFile?: () => Promise<File | null>;
+}
+
+function DropArea({ onFile, takeDroppedFile }: DropAreaProps) {
   const input = useRef<HTMLInputElement>(null);
   const [over, setOver] = useState(false);
   return (
@@ -48,7 +53,16 @@ function DropArea({ onFile }: { onFile(file: File | undefined): void }) {
         onDrop={(e) => {
           e.preventDefault();
           setOver(false);
-          onFile(e.dataTransfer.files[0]);
+          const file = e.dataTransfer.files[0];
+          if (file || !takeDroppedFile) {
+            onFile(file);
+            return;
+          }
+          // A drop from another program reaches the desktop page without its file; the host has it.
+          takeDroppedFile().then(
+            (dropped) => onFile(dropped ?? undefined),
+            () => {},
+          );
         }}
       >
         <span className="mosaic-drop-icon">🖼</span>
@@ -87,7 +101,7 @@ function Palette({ palette }: { palette: MosaicColor[] }) {
   );
 }
 
-export function PhotoMosaic({ onApply, onClose }: PhotoMosaicProps) {
+export function PhotoMosaic({ onApply, onClose, takeDroppedFile }: PhotoMosaicProps) {
   const m = useMosaic();
   const apply = () => {
     if (!m.grid || m.palette.length === 0) return;
@@ -117,7 +131,7 @@ export function PhotoMosaic({ onApply, onClose }: PhotoMosaicProps) {
         </div>
       )}
       {m.photo === null ? (
-        <DropArea onFile={(f) => void m.choose(f)} />
+        <DropArea onFile={(f) => void m.choose(f)} takeDroppedFile={takeDroppedFile} />
       ) : (
         <>
           <div className="mosaic-controls">
