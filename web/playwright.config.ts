@@ -1,3 +1,4 @@
+import { availableParallelism } from 'node:os';
 import { defineConfig } from '@playwright/test';
 
 const PORT = Number(process.env.E2E_PORT ?? 4317);
@@ -6,7 +7,11 @@ export default defineConfig({
   testDir: 'e2e',
   testMatch: '**/*.spec.ts',
   fullyParallel: true,
-  workers: process.env.CI ? 4 : undefined,
+  // CI: four browsers where there are the cores for them; on a two-core machine two, since four
+  // browsers and the cloud emulators starved each other there and sign-ins ran past their waits.
+  workers: process.env.CI ? Math.min(4, Math.max(2, availableParallelism())) : undefined,
+  // A first sign-in starts the emulators' and the SDK's work; on a small machine that is seconds.
+  expect: { timeout: process.env.CI ? 15_000 : 5_000 },
   reporter: [['list']],
   // The cloud journeys start the local cloud stack on first use; this stops it.
   globalTeardown: './e2e/cloud-teardown.ts',

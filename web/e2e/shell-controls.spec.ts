@@ -146,7 +146,8 @@ for (const pass of PASSES) {
       await expect
         .poll(async () => outside || (await visibleState(page)) !== before, {
           message: `${b.label} changes nothing`,
-          timeout: 3000,
+          // A print window or a lazily loaded tool can take seconds on a small, busy machine.
+          timeout: 10_000,
         })
         .toBe(true);
       page.off('download', seenOutside);
