@@ -192,6 +192,17 @@ test('the wall draws from its own patterns, whatever the block ids hold', async 
       ],
     },
   });
+  // Regions draw unfilled while their photos load (a busy machine may pass the wall's wait).
+  await expect
+    .poll(() =>
+      page.evaluate(
+        () =>
+          [...document.querySelectorAll('[data-region-index]')].filter((el) =>
+            el.getAttribute('fill')?.startsWith('url(#'),
+          ).length,
+      ),
+    )
+    .toBe(3);
   const result = await page.evaluate(() => {
     const ids = [...document.querySelectorAll('[id]')].map((e) => e.id);
     const refs = [...document.querySelectorAll('[data-region-index]')]
