@@ -15,6 +15,13 @@ function payloadBytes(data) {
   }
 }
 
+/** A byte cap as people read it: whole MB or KB where it is one, else the bytes themselves. */
+function capText(bytes) {
+  if (bytes >= 1048576 && bytes % 1048576 === 0) return `${bytes / 1048576} MB`;
+  if (bytes >= 1024 && bytes % 1024 === 0) return `${bytes / 1024} KB`;
+  return `${bytes} bytes`;
+}
+
 /**
  * A sliding-window counter per user. It lives in the instance's memory: a cold start or a second
  * instance starts afresh, which bounds abuse per instance without a database round trip per call.
@@ -49,7 +56,7 @@ function guardCallable(handler, { name, maxPayloadBytes, limit, windowMs, now })
       throw new HttpsError('unauthenticated', 'Sign in to use this feature.');
     }
     if (payloadBytes(request.data) > maxPayloadBytes) {
-      throw new HttpsError('invalid-argument', `The request is too large (at most ${Math.floor(maxPayloadBytes / 1048576)} MB).`);
+      throw new HttpsError('invalid-argument', `The request is too large (at most ${capText(maxPayloadBytes)}).`);
     }
     if (!limiter.take(uid)) {
       throw new HttpsError('resource-exhausted', 'Too many requests. Wait a few minutes and try again.');
@@ -65,4 +72,4 @@ function guardCallable(handler, { name, maxPayloadBytes, limit, windowMs, now })
   };
 }
 
-module.exports = { guardCallable, createRateLimiter, payloadBytes };
+module.exports = { guardCallable, createRateLimiter, payloadBytes, capText };

@@ -7,7 +7,9 @@ const path = require('node:path');
 const tools = path.join(__dirname, '..', 'node_modules', 'firebase-tools', 'lib');
 const { StorageRulesRuntime } = require(path.join(tools, 'emulator', 'storage', 'rules', 'runtime.js'));
 const downloadable = require(path.join(tools, 'emulator', 'downloadableEmulators.js'));
-const { ruleset } = require('./storage-rules.cjs');
+const { StorageLayer } = require(path.join(tools, 'emulator', 'storage', 'files.js'));
+const { ForbiddenError } = require(path.join(tools, 'emulator', 'storage', 'errors.js'));
+const { bytesMatchType, ruleset, SIGNATURE_BYTES } = require('./storage-rules.cjs');
 
 // With the Java runtime gone, the storage emulator needs no Java, so the launcher's Java 21 test
 // must not refuse it.
@@ -22,6 +24,19 @@ StorageRulesRuntime.prototype.stop = async function stop() {
 };
 StorageRulesRuntime.prototype.loadRuleset = async function loadRuleset() {
   return { issues: { errors: [], warnings: [], all: [], exist: () => false }, ruleset: ruleset() };
+};
+
+// Rules see only the stated content type, so the bytes are checked here, where an upload is about
+// to be stored: an object whose first bytes are not an image of its type is never kept (HTML
+// labelled image/png would otherwise be served to anyone as a share image).
+const uploadObject = StorageLayer.prototype.uploadObject;
+StorageLayer.prototype.uploadObject = async function checkedUpload(upload) {
+  const head = this._persistence.readBytes(upload.path, Math.min(upload.size, SIGNATURE_BYTES));
+  if (!bytesMatchType(head, upload.metadata?.contentType)) {
+    this._persistence.deleteFile(upload.path);
+    throw new ForbiddenError();
+  }
+  return uploadObject.call(this, upload);
 };
 
 const [config, project] = process.argv.slice(2);

@@ -1,7 +1,8 @@
 // The storage emulator's rules runtime is a Java program that cannot be fetched here, so the
 // launcher puts this check in its place. It mirrors ../storage.rules; change both together.
-// Session membership for collabs/ is read from the local document database, whose port the
-// launcher hands over in TESSALINE_FIRESTORE_PORT.
+// Session membership for collabs/ and share claims for shares/ are read from the local document
+// database, whose port the launcher hands over in TESSALINE_FIRESTORE_PORT. The rules see no
+// bytes: `bytesMatchType` is what the launcher checks every upload's first bytes with.
 'use strict';
 
 const MAX_IMAGE_BYTES = 10 * 1024 * 1024;
@@ -34,19 +35,75 @@ const isImageWithin = (after) => {
   return Number.isFinite(size) && size <= MAX_IMAGE_BYTES && IMAGE_TYPES.test(String(after.contentType ?? ''));
 };
 
-/** The two members of a session as the document database holds them (read past its rules), or null. */
-async function sessionMembers(projectId, collabId) {
+/** A document of the local document database read past its rules: its fields, or null. */
+async function readDoc(projectId, path) {
   const port = Number(process.env.TESSALINE_FIRESTORE_PORT);
   if (!port) return null;
-  const url = `http://127.0.0.1:${port}/v1/projects/${projectId}/databases/(default)/documents/collabs/${encodeURIComponent(collabId)}`;
+  const url = `http://127.0.0.1:${port}/v1/projects/${projectId}/databases/(default)/documents/${path}`;
   try {
     const res = await fetch(url, { headers: { Authorization: 'Bearer owner' } });
     if (!res.ok) return null;
-    const fields = (await res.json()).fields ?? {};
-    return { ownerId: fields.ownerId?.stringValue ?? null, collaboratorId: fields.collaboratorId?.stringValue ?? null };
+    return (await res.json()).fields ?? {};
   } catch {
     return null;
   }
+}
+
+/** The two members of a session as the document database holds them, or null. */
+async function sessionMembers(projectId, collabId) {
+  const fields = await readDoc(projectId, `collabs/${encodeURIComponent(collabId)}`);
+  if (!fields) return null;
+  return { ownerId: fields.ownerId?.stringValue ?? null, collaboratorId: fields.collaboratorId?.stringValue ?? null };
+}
+
+const CLAIM_OPEN_MS = 60 * 60 * 1000;
+
+/**
+ * The caller's claim on a share still being made (claimed by this uid, no share record yet), as
+ * { createdAt, fabricIds }, or null.
+ */
+async function openClaim(projectId, shareId, uid) {
+  const id = encodeURIComponent(shareId);
+  const claim = await readDoc(projectId, `shareClaims/${id}`);
+  if (!claim || claim.authorUid?.stringValue !== uid) return null;
+  if (await readDoc(projectId, `shares/${id}`)) return null;
+  const ids = claim.fabricIds?.arrayValue?.values ?? [];
+  return {
+    createdAt: Number(claim.createdAt?.integerValue ?? Number.NaN),
+    fabricIds: ids.map((v) => v.stringValue).filter((v) => typeof v === 'string'),
+  };
+}
+
+async function sharePermits(write, uid, file, projectId, shareId, fabricId) {
+  if (write === 'get') return true;
+  if (!uid || (write !== 'create' && write !== 'delete')) return false;
+  const claim = await openClaim(projectId, shareId, uid);
+  if (!claim) return false;
+  if (write === 'delete') return true;
+  return (
+    Date.now() < claim.createdAt + CLAIM_OPEN_MS &&
+    claim.fabricIds.includes(fabricId) &&
+    isImageWithin(file?.after) &&
+    file.after.metadata?.shareId === shareId
+  );
+}
+
+const ascii = (text) => [...text].map((c) => c.charCodeAt(0));
+const startsWith = (bytes, at, signature) =>
+  bytes.length >= at + signature.length && signature.every((b, i) => bytes[at + i] === b);
+const SIGNATURES = {
+  'image/png': (b) => startsWith(b, 0, [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+  'image/jpeg': (b) => startsWith(b, 0, [0xff, 0xd8, 0xff]),
+  'image/gif': (b) => startsWith(b, 0, ascii('GIF87a')) || startsWith(b, 0, ascii('GIF89a')),
+  'image/webp': (b) => startsWith(b, 0, ascii('RIFF')) && startsWith(b, 8, ascii('WEBP')),
+};
+/** Bytes needed to tell the four image types apart. */
+const SIGNATURE_BYTES = 12;
+
+/** Whether the first bytes of an object are an image of the type it states (png, jpeg, gif, webp). */
+function bytesMatchType(bytes, contentType) {
+  const matches = SIGNATURES[String(contentType ?? '')];
+  return !!matches && matches(bytes);
 }
 
 /**
@@ -66,8 +123,7 @@ async function permits({ method, path, file, token, projectId }) {
     return (write === 'create' || write === 'update') && isImageWithin(file?.after);
   }
   if (top === 'shares' && id && name && segments.length === 3) {
-    if (write === 'get') return true;
-    return write === 'create' && !!uid && isImageWithin(file?.after) && file.after.metadata?.shareId === id;
+    return sharePermits(write, uid, file, projectId, id, name);
   }
   if (top === 'collabs' && id && name && segments.length === 3) {
     if (!uid) return false;
@@ -88,4 +144,4 @@ function ruleset() {
   };
 }
 
-module.exports = { permits, ruleset, uidOfToken, MAX_IMAGE_BYTES };
+module.exports = { permits, ruleset, uidOfToken, bytesMatchType, MAX_IMAGE_BYTES, SIGNATURE_BYTES };

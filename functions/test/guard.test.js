@@ -1,7 +1,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { guardCallable, createRateLimiter } = require('../guard');
+const { guardCallable, createRateLimiter, capText } = require('../guard');
 
 const echo = async (data, { uid }) => ({ uid, data });
 const options = { name: 'echo', maxPayloadBytes: 100, limit: 3, windowMs: 1000 };
@@ -19,6 +19,21 @@ test('refuses a payload over the cap and passes one at the cap', async () => {
   assert.deepEqual(await call({ auth: { uid: 'u' }, data: at }), { uid: 'u', data: at });
   const over = { s: `${at.s}x` };
   await assert.rejects(call({ auth: { uid: 'u' }, data: over }), (e) => e.code === 'invalid-argument');
+});
+
+test('the size error states the cap as it is', async () => {
+  const big = { s: 'x'.repeat(300 * 1024) };
+  for (const [cap, text] of [
+    [256 * 1024, 'at most 256 KB'],
+    [8 * 1024 * 1024 + 64 * 1024, 'at most 8256 KB'],
+    [10 * 1024 * 1024, 'at most 10 MB'],
+    [100, 'at most 100 bytes'],
+  ]) {
+    const call = guardCallable(echo, { ...options, maxPayloadBytes: cap });
+    const data = cap > big.s.length ? { s: 'x'.repeat(cap) } : big;
+    await assert.rejects(call({ auth: { uid: 'u' }, data }), (e) => e.message === `The request is too large (${text}).`);
+  }
+  assert.equal(capText(1536), '1536 bytes');
 });
 
 test('limits calls per user and window, each user apart', async () => {

@@ -67,6 +67,9 @@ async function storeImage(gw: CloudGateway, folder: string, fabric: Fabric): Pro
   return url.startsWith('http') ? url : '';
 }
 
+/** The longest project name the cloud keeps (the name field takes no more). */
+export const PROJECT_NAME_LIMIT = 100;
+
 /** Writes the project; its id, or null (the caller lists afterwards either way it succeeds). */
 export async function saveCloudProject(
   ctx: ProjectsContext,
@@ -86,7 +89,8 @@ export async function saveCloudProject(
       cloudFabric(f, await storeImage(gw, folder, f)),
     );
     ctx.progress('Saving project data...');
-    await gw.setProjectDoc(ctx.uid, id, stripUndefined({ name, savedAt: now(), wall, fabrics: stored }));
+    const record = { name: name.slice(0, PROJECT_NAME_LIMIT), savedAt: now(), wall, fabrics: stored };
+    await gw.setProjectDoc(ctx.uid, id, stripUndefined(record));
     return id;
   } catch (error) {
     console.error(SAVE_FAILED, error);

@@ -20,6 +20,13 @@ export const JOIN_TEXTS = {
 } as const;
 
 export const sessionPath = (id: string) => `collabs/${id}`;
+/** The mark an ended session leaves, never removed: no session starts under its id again. */
+export const endedPath = (id: string) => `collabEnds/${id}`;
+export const endedRecord = (ownerId: string, now: number) => ({ ownerId, endedAt: now });
+
+/** Names and the project name the session stores are cut to what the rules take. */
+export const SESSION_TEXT_LIMIT = 100;
+export const nameOf = (user: AuthUser, fallback: string) => (user.displayName || fallback).slice(0, SESSION_TEXT_LIMIT);
 export const cursorPath = (id: string, role: CollabRole) => `collabs/${id}/cursors/${role}`;
 export const imagePath = (id: string, fabricId: string) => `collabs/${id}/${fabricId}`;
 export const otherRole = (role: CollabRole): CollabRole => (role === 'owner' ? 'collaborator' : 'owner');
@@ -45,8 +52,8 @@ export function sessionRecord(
   return stripUndefined({
     collabId,
     ownerId: user.uid,
-    ownerName: user.displayName || 'Quilter',
-    projectName,
+    ownerName: nameOf(user, 'Quilter'),
+    projectName: projectName.slice(0, SESSION_TEXT_LIMIT),
     createdAt: now,
     active: true,
     wall,
@@ -69,7 +76,7 @@ export function joinCase(data: unknown, uid: string): JoinCase {
 export function cursorRecord(user: AuthUser, role: CollabRole, row: number, col: number, now: number): CollabCursor {
   return {
     userId: user.uid,
-    displayName: user.displayName || 'Quilter',
+    displayName: nameOf(user, 'Quilter'),
     color: role === 'owner' ? OWNER_COLOR : GUEST_COLOR,
     row,
     col,

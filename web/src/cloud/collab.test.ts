@@ -55,6 +55,18 @@ describe('creating and joining', () => {
     expect(JSON.stringify(rec)).not.toContain('base64');
   });
 
+  it('names and the project name are stored cut to 100 characters, as the rules take them', async () => {
+    const gw = createFakeGateway();
+    const long = testUser({ uid: 'ann', displayName: 'A'.repeat(150) });
+    const made = await createCollab(gw, long, 'P'.repeat(150), createEmptyWall(), [], newImageCache());
+    if (!made.ok) throw new Error(made.error);
+    const rec = gw.shared.get(`collabs/${made.value.collabId}`) as CollabSession;
+    expect([rec.ownerName.length, rec.projectName.length]).toEqual([100, 100]);
+    await joinCollab(gw, testUser({ uid: 'bob', displayName: 'B'.repeat(101) }), made.value.collabId);
+    const joined = gw.shared.get(`collabs/${made.value.collabId}`) as CollabSession;
+    expect(joined.collaboratorName).toBe('B'.repeat(100));
+  });
+
   it('the five join cases, in order', async () => {
     const { gw, id, path } = await started();
     expect(await joinCollab(gw, bob, 'Nope2345')).toEqual({ ok: false, error: JOIN_TEXTS.notFound });
@@ -143,11 +155,13 @@ describe('pointers', () => {
   });
 });
 
-it('ending removes both pointers, the images and the session', async () => {
+it('ending marks the id as ended first, then removes both pointers, the images and the session', async () => {
   const { gw, id, cache, path } = await started();
   gw.shared.set(`${path}/cursors/owner`, {});
   gw.shared.set(`${path}/cursors/collaborator`, {});
-  await endCollab(gw, id, gw.shared.get(path) as CollabSession, cache);
-  expect([...gw.shared.keys()]).toEqual([]);
+  gw.calls.length = 0;
+  await endCollab(gw, id, gw.shared.get(path) as CollabSession, cache, 77);
+  expect([...gw.shared.entries()]).toEqual([[`collabEnds/${id}`, { ownerId: 'ann', endedAt: 77 }]]);
   expect([...gw.files.keys()]).toEqual([]);
+  expect(gw.calls[0]).toEqual(['setDoc', `collabEnds/${id}`, { ownerId: 'ann', endedAt: 77 }]);
 });

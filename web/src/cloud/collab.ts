@@ -4,10 +4,13 @@ import type { Fabric, Wall } from '../model';
 import {
   cursorPath,
   cursorRecord,
+  endedPath,
+  endedRecord,
   imagePath,
   isPathSegment,
   JOIN_TEXTS,
   joinCase,
+  nameOf,
   sessionPath,
   sessionRecord,
 } from './collab-records';
@@ -56,7 +59,7 @@ export async function joinCollab(
     const seen = joinCase(first, user.uid);
     if (seen === 'owner') return { ok: true, value: { session: first as CollabSession, role: 'owner' } };
     if (seen !== 'join') return { ok: false, error: refusal(seen) };
-    const fields = { collaboratorId: user.uid, collaboratorName: user.displayName || 'Collaborator' };
+    const fields = { collaboratorId: user.uid, collaboratorName: nameOf(user, 'Collaborator') };
     const after = await gw.updateInTransaction(sessionPath(collabId), (current) => {
       const now = joinCase(current, user.uid);
       if (now !== 'join') throw new JoinRefused(refusal(now));
@@ -105,8 +108,19 @@ export function writeCursor(
   return gw.setDoc(cursorPath(collabId, role), cursorRecord(user, role, row, col, Date.now()));
 }
 
-/** Both pointers, then every image the session knows of, then the session itself. */
-export async function endCollab(gw: CloudGateway, collabId: string, session: CollabSession | null, cache: ImageCache) {
+/**
+ * The end mark first (the rules delete a session only once it exists, and never start one under
+ * a marked id, so the old join link keeps reporting "not found"), then both pointers, every image
+ * the session knows of, and the session itself.
+ */
+export async function endCollab(
+  gw: CloudGateway,
+  collabId: string,
+  session: CollabSession | null,
+  cache: ImageCache,
+  now = Date.now(),
+) {
+  if (session?.ownerId) await gw.setDoc(endedPath(collabId), endedRecord(session.ownerId, now)).catch(() => {});
   await gw.deleteDoc(cursorPath(collabId, 'owner')).catch(() => {});
   await gw.deleteDoc(cursorPath(collabId, 'collaborator')).catch(() => {});
   const paths = new Set(cache.paths);

@@ -66,14 +66,51 @@ describe('createShare', () => {
     expect(gw.calls).toEqual([]);
   });
 
-  it('a failed image upload fails the whole share and writes no record', async () => {
+  it('a failed image upload fails the whole share, writes no record and takes back the stored images', async () => {
     const { gw, ctx } = setup();
     const error = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const fabrics = [
+      { id: 'a', name: 'A', imageUrl: PNG },
+      { id: 'b', name: 'B', imageUrl: PNG },
+    ];
     gw.failNext('uploadImageWithMetadata', new Error('storage/unauthorized'));
-    const link = await createShare(ctx, testUser(), 'T', createEmptyWall(), [{ id: 'a', name: 'A', imageUrl: PNG }]);
+    const link = await createShare(ctx, testUser(), 'T', createEmptyWall(), fabrics);
     expect(link).toBeNull();
-    expect(gw.shared.size).toBe(0);
+    expect(gw.shared.has(`shares/${ID}`)).toBe(false);
+    expect(gw.calls.filter((c) => c[0] === 'deleteFile').map((c) => c[1])).toEqual([
+      `shares/${ID}/a`,
+      `shares/${ID}/b`,
+    ]);
     expect(error.mock.calls[0][0]).toBe(SHARE_FAILED);
+  });
+
+  it('claims the share first (author, the fabric ids with inline images, the time), then the images, then the record', async () => {
+    const { gw, ctx } = setup();
+    const fabrics: Fabric[] = [
+      { id: 'a', name: 'A', imageUrl: PNG },
+      { id: 'b', name: 'Web', imageUrl: 'https://img.test/b.png' },
+      { id: 'c', name: 'C', imageUrl: PNG },
+    ];
+    await createShare(ctx, testUser({ uid: 'ann' }), 'T', createEmptyWall(), fabrics);
+    expect(gw.calls.map((c) => [c[0], c[1]])).toEqual([
+      ['setDoc', `shareClaims/${ID}`],
+      ['uploadImageWithMetadata', `shares/${ID}/a`],
+      ['uploadImageWithMetadata', `shares/${ID}/c`],
+      ['setDoc', `shares/${ID}`],
+    ]);
+    expect(gw.shared.get(`shareClaims/${ID}`)).toEqual({ authorUid: 'ann', fabricIds: ['a', 'c'], createdAt: 42 });
+  });
+
+  it.each([
+    ['HTML labelled as a png', `data:image/png;base64,${btoa('<html><script>x</script></html>')}`],
+    ['a png labelled as a jpeg', PNG.replace('image/png', 'image/jpeg')],
+    ['a type the bucket does not know', `data:text/html;base64,${btoa('<p>hi</p>')}`],
+  ])('%s is refused before anything is stored', async (_what, imageUrl) => {
+    const { gw, ctx } = setup();
+    const error = vi.spyOn(console, 'error').mockImplementation(() => {});
+    expect(await createShare(ctx, testUser(), 'T', createEmptyWall(), [{ id: 'a', name: 'A', imageUrl }])).toBeNull();
+    expect(gw.calls).toEqual([]);
+    expect(String(error.mock.calls[0][1])).toMatch(/fabric a: /);
   });
 });
 

@@ -1,6 +1,6 @@
 // Share links: a read-only copy of the design under shares/{shareId}, its images under
-// shares/{shareId}/{fabricId}. Plain functions over the gateway; `useShareLinks` holds the state.
-import { fetchImageAsDataUrl, restoreProjectState, type Fabric, type Wall } from '../model';
+// shares/{shareId}/{fabricId}, written in that order after the claim shareClaims/{shareId}. Plain functions over the gateway; `useShareLinks` holds the state.
+import { checkImageBytes, fetchImageAsDataUrl, restoreProjectState, type Fabric, type Wall } from '../model';
 import type { CloudGateway } from './gateway';
 import { asShareId, newShareId } from './ids';
 import { parseDataUrl, stripUndefined } from './records';
@@ -29,6 +29,13 @@ export interface ShareRecord {
   createdAt: number;
 }
 
+/** shareClaims/{shareId}: who may store the share's images, and under which fabric ids. */
+export interface ShareClaim {
+  authorUid: string;
+  fabricIds: string[];
+  createdAt: number;
+}
+
 export interface ShareContext {
   gateway: () => Promise<CloudGateway>;
   /** The page's origin and path, before "?share=". */
@@ -40,18 +47,62 @@ export interface ShareContext {
 
 export const shareLink = (linkBase: string, shareId: string) => `${linkBase}?share=${shareId}`;
 
+/** A fabric's inline image as it will be uploaded, or null when it has none to upload. */
+function inlineImage(fabric: Fabric): { payload: string; contentType: string } | null {
+  const url = fabric.imageUrl ?? '';
+  if (!url.startsWith('data:')) return null;
+  const image = parseDataUrl(url);
+  return image.payload ? image : null;
+}
+
+/**
+ * The first bytes of a base64 image must be the type it is labelled with: the bucket keeps
+ * nothing else, and a share of a photo it would refuse should fail before anything is stored.
+ */
+function checkInlineImage(fabric: Fabric, image: { payload: string; contentType: string }) {
+  const head = Uint8Array.from(atob(image.payload.slice(0, 16).replace(/=+$/, '')), (c) => c.charCodeAt(0));
+  try {
+    checkImageBytes(image.contentType, head);
+  } catch (error) {
+    throw new Error(`fabric ${fabric.id}: ${(error as Error).message}`);
+  }
+}
+
 /**
  * The fabric's stored image address. A failed upload fails the whole share: a link whose design
  * silently lost its photos would look like a success.
  */
 async function storeShareImage(gw: CloudGateway, shareId: string, fabric: Fabric): Promise<string> {
-  const url = fabric.imageUrl ?? '';
-  if (url.startsWith('data:')) {
-    const { payload, contentType } = parseDataUrl(url);
-    if (!payload) return '';
-    return gw.uploadImageWithMetadata(`shares/${shareId}/${fabric.id}`, payload, contentType, { shareId });
+  const image = inlineImage(fabric);
+  if (image) {
+    return gw.uploadImageWithMetadata(shareImagePath(shareId, fabric.id), image.payload, image.contentType, {
+      shareId,
+    });
   }
+  const url = fabric.imageUrl ?? '';
   return url.startsWith('http') ? url : '';
+}
+
+const shareImagePath = (shareId: string, fabricId: string) => `shares/${shareId}/${fabricId}`;
+
+/**
+ * The claim comes first: the storage rules take images under shares/{shareId} only from the
+ * claim's author, only under the fabric ids it lists, and only until the share record exists.
+ */
+function shareClaim(user: AuthUser, fabrics: Fabric[], now: number): ShareClaim {
+  const fabricIds = new Set<string>();
+  for (const f of fabrics) {
+    const image = inlineImage(f);
+    if (!image) continue;
+    checkInlineImage(f, image);
+    fabricIds.add(f.id);
+  }
+  return { authorUid: user.uid, fabricIds: [...fabricIds], createdAt: now };
+}
+
+/** A share that failed takes back the images it stored; what cannot be removed stays unreachable. */
+async function dropShareImages(gw: CloudGateway, shareId: string, claim: ShareClaim) {
+  await Promise.all(claim.fabricIds.map((id) => gw.deleteFile(shareImagePath(shareId, id)).catch(() => {})));
 }
 
 export async function createShare(
@@ -62,9 +113,14 @@ export async function createShare(
   fabrics: Fabric[],
 ): Promise<string | null> {
   if (!user) return null;
+  const now = ctx.now ?? Date.now;
+  let claimed: { gw: CloudGateway; shareId: string; claim: ShareClaim } | null = null;
   try {
     const gw = await ctx.gateway();
     const shareId = (ctx.newId ?? newShareId)();
+    const claim = shareClaim(user, fabrics, now());
+    await gw.setDoc(`shareClaims/${shareId}`, claim);
+    claimed = { gw, shareId, claim };
     const stored = await Promise.all(
       fabrics.map(async (f): Promise<SharedFabric> => {
         const storageUrl = await storeShareImage(gw, shareId, f);
@@ -77,12 +133,13 @@ export async function createShare(
       title: title.slice(0, SHARE_TEXT_LIMIT),
       wall,
       fabrics: stored,
-      createdAt: (ctx.now ?? Date.now)(),
+      createdAt: now(),
     };
     await gw.setDoc(`shares/${shareId}`, stripUndefined(record));
     return shareLink(ctx.linkBase, shareId);
   } catch (error) {
     console.error(SHARE_FAILED, error);
+    if (claimed) await dropShareImages(claimed.gw, claimed.shareId, claimed.claim);
     return null;
   }
 }

@@ -13,6 +13,7 @@ export { useAutoSave, AUTOSAVE_DELAY_MS } from './autosave';
 export { saveCurrentDesign, loadCurrentDesign, toFabricMeta } from './device/current-design';
 export { mergeGlobalFabrics, listGlobalFabrics } from './device/global-fabrics';
 export { fetchImageAsDataUrl } from './device/fetch-image';
+export { checkImageBytes } from './device/image-bytes';
 export {
   listDeviceProjects,
   saveDeviceProject,

@@ -54,6 +54,7 @@ export function TracePreview({ b, onSave }: { b: TraceBoardState; onSave(): void
           <input
             className="designer-select"
             placeholder="My Traced Block"
+            maxLength={100}
             value={b.name}
             onChange={(e) => b.setName(e.target.value)}
           />
