@@ -27,13 +27,31 @@ const auth = (who: Caller): Record<string, string> =>
 const docUrl = (path: string) =>
   `http://127.0.0.1:${ports.firestore}/v1/projects/${PROJECT_ID}/databases/(default)/documents/${path}`;
 
+// A project as the project manager writes it: a name, the save time, the wall and the fabrics.
+const project = () => ({
+  name: { stringValue: 'Barn' },
+  savedAt: { integerValue: String(Date.now()) },
+  wall: {
+    mapValue: {
+      fields: {
+        rows: { integerValue: '4' },
+        cols: { integerValue: '4' },
+        blockSizeInches: { integerValue: '12' },
+        layout: { stringValue: 'straight' },
+        blocks: { arrayValue: {} },
+      },
+    },
+  },
+  fabrics: { arrayValue: {} },
+});
+
 async function firestore(op: 'read' | 'write' | 'delete', path: string, who: Caller): Promise<number> {
   const init: RequestInit =
     op === 'write'
       ? {
           method: 'PATCH',
           headers: { ...auth(who), 'content-type': 'application/json' },
-          body: JSON.stringify({ fields: { name: { stringValue: 'Barn' } } }),
+          body: JSON.stringify({ fields: project() }),
         }
       : { method: op === 'read' ? 'GET' : 'DELETE', headers: auth(who) };
   return (await fetch(docUrl(path), init)).status;
@@ -42,7 +60,7 @@ async function firestore(op: 'read' | 'write' | 'delete', path: string, who: Cal
 describe('document database rules', () => {
   beforeAll(async () => {
     // Something to read: written past the rules by the emulator's owner.
-    for (const path of ['users/ann/projects/p1', 'shares/s1', 'elsewhere/e1']) {
+    for (const path of ['users/ann/projects/proj-1', 'shares/s1', 'elsewhere/e1']) {
       await fetch(docUrl(path), {
         method: 'PATCH',
         headers: { Authorization: 'Bearer owner', 'content-type': 'application/json' },
@@ -52,23 +70,23 @@ describe('document database rules', () => {
   });
 
   it.each([
-    ['read', 'users/ann/projects/p1', 'owner', 200],
+    ['read', 'users/ann/projects/proj-1', 'owner', 200],
     // A read of a collection path lists it, as the project list does.
     ['read', 'users/ann/projects', 'owner', 200],
     ['read', 'users/ann/projects', 'other', 403],
-    ['write', 'users/ann/projects/p2', 'owner', 200],
+    ['write', 'users/ann/projects/proj-2', 'owner', 200],
     // Drafts take only the tracer's shape and ids (see trace-draft-rules.test.ts): this body is neither.
     ['write', 'users/ann/traceDrafts/d1', 'owner', 403],
-    ['read', 'users/ann/projects/p1', 'other', 403],
-    ['write', 'users/ann/projects/p1', 'other', 403],
-    ['delete', 'users/ann/projects/p1', 'other', 403],
-    ['read', 'users/ann/projects/p1', 'signed out', 403],
-    ['write', 'users/ann/projects/p3', 'signed out', 403],
+    ['read', 'users/ann/projects/proj-1', 'other', 403],
+    ['write', 'users/ann/projects/proj-1', 'other', 403],
+    ['delete', 'users/ann/projects/proj-1', 'other', 403],
+    ['read', 'users/ann/projects/proj-1', 'signed out', 403],
+    ['write', 'users/ann/projects/proj-3', 'signed out', 403],
     ['read', 'shares/s1', 'signed out', 200],
     ['read', 'elsewhere/e1', 'owner', 403],
     ['write', 'communityBlocks/b1', 'owner', 403],
     ['read', 'users/ann', 'other', 403],
-    ['delete', 'users/ann/projects/p2', 'owner', 200],
+    ['delete', 'users/ann/projects/proj-2', 'owner', 200],
   ] as const)('%s %s by %s: %i', async (op, path, who, status) => {
     expect(await firestore(op, path, who)).toBe(status);
   });
@@ -95,17 +113,28 @@ async function download(path: string, who: Caller): Promise<number> {
   return (await fetch(url, { headers: auth(who) })).status;
 }
 
+// The first bytes of each image type (the stand-in keeps an upload only when they match its type).
+const WEBP = Buffer.concat([Buffer.from('RIFF\x24\x00\x00\x00WEBPVP8 ', 'latin1'), Buffer.alloc(24)]);
+const JPEG = Buffer.concat([Buffer.from([0xff, 0xd8, 0xff, 0xe0]), Buffer.alloc(28)]);
+const GIF = Buffer.concat([Buffer.from('GIF89a', 'latin1'), Buffer.alloc(26)]);
+const HTML = Buffer.from('<html><script>alert(1)</script></html>');
+
 describe('file storage rules (through the stand-in for the Java rules runtime)', () => {
   it.each([
-    ['a png of the owner', 'users/ann/projects/p/fabrics/a', 'owner', 'image/png', 200],
-    ['a webp of the owner', 'users/ann/projects/p/fabrics/b', 'owner', 'image/webp', 200],
-    ['text of the owner', 'users/ann/projects/p/fabrics/c', 'owner', 'text/plain', 403],
-    ['an svg of the owner', 'users/ann/projects/p/fabrics/d', 'owner', 'image/svg+xml', 403],
-    ['a png in another user folder', 'users/ann/projects/p/fabrics/e', 'other', 'image/png', 403],
-    ['a png signed out', 'users/ann/projects/p/fabrics/f', 'signed out', 'image/png', 403],
-    ['a png outside users/', 'shares/s1/a', 'owner', 'image/png', 403],
-  ] as const)('upload %s: %i', async (_what, path, who, type, status) => {
-    expect(await upload(path, who, type)).toBe(status);
+    ['a png of the owner', 'users/ann/projects/p/fabrics/a', 'owner', 'image/png', PNG, 200],
+    ['a webp of the owner', 'users/ann/projects/p/fabrics/b', 'owner', 'image/webp', WEBP, 200],
+    ['a jpeg of the owner', 'users/ann/projects/p/fabrics/g', 'owner', 'image/jpeg', JPEG, 200],
+    ['a gif of the owner', 'users/ann/projects/p/fabrics/h', 'owner', 'image/gif', GIF, 200],
+    ['text of the owner', 'users/ann/projects/p/fabrics/c', 'owner', 'text/plain', PNG, 403],
+    ['an svg of the owner', 'users/ann/projects/p/fabrics/d', 'owner', 'image/svg+xml', PNG, 403],
+    ['HTML labelled as a png', 'users/ann/projects/p/fabrics/i', 'owner', 'image/png', HTML, 403],
+    ['a png labelled as a jpeg', 'users/ann/projects/p/fabrics/j', 'owner', 'image/jpeg', PNG, 403],
+    ['a gif labelled as a webp', 'users/ann/projects/p/fabrics/k', 'owner', 'image/webp', GIF, 403],
+    ['a png in another user folder', 'users/ann/projects/p/fabrics/e', 'other', 'image/png', PNG, 403],
+    ['a png signed out', 'users/ann/projects/p/fabrics/f', 'signed out', 'image/png', PNG, 403],
+    ['a png outside users/', 'shares/s1/a', 'owner', 'image/png', PNG, 403],
+  ] as const)('upload %s: %i', async (_what, path, who, type, bytes, status) => {
+    expect(await upload(path, who, type, bytes)).toBe(status);
   });
 
   it('an image over 10 MiB is refused', async () => {

@@ -1,109 +1,68 @@
 // The rules of the shared collections (shares, community gallery, collaboration sessions and
 // their pointers) and of their images, tried on the real emulators as tables of requests.
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-// @ts-expect-error -- a plain ES module of the stack scripts, without type declarations
-import { emulatorToken, freeBasePort, PROJECT_ID, startStack, stopStack } from '../../cloud/stack/stack.mjs';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { deleteFile, download, type Plain, read, remove, upload, useStack, write } from './rules-rig';
 
-let dir = '';
-let ports = { firestore: 0, auth: 0, storage: 0 };
+useStack('shared-rules');
 
-beforeAll(async () => {
-  dir = mkdtempSync(join(tmpdir(), 'tessaline-shared-rules-'));
-  ports = await startStack({ dir, basePort: await freeBasePort() });
-}, 120_000);
-
-afterAll(async () => {
-  await stopStack({ dir });
-  rmSync(dir, { recursive: true, force: true });
-});
-
-/** A caller: a uid, "admin" (past the rules, for seeding) or null (signed out). */
-type Who = string | null;
-const headers = (who: Who): Record<string, string> =>
-  who === null ? {} : { Authorization: who === 'admin' ? 'Bearer owner' : `Bearer ${emulatorToken(who)}` };
-
-type Plain = string | number | boolean | null | Plain[] | { [k: string]: Plain };
-function value(v: Plain): unknown {
-  if (v === null) return { nullValue: null };
-  if (typeof v === 'string') return { stringValue: v };
-  if (typeof v === 'boolean') return { booleanValue: v };
-  if (typeof v === 'number') return Number.isInteger(v) ? { integerValue: String(v) } : { doubleValue: v };
-  if (Array.isArray(v)) return { arrayValue: { values: v.map(value) } };
-  return { mapValue: { fields: fields(v) } };
-}
-const fields = (o: { [k: string]: Plain }) => Object.fromEntries(Object.entries(o).map(([k, v]) => [k, value(v)]));
-
-const base = () => `http://127.0.0.1:${ports.firestore}/v1/projects/${PROJECT_ID}/databases/(default)/documents`;
-
-/** create: must not exist yet; update: only the given fields; set: replaces. */
-async function write(mode: 'create' | 'update', path: string, who: Who, data: { [k: string]: Plain }) {
-  const query =
-    mode === 'create'
-      ? '?currentDocument.exists=false'
-      : `?${Object.keys(data)
-          .map((k) => `updateMask.fieldPaths=${k}`)
-          .join('&')}&currentDocument.exists=true`;
-  const res = await fetch(`${base()}/${path}${query}`, {
-    method: 'PATCH',
-    headers: { ...headers(who), 'content-type': 'application/json' },
-    body: JSON.stringify({ fields: fields(data) }),
-  });
-  return res.status;
-}
-const read = async (path: string, who: Who) => (await fetch(`${base()}/${path}`, { headers: headers(who) })).status;
-const remove = async (path: string, who: Who) =>
-  (await fetch(`${base()}/${path}`, { method: 'DELETE', headers: headers(who) })).status;
-
-const WALL = { rows: 2, cols: 2 };
+const WALL = { rows: 2, cols: 2, blockSizeInches: 12, layout: 'straight', blocks: [] };
+const SHARE_ID = '0b9e3c1a-4f5d-4c2b-9a8e-1234567890ab';
+const shareId = (n: number) => `0b9e3c1a-4f5d-4c2b-9a8e-${String(n).padStart(12, '0')}`;
+const claim = (authorUid: string, fabricIds: string[] = ['a']) => ({ authorUid, fabricIds, createdAt: Date.now() });
 const share = (authorUid: string) => ({
   authorUid,
   authorName: 'Ann',
   title: 'T',
   wall: WALL,
   fabrics: [],
-  createdAt: 1,
+  createdAt: Date.now(),
 });
+const TEMPLATE = { id: 'custom-1', name: 'Star', viewBox: '0 0 300 300', regions: [] };
 const block = (over: { [k: string]: Plain } = {}) => ({
-  template: { id: 't1', name: 'Star' },
+  template: TEMPLATE,
   authorUid: 'ann',
   authorName: 'Ann',
   description: 'd',
   tags: ['star'],
-  publishedAt: 1,
+  publishedAt: Date.now(),
   likes: 0,
   ...over,
 });
-const design = (over: { [k: string]: Plain } = {}) => ({
-  ...block(over),
-  name: 'Barn',
-  wall: WALL,
-  fabricCount: 2,
-  ...over,
-});
-const session = {
+const design = (over: { [k: string]: Plain } = {}) => {
+  const { template: _template, ...common } = block(over);
+  return { ...common, name: 'Barn', wall: WALL, fabricCount: 2, ...over };
+};
+const blockId = (n: number, uid = 'ann') => `${uid}_block-${n}-abc123`;
+const designId = (n: number, uid = 'ann') => `${uid}_design-${n}-abc123`;
+const session = () => ({
   collabId: 'ABCDEFGH',
   ownerId: 'ann',
   ownerName: 'Ann',
   projectName: 'P',
-  createdAt: 1,
+  createdAt: Date.now(),
   active: true,
   wall: WALL,
   fabrics: [],
-};
-const cursor = (userId: string) => ({ userId, displayName: 'X', color: '#c2714f', row: 1, col: 1, lastSeen: 1 });
+});
+const cursor = (userId: string) => ({
+  userId,
+  displayName: 'X',
+  color: '#c2714f',
+  row: 1,
+  col: 1,
+  lastSeen: Date.now(),
+});
 
 describe('shares', () => {
   beforeAll(async () => {
     await write('create', 'shares/seeded', 'admin', share('ann'));
+    for (const n of [2, 3]) await write('create', `shareClaims/${shareId(n)}`, 'admin', claim('ann'));
   });
   it.each([
     ['anyone gets one', () => read('shares/seeded', null), 200],
-    ['the author creates with own uid', () => write('create', 'shares/s2', 'ann', share('ann')), 200],
-    ['nobody creates under another uid', () => write('create', 'shares/s3', 'bob', share('ann')), 403],
-    ['signed out creates nothing', () => write('create', 'shares/s4', null, share('ann')), 403],
+    ['the author creates with own uid', () => write('create', `shares/${shareId(2)}`, 'ann', share('ann')), 200],
+    ['nobody creates under another uid', () => write('create', `shares/${shareId(3)}`, 'bob', share('ann')), 403],
+    ['signed out creates nothing', () => write('create', `shares/${shareId(4)}`, null, share('ann')), 403],
     ['nobody lists them', () => read('shares', 'ann'), 403],
     ['the author cannot change one', () => write('update', 'shares/seeded', 'ann', { title: 'X' }), 403],
     ['the author cannot delete one', () => remove('shares/seeded', 'ann'), 403],
@@ -120,30 +79,34 @@ describe('community gallery', () => {
   it.each([
     ['anyone reads a block', () => read('communityBlocks/seeded', null), 200],
     ['anyone lists designs', () => read('communityDesigns', null), 200],
-    ['the author publishes a block', () => write('create', 'communityBlocks/b1', 'ann', block()), 200],
-    ['the author publishes a design', () => write('create', 'communityDesigns/d1', 'ann', design()), 200],
-    ['not under another uid', () => write('create', 'communityBlocks/b2', 'bob', block()), 403],
-    ['not signed out', () => write('create', 'communityBlocks/b3', null, block()), 403],
-    ['not with likes', () => write('create', 'communityBlocks/b4', 'ann', block({ likes: 3 })), 403],
+    ['the author publishes a block', () => write('create', 'communityBlocks/' + blockId(1), 'ann', block()), 200],
+    ['the author publishes a design', () => write('create', 'communityDesigns/' + designId(1), 'ann', design()), 200],
+    ['not under another uid', () => write('create', 'communityBlocks/' + blockId(2), 'bob', block()), 403],
+    ['not signed out', () => write('create', 'communityBlocks/' + blockId(3), null, block()), 403],
+    ['not with likes', () => write('create', 'communityBlocks/' + blockId(4), 'ann', block({ likes: 3 })), 403],
     [
       'not a 101-character author name',
-      () => write('create', 'communityBlocks/b5', 'ann', block({ authorName: 'a'.repeat(101) })),
+      () => write('create', 'communityBlocks/' + blockId(5), 'ann', block({ authorName: 'a'.repeat(101) })),
       403,
     ],
     [
       'not a 501-character description',
-      () => write('create', 'communityBlocks/b6', 'ann', block({ description: 'd'.repeat(501) })),
+      () => write('create', 'communityBlocks/' + blockId(6), 'ann', block({ description: 'd'.repeat(501) })),
       403,
     ],
-    ['not 21 tags', () => write('create', 'communityBlocks/b7', 'ann', block({ tags: Array(21).fill('t') })), 403],
+    [
+      'not 21 tags',
+      () => write('create', 'communityBlocks/' + blockId(7), 'ann', block({ tags: Array(21).fill('t') })),
+      403,
+    ],
     [
       'not a 101-character design name',
-      () => write('create', 'communityDesigns/d2', 'ann', design({ name: 'n'.repeat(101) })),
+      () => write('create', 'communityDesigns/' + designId(2), 'ann', design({ name: 'n'.repeat(101) })),
       403,
     ],
     [
       'not a design with its fabrics',
-      () => write('create', 'communityDesigns/d3', 'ann', { ...design(), fabrics: [] }),
+      () => write('create', 'communityDesigns/' + designId(3), 'ann', { ...design(), fabrics: [] }),
       403,
     ],
     [
@@ -160,10 +123,11 @@ describe('community gallery', () => {
 });
 
 describe('collaboration sessions, in the order a session lives', () => {
-  const S = 'collabs/ABCDEFGH';
+  const ABC = 'ABCDEFGH';
+  const S = `collabs/${ABC}`;
   it.each([
-    ['the owner starts one under another uid', () => write('create', 'collabs/ZZZZZZZZ', 'bob', session), 403],
-    ['the owner starts one', () => write('create', S, 'ann', session), 200],
+    ['the owner starts one under another uid', () => write('create', 'collabs/ZZZZZZZZ', 'bob', session()), 403],
+    ['the owner starts one', () => write('create', S, 'ann', session()), 200],
     ['a signed-in user with the id gets it', () => read(S, 'bob'), 200],
     ['signed out gets nothing', () => read(S, null), 403],
     ['nobody lists sessions', () => read('collabs', 'ann'), 403],
@@ -203,66 +167,33 @@ describe('collaboration sessions, in the order a session lives', () => {
     ['the guest leaves', () => write('update', S, 'bob', { collaboratorId: null, collaboratorName: null }), 200],
     ['the former guest cannot write the design', () => write('update', S, 'bob', { wall: WALL }), 403],
     ['the owner removes a pointer', () => remove(`${S}/cursors/owner`, 'ann'), 200],
+    [
+      'the owner marks it ended',
+      () => write('create', `collabEnds/${ABC}`, 'ann', { ownerId: 'ann', endedAt: Date.now() }),
+      200,
+    ],
     ['the owner ends it', () => remove(S, 'ann'), 200],
   ] as const)('%s: %i', async (_what, run, status) => {
     expect(await run()).toBe(status);
   });
 });
 
-const BUCKET = `${PROJECT_ID}.appspot.com`;
-const PNG = Buffer.from(
-  'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==',
-  'base64',
-);
-
-/** A multipart upload with custom metadata, as the SDK sends it. */
-async function upload(path: string, who: Who, metadata: Record<string, string> = {}, type = 'image/png') {
-  const boundary = 'tessaline-boundary';
-  const head = `--${boundary}\r\nContent-Type: application/json; charset=utf-8\r\n\r\n${JSON.stringify({
-    name: path,
-    contentType: type,
-    metadata,
-  })}\r\n--${boundary}\r\nContent-Type: ${type}\r\n\r\n`;
-  const body = Buffer.concat([Buffer.from(head), PNG, Buffer.from(`\r\n--${boundary}--`)]);
-  const url = `http://127.0.0.1:${ports.storage}/v0/b/${BUCKET}/o?name=${encodeURIComponent(path)}`;
-  const res = await fetch(url, {
-    method: 'POST',
-    headers: {
-      ...headers(who),
-      'content-type': `multipart/related; boundary=${boundary}`,
-      'X-Goog-Upload-Protocol': 'multipart',
-    },
-    body: new Uint8Array(body),
-  });
-  return res.status;
-}
-const download = async (path: string, who: Who) =>
-  (
-    await fetch(`http://127.0.0.1:${ports.storage}/v0/b/${BUCKET}/o/${encodeURIComponent(path)}?alt=media`, {
-      headers: headers(who),
-    })
-  ).status;
-const deleteFile = async (path: string, who: Who) =>
-  (
-    await fetch(`http://127.0.0.1:${ports.storage}/v0/b/${BUCKET}/o/${encodeURIComponent(path)}`, {
-      method: 'DELETE',
-      headers: headers(who),
-    })
-  ).status;
-
 describe('share and collaboration images (through the stand-in for the Java rules runtime)', () => {
+  const S1 = SHARE_ID;
   beforeAll(async () => {
-    await write('create', 'collabs/IMGSESS2', 'admin', { ...session, collabId: 'IMGSESS2', collaboratorId: 'bob' });
+    await write('create', 'collabs/IMGSESS2', 'admin', { ...session(), collabId: 'IMGSESS2', collaboratorId: 'bob' });
+    await write('create', `shareClaims/${S1}`, 'admin', claim('ann', ['a', 'b', 'c', 'd', 'e']));
   });
   it.each([
-    ['a share image tagged with its share', () => upload('shares/s1/a', 'ann', { shareId: 's1' }), 200],
-    ['a share image without the tag', () => upload('shares/s1/b', 'ann'), 403],
-    ['a share image tagged with another share', () => upload('shares/s1/c', 'ann', { shareId: 's2' }), 403],
-    ['a share image signed out', () => upload('shares/s1/d', null, { shareId: 's1' }), 403],
-    ['a share image that is not an image', () => upload('shares/s1/e', 'ann', { shareId: 's1' }, 'text/html'), 403],
-    ['overwriting a share image', () => upload('shares/s1/a', 'ann', { shareId: 's1' }), 403],
-    ['reading a share image signed out', () => download('shares/s1/a', null), 200],
-    ['deleting a share image', () => deleteFile('shares/s1/a', 'ann'), 403],
+    ['a share image tagged with its share', () => upload(`shares/${S1}/a`, 'ann', { shareId: S1 }), 200],
+    ['a share image without the tag', () => upload(`shares/${S1}/b`, 'ann'), 403],
+    ['a share image tagged with another share', () => upload(`shares/${S1}/c`, 'ann', { shareId: 's2' }), 403],
+    ['a share image signed out', () => upload(`shares/${S1}/d`, null, { shareId: S1 }), 403],
+    ['a share image that is not an image', () => upload(`shares/${S1}/e`, 'ann', { shareId: S1 }, 'text/html'), 403],
+    ['overwriting a share image', () => upload(`shares/${S1}/a`, 'ann', { shareId: S1 }), 403],
+    ['reading a share image signed out', () => download(`shares/${S1}/a`, null), 200],
+    ['the share record is written', () => write('create', `shares/${S1}`, 'ann', share('ann')), 200],
+    ['deleting a share image', () => deleteFile(`shares/${S1}/a`, 'ann'), 403],
     ['a session image by the owner', () => upload('collabs/IMGSESS2/f1', 'ann'), 200],
     ['a session image by the guest', () => upload('collabs/IMGSESS2/f2', 'bob'), 200],
     ['a session image by a third user', () => upload('collabs/IMGSESS2/f3', 'cat'), 403],

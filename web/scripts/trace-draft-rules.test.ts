@@ -42,7 +42,7 @@ const draft = (over: Fields = {}): Fields => ({
   name: { stringValue: 'Nine Patch' },
   imageUrl: { stringValue: 'data:image/jpeg;base64,/9j/4AAQSkZJRg==' },
   lines: { arrayValue: { values: [line(200), line(400)] } },
-  updatedAt: { integerValue: '1765980000000' },
+  updatedAt: { integerValue: String(Date.now()) },
   ...over,
 });
 
@@ -100,6 +100,22 @@ describe('trace draft rules', () => {
   });
 
   it('still lets the owner keep projects beside the drafts', async () => {
-    expect(await write('users/ann/projects/p1', 'owner', { name: { stringValue: 'Barn' } })).toBe(200);
+    const project = {
+      name: { stringValue: 'Barn' },
+      savedAt: { integerValue: '1' },
+      wall: {
+        mapValue: {
+          fields: {
+            rows: { integerValue: '1' },
+            cols: { integerValue: '1' },
+            blockSizeInches: { integerValue: '12' },
+            layout: { stringValue: 'straight' },
+            blocks: { arrayValue: {} },
+          },
+        },
+      },
+      fabrics: { arrayValue: {} },
+    };
+    expect(await write('users/ann/projects/proj-1', 'owner', project)).toBe(200);
   });
 });
