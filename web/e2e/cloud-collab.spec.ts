@@ -80,6 +80,10 @@ test('two users edit one design live, then the session ends', async ({ browser, 
   for (const path of ['', '/cursors/owner', '/cursors/collaborator']) {
     expect(await readDoc(`collabs/${collabId}${path}`)).toBeNull();
   }
+  // The ended id keeps its mark, so nobody can start a session under it again.
+  expect(await readDoc(`collabEnds/${collabId}`)).toMatchObject({
+    fields: { ownerId: { stringValue: expect.any(String) } },
+  });
   await catJoin.getByRole('button', { name: 'Join Session' }).click();
   await expect(catJoin).toContainText('Collaboration session not found. The link may have expired.');
 });

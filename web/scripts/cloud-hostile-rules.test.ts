@@ -2,9 +2,9 @@
 // emulators: every bound at its limit and one past it, wrong types, extra keys, forged times,
 // another user's share folder and ids, and a session re-created under an ended id.
 import { beforeAll, describe, expect, it } from 'vitest';
-import { deleteFile, type Fields, type Plain, upload, useStack, write, remove } from './rules-rig';
+import { deleteFile, type Fields, type Plain, upload, runStackForFile, write, remove } from './rules-rig';
 
-useStack('hostile-rules');
+runStackForFile('hostile-rules');
 
 const HOUR = 60 * 60 * 1000;
 const FAR_FUTURE = 9_999_999_999_999;

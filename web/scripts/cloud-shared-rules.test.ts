@@ -1,9 +1,9 @@
 // The rules of the shared collections (shares, community gallery, collaboration sessions and
 // their pointers) and of their images, tried on the real emulators as tables of requests.
 import { beforeAll, describe, expect, it } from 'vitest';
-import { deleteFile, download, type Plain, read, remove, upload, useStack, write } from './rules-rig';
+import { deleteFile, download, type Plain, read, remove, upload, runStackForFile, write } from './rules-rig';
 
-useStack('shared-rules');
+runStackForFile('shared-rules');
 
 const WALL = { rows: 2, cols: 2, blockSizeInches: 12, layout: 'straight', blocks: [] };
 const SHARE_ID = '0b9e3c1a-4f5d-4c2b-9a8e-1234567890ab';

@@ -10,7 +10,7 @@ import { emulatorToken, freeBasePort, PROJECT_ID, startStack, stopStack } from '
 const ports = { firestore: 0, auth: 0, storage: 0 };
 
 /** Starts a stack for this test file (before its tests) and stops it after them. */
-export function useStack(name: string): void {
+export function runStackForFile(name: string): void {
   let dir = '';
   beforeAll(async () => {
     dir = mkdtempSync(join(tmpdir(), `tessaline-${name}-`));

@@ -34,6 +34,11 @@ describe('saving', () => {
     expect(progress).toEqual(['Preparing...', 'Uploading 0 fabric(s)...', 'Saving project data...']);
     expect(gw.docs.get('u1/proj-1000')).toEqual({ name: 'Barn', savedAt: 1000, wall, fabrics: [] });
   });
+  it('a name longer than the cloud keeps is stored as its first 100 characters', async () => {
+    await saveCloudProject(ctx, 'n'.repeat(150), wall, []);
+    expect((gw.docs.get('u1/proj-1000') as { name: string }).name).toBe('n'.repeat(100));
+  });
+
   it('stores each kind of image address as it should and leaves missing fields out', async () => {
     const fabrics = [
       fabric({ id: 'a', imageUrl: PNG, color: 'blue' }),
