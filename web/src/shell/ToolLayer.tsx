@@ -306,7 +306,7 @@ function PaperPiecingFrame({ onClose, children }: { onClose: () => void; childre
       className="yardage-modal paper-piecing-modal"
       role="none"
       header={PAPER_PIECING_HEADER}
-      bodyClassName={null}
+      bodyClassName="paper-piecing-body"
       onClose={onClose}
     >
       {children}
