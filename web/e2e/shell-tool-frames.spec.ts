@@ -51,7 +51,9 @@ const FRAMES: Frame[] = [
         'Foundation Paper Piecing',
         '.paper-piecing-body',
       ),
-    fill: (box) => box.getByRole('combobox').first().selectOption({ label: 'Ohio Star (13 regions)' }),
+    fill: async (box) => {
+      await box.getByRole('combobox').first().selectOption({ label: 'Ohio Star (13 regions)' });
+    },
     padded: 'box',
   },
 ];
