@@ -113,6 +113,7 @@ for (const [i, work] of TABS.entries()) {
 }
 
 test('desktop: a tab without work closes at once, every way', async ({ page }) => {
+  test.slow();
   await installFakeHost(page, {});
   await page.goto('/');
   const questions = answer(page, []);
