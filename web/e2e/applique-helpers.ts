@@ -1,6 +1,6 @@
 // Opening appliqué mode in the desktop program over a filled wall, for the appliqué journeys.
 import { expect, type Page } from '@playwright/test';
-import type { AppliquePiece, PlacedBlock } from '../src/model';
+import type { AppliquePiece, PlacedBlock, Wall } from '../src/model';
 import { fill, openWall, placed } from './wall-helpers';
 
 export const overlay = (page: Page) => page.locator('.applique-overlay');
@@ -21,8 +21,9 @@ export function filledBlocks(): PlacedBlock[] {
   return blocks;
 }
 
-export async function openApplique(page: Page, applique?: AppliquePiece[]) {
-  await openWall(page, { wall: { blocks: filledBlocks(), ...(applique ? { applique } : {}) } });
+/** Opens appliqué mode over the filled 4 x 4 wall, or over that wall changed by `wall`. */
+export async function openApplique(page: Page, applique?: AppliquePiece[], wall: Partial<Wall> = {}) {
+  await openWall(page, { wall: { blocks: filledBlocks(), ...(applique ? { applique } : {}), ...wall } });
   // On a narrow screen the open drawer covers the mode tabs: close it first.
   const drawerOpen = page.getByRole('button', { name: 'Hide Panel' });
   if (await page.locator('.panel-backdrop').isVisible()) await drawerOpen.click();

@@ -4,8 +4,21 @@
 // removes the documents and the old link says not found. "collab" beside "share" opens only the
 // join dialog.
 import type { Page } from '@playwright/test';
+import { COLLAB_ALPHABET } from '../src/cloud/ids';
 import { expect, readDoc, test } from './fixtures/cloud';
 import { person, signInThroughPanel } from './fixtures/cloud-steps';
+
+// Letters and digits without those read alike: 0, 1, I, O, i, l and o.
+const SESSION_ALPHABET = 'ABCDEFGHJKLMNPQRSTUVWXYZabcdefghjkmnpqrstuvwxyz23456789';
+
+/** The symbols of an id that the session alphabet does not hold. */
+const outsideAlphabet = (id: string) => [...id].filter((ch) => !SESSION_ALPHABET.includes(ch));
+
+test('session ids are drawn from the 55 symbols that cannot be misread', () => {
+  expect(COLLAB_ALPHABET).toBe(SESSION_ALPHABET);
+  expect(new Set(SESSION_ALPHABET).size).toBe(55);
+  expect(outsideAlphabet('0O1Iilo')).toEqual([...'0O1Iilo']);
+});
 
 const rows = (page: Page) =>
   page
@@ -28,7 +41,8 @@ test('two users edit one design live, then the session ends', async ({ browser, 
   await start.getByRole('button', { name: 'Create Share Link' }).click();
   const link = await start.getByRole('textbox').inputValue({ timeout: 20_000 });
   const collabId = new URL(link).searchParams.get('collab') ?? '';
-  expect(collabId).toMatch(/^[A-HJ-NP-Za-km-np-z2-9]{8}$/);
+  expect(collabId).toHaveLength(8);
+  expect(outsideAlphabet(collabId)).toEqual([]);
   await start.getByRole('button', { name: 'Close' }).click();
   await expect(ann.page.locator('.collab-bar')).toContainText('Waiting for collaborator...');
   await expect(ann.page.getByRole('button', { name: 'Collaborate' })).toHaveCount(0);

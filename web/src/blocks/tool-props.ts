@@ -12,8 +12,11 @@ export interface BlockDesignerProps {
   /** Drawn inside the block studio rather than as a window of its own. */
   embedded?: boolean;
   /** Told whether the designer holds lines or regions not yet saved, so the studio can ask before closing. */
-  onWork?(holds: boolean): void;
+  onWork?: WorkReport;
 }
+
+/** Told whether a tool holds work not yet saved (after every change of that answer). */
+export type WorkReport = (holds: boolean) => void;
 
 export interface BlockStudioProps {
   /** Every block made in a tab; the photo and region images come from the photo tabs. */
@@ -24,7 +27,7 @@ export interface BlockStudioProps {
    * Draws the Block Match and Block Trace tabs: the shell hands in the pattern tracer fixed to
    * that mode (this room cannot load it). Absent while the tracer is not in the build.
    */
-  renderPhotoTab?(mode: 'match' | 'trace', onSave: BlockStudioProps['onSave']): ReactNode;
+  renderPhotoTab?(mode: 'match' | 'trace', onSave: BlockStudioProps['onSave'], onWork: WorkReport): ReactNode;
   customTemplates?: BlockTemplate[];
   /** Handed over by the shell; the studio reads none of them. */
   fabrics?: Fabric[];
@@ -35,6 +38,8 @@ export interface BlockStudioProps {
 export interface ColorStudioTabProps {
   templates: BlockTemplate[];
   onSave(template: BlockTemplate): void;
+  /** Told whether any region of the chosen block is painted. */
+  onWork?: WorkReport;
 }
 
 export interface PaperPiecingTabProps {

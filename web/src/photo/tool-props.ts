@@ -14,6 +14,8 @@ export interface PatternTracerProps {
   embedded?: boolean;
   /** Fixes the mode (the block studio's match and trace tabs). */
   forceMode?: TracerMode;
+  /** Told whether the Trace view holds a photo or lines not yet saved, so the studio can ask before closing. */
+  onWork?(holds: boolean): void;
 }
 
 export interface PhotoMosaicProps {

@@ -139,13 +139,19 @@ export function ToolLayer(props: ToolLayerProps) {
               onClose: closer('blockStudio'),
               initialTab: studioTab,
               renderPhotoTab: canOpen('patternTracer')
-                ? (mode, save) => (
+                ? (mode, save, onWork) => (
                     <Suspense fallback={null}>
                       <Tool
                         name="PatternTracer"
                         label="Pattern Tracer"
                         variant="inline"
-                        props={{ embedded: true, forceMode: mode, onSave: save, onClose: closer('blockStudio') }}
+                        props={{
+                          embedded: true,
+                          forceMode: mode,
+                          onSave: save,
+                          onClose: closer('blockStudio'),
+                          onWork,
+                        }}
                       />
                     </Suspense>
                   )
@@ -300,7 +306,7 @@ function PaperPiecingFrame({ onClose, children }: { onClose: () => void; childre
       className="yardage-modal paper-piecing-modal"
       role="none"
       header={PAPER_PIECING_HEADER}
-      bodyClassName={null}
+      bodyClassName="paper-piecing-body"
       onClose={onClose}
     >
       {children}

@@ -18,6 +18,7 @@ function AppliqueMode({ handle }: { handle: WallStoreHandle }) {
   return (
     <div className="quilt-with-applique">
       <AppliquePanel store={api} />
+      <div className="wall-beneath" />
       <AppliqueLayer store={api} wallBox={{ width: 400, height: 300 }} />
     </div>
   );
@@ -142,6 +143,25 @@ describe('the overlay', () => {
     ]);
     await click(element(host, '.applique-overlay'));
     expect(host.querySelector('.applique-piece-bar')).toBeNull();
+  });
+
+  it('clears the selection on a click that passes beside the pieces to the wall, inside the layer only', async () => {
+    const { ui } = setUp([piece('a', 0)]);
+    const host = await mount(ui);
+    vi.spyOn(element(host, '.applique-overlay'), 'getBoundingClientRect').mockReturnValue(new DOMRect(0, 0, 400, 300));
+    const selected = () => pieceEl(host, 'a').classList.contains('applique-selected');
+    await click(pieceEl(host, 'a'));
+    for (const [x, y, still] of [
+      [450, 120, true],
+      [200, 320, true],
+      [200, 120, false],
+    ] as const) {
+      await press(element(host, '.wall-beneath'), 'click', x, y);
+      expect(selected(), `a click at ${x}, ${y}`).toBe(still);
+    }
+    await click(pieceEl(host, 'a'));
+    await click(barButton(host, 'Fwd'));
+    expect(selected()).toBe(true);
   });
 
   it('drags in per cent of the on-screen layer, clamped at 90, and resizes from a corner to the minimum', async () => {

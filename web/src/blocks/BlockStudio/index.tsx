@@ -1,7 +1,7 @@
 // The block studio: one window over the page gathering the block-making tools under seven tabs.
 // Every tool that makes a block hands it back through the studio's one `onSave`; the studio keeps
 // nothing of the design. Tabs whose tools are not in this build yet are shown disabled.
-import { useMemo, useRef, useState } from 'react';
+import { useMemo, useState } from 'react';
 import { BLOCK_TEMPLATES } from '../../catalogue';
 import { ask, NOT_AVAILABLE_YET } from '../../ui';
 import { UnitShapeBuilder } from '../builder/UnitShapeBuilder';
@@ -35,6 +35,26 @@ export const STUDIO_TABS: readonly { key: StudioTab; label: string; title: strin
 /** The tabs whose tools this build has; the photo tabs come with the shell's tracer. */
 const BUILT: ReadonlySet<StudioTab> = new Set<StudioTab>(['design', 'builder', 'color', 'tiling', 'print']);
 const PHOTO_TABS = ['match', 'trace'] as const;
+const CLOSE_QUESTION = 'Close the Block Studio? Your drawing has not been saved.';
+
+type WorkReports = Readonly<Record<StudioTab, (holds: boolean) => void>>;
+
+/** What each tab last said of its unsaved work, through one stable callback per tab. */
+function useTabWork(): { report: WorkReports; holds(): boolean } {
+  return useState(() => {
+    const held = new Set<StudioTab>();
+    const report = Object.fromEntries(
+      STUDIO_TABS.map(({ key }) => [
+        key,
+        (holds: boolean) => {
+          if (holds) held.add(key);
+          else held.delete(key);
+        },
+      ]),
+    ) as WorkReports;
+    return { report, holds: () => held.size > 0 };
+  })[0];
+}
 
 export function BlockStudio({
   onSave,
@@ -55,13 +75,11 @@ export function BlockStudio({
     setOpened((o) => (o.has(key) ? o : new Set([...o, key])));
   };
   const save = (template: Parameters<BlockStudioProps['onSave']>[0]) => onSave(template);
-  // Closing by × or beside the window asks first while a tab holds unsaved work.
-  const working = useRef(false);
-  const noteWork = useRef((holds: boolean) => {
-    working.current = holds;
-  }).current;
+  const work = useTabWork();
+  // Every way out (×, beside the window, the designer's Cancel) asks first while any tab,
+  // shown or hidden, holds work not yet saved. A save closes without asking.
   const close = async () => {
-    if (!working.current || (await ask('Close the Block Studio? Your drawing has not been saved.'))) onClose();
+    if (!work.holds() || (await ask(CLOSE_QUESTION))) onClose();
   };
   return (
     // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: a pointer click beside the window dismisses it; the close button is the keyboard's way out
@@ -100,17 +118,17 @@ export function BlockStudio({
         <div className="block-studio-content">
           {opened.has('design') && (
             <div hidden={tab !== 'design'}>
-              <BlockDesignerView embedded onSave={save} onClose={onClose} onWork={noteWork} />
+              <BlockDesignerView embedded onSave={save} onClose={() => void close()} onWork={work.report.design} />
             </div>
           )}
           {opened.has('builder') && (
             <div hidden={tab !== 'builder'}>
-              <UnitShapeBuilder embedded onSave={save} onClose={onClose} />
+              <UnitShapeBuilder embedded onSave={save} onClose={() => void close()} onWork={work.report.builder} />
             </div>
           )}
           {opened.has('color') && (
             <div hidden={tab !== 'color'}>
-              <ColorStudioTab templates={colorTemplates} onSave={save} />
+              <ColorStudioTab templates={colorTemplates} onSave={save} onWork={work.report.color} />
             </div>
           )}
           {PHOTO_TABS.map(
@@ -118,7 +136,7 @@ export function BlockStudio({
               opened.has(mode) &&
               renderPhotoTab && (
                 <div key={mode} hidden={tab !== mode}>
-                  {renderPhotoTab(mode, onSave)}
+                  {renderPhotoTab(mode, onSave, work.report[mode])}
                 </div>
               ),
           )}

@@ -1,8 +1,9 @@
 // The studio's "Builder" tab: compose a nine-patch from ready-made units, turn and mirror each
 // cell, and save the composition as a block.
-import { memo, useMemo, useReducer, useState } from 'react';
+import { memo, useEffect, useMemo, useReducer, useState } from 'react';
 import { PASTEL_PALETTE } from '../../catalogue';
 import type { BlockTemplate } from '../../model';
+import type { WorkReport } from '../tool-props';
 import { builderReducer, builderTemplate, EMPTY_BUILDER, filledCount } from './builder-state';
 import {
   BUILDER_CELL,
@@ -19,6 +20,8 @@ export interface UnitShapeBuilderProps {
   onSave(template: BlockTemplate): void;
   onClose(): void;
   embedded?: boolean;
+  /** Told whether any cell holds a unit not yet saved. */
+  onWork?: WorkReport;
 }
 
 /** The nine cells, row by row. */
@@ -154,13 +157,15 @@ const UnitPalette = memo(function UnitPalette({
   );
 });
 
-export function UnitShapeBuilder({ onSave, onClose, embedded }: UnitShapeBuilderProps) {
+export function UnitShapeBuilder({ onSave, onClose, embedded, onWork }: UnitShapeBuilderProps) {
   const [state, dispatch] = useReducer(builderReducer, EMPTY_BUILDER);
   const [name, setName] = useState('');
   const [filter, setFilter] = useState<UnitTypeFilter>('all');
   const { grid, selected, lastUnitId } = state;
   const regions = useMemo(() => composeBuilderRegions(grid), [grid]);
   const filled = filledCount(grid);
+  const holds = filled > 0;
+  useEffect(() => onWork?.(holds), [onWork, holds]);
   const cellEmpty = grid[selected] === null;
   const select = useMemo(() => (index: number) => dispatch({ type: 'select', index }), []);
   const pick = useMemo(() => (unitId: string) => dispatch({ type: 'place', unitId }), []);

@@ -1,6 +1,6 @@
 // The colour workshop: paint a block's regions with chips, let "Auto Complete" fill the rest
 // around the painted colours, and save the coloured block as a template of its own.
-import { memo, useCallback, useMemo, useRef, useState } from 'react';
+import { memo, useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import type { BlockTemplate } from '../../model';
 import { mainRing, pieceOutline } from '../geometry/piece-outline';
 import { isTooComplex, TOO_COMPLEX_MESSAGE } from '../geometry/complexity';
@@ -106,7 +106,7 @@ const BlockPicture = memo(function BlockPicture({
   );
 });
 
-export function ColorStudioTab({ templates, onSave }: ColorStudioTabProps) {
+export function ColorStudioTab({ templates, onSave, onWork }: ColorStudioTabProps) {
   const [templateId, setTemplateId] = useState('');
   const [search, setSearch] = useState('');
   const [colors, setColors] = useState<RegionColors>({});
@@ -120,6 +120,8 @@ export function ColorStudioTab({ templates, onSave }: ColorStudioTabProps) {
   const template = tooComplex ? undefined : picked;
   const matches = useMemo(() => matchingTemplates(templates, search), [templates, search]);
   const count = template ? coloredCount(template, colors) : 0;
+  const holds = count > 0;
+  useEffect(() => onWork?.(holds), [onWork, holds]);
 
   const choose = (id: string) => {
     setTemplateId(id);

@@ -36,9 +36,10 @@ export function BlockDesignerView({ onSave, onClose, embedded = false, onWork }:
   const holds = holdsWork(s);
   useEffect(() => onWork?.(holds), [onWork, holds]);
   const rulersShown = s.tool === 'ruler' || s.rulers.length > 0;
-  // Lines or regions not yet saved are asked about before any close loses them.
+  // Lines or regions not yet saved are asked about before any close loses them. Inside the
+  // studio its own close asks, once, for every tab that holds work.
   const close = async () => {
-    if (!holdsWork(s) || (await ask('Close the designer? Your drawing has not been saved.'))) onClose();
+    if (embedded || !holdsWork(s) || (await ask('Close the designer? Your drawing has not been saved.'))) onClose();
   };
   const save = () => {
     const template = designerTemplate(s, Date.now());

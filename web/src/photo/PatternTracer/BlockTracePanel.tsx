@@ -1,5 +1,5 @@
 // The Trace view: a photo (or a resumed draft) traced by hand into a new block template.
-import { useRef, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import type { BlockTemplate } from '../../model';
 import { readPhotoFile } from '../photo-file';
 import { tracedTemplate } from '../trace/board-ops';
@@ -86,8 +86,16 @@ function UploadView({ b, drafts, signedIn }: { b: TraceBoardState; drafts: Trace
   );
 }
 
-export function BlockTracePanel({ onSave }: { onSave(template: BlockTemplate, photo: string): void }) {
+export function BlockTracePanel({
+  onSave,
+  onWork,
+}: {
+  onSave(template: BlockTemplate, photo: string): void;
+  onWork?(holds: boolean): void;
+}) {
   const b = useTraceBoard();
+  const holds = b.lines.length > 0 || b.workingImage !== '';
+  useEffect(() => onWork?.(holds), [onWork, holds]);
   const user = useCloudUser();
   const drafts = useTraceDrafts(user?.uid ?? null);
   const signedIn = user !== null;

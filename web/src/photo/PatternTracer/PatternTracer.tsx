@@ -22,7 +22,7 @@ function ModeButtons({ mode, onMode, small }: { mode: TracerMode; onMode(m: Trac
   );
 }
 
-export function PatternTracer({ onSave, onClose, embedded = false, forceMode }: PatternTracerProps) {
+export function PatternTracer({ onSave, onClose, embedded = false, forceMode, onWork }: PatternTracerProps) {
   const [chosen, setMode] = useState<TracerMode>(forceMode ?? 'match');
   const mode = forceMode ?? chosen;
   const save = (template: Parameters<PatternTracerProps['onSave']>[0], photo: string) => onSave(template, photo);
@@ -30,7 +30,7 @@ export function PatternTracer({ onSave, onClose, embedded = false, forceMode }: 
     <>
       {mode === 'match' && <BlockMatchPanel onSave={save} />}
       <div className="tracer-trace-view" hidden={mode !== 'trace'}>
-        <BlockTracePanel onSave={save} />
+        <BlockTracePanel onSave={save} onWork={onWork} />
       </div>
     </>
   );

@@ -1,5 +1,5 @@
 // The appliqué layer over the wall: pieces drawn bottom to top, the selected piece's handles and
-// its bar. The layer lies over the drawn quilt inside "quilt-with-applique" and pieces are CSS
+// its bar. Only pieces and the bar take the pointer; everything else passes to the wall. The layer lies over the drawn quilt inside "quilt-with-applique" and pieces are CSS
 // per cent of it, so the zoom around it scales pieces once, with the wall; the root's measured
 // size is kept only as props.
 import { useCallback, useId, useMemo, useRef, useState, type PointerEvent } from 'react';
@@ -9,6 +9,7 @@ import { drawOrderOf, duplicatePiece, pieceId, type Corner } from './pieces';
 import { AppliquePieceView } from './AppliquePieceView';
 import { PieceBar } from './PieceBar';
 import { usePieceGestures } from './use-piece-gestures';
+import { useBareClick } from './use-bare-click';
 import { useQuiltFrame } from './use-quilt-frame';
 import './applique.css';
 
@@ -46,6 +47,7 @@ export function AppliqueOverlay(props: AppliqueOverlayProps) {
   const images = useFabricImages(props.fabrics);
   const gestures = usePieceGestures(overlayRef, props.onUpdatePiece);
   const frame = useQuiltFrame(overlayRef);
+  useBareClick(overlayRef, () => setSelectedId(null));
   const latest = useRef(props);
   latest.current = props;
 
@@ -74,16 +76,12 @@ export function AppliqueOverlay(props: AppliqueOverlayProps) {
   };
 
   return (
-    // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: a pointer click on the bare layer clears the selection; each piece is its own button
     <div
       className="applique-overlay"
       ref={overlayRef}
       style={frame}
       data-width={props.containerWidth}
       data-height={props.containerHeight}
-      onClick={(e) => {
-        if (e.target === e.currentTarget) setSelectedId(null);
-      }}
     >
       {ordered.map(({ piece, index }) => (
         <AppliquePieceView
