@@ -13,6 +13,7 @@ import { subscribeStorageNotices } from './notices';
 import { loadCurrentDesign, readCurrentDesign, saveCurrentDesign, toFabricMeta } from './current-design';
 import { mergeGlobalFabrics } from './global-fabrics';
 import { IMAGE_GRACE_MS, WAITING_NOTICE_MS } from './load-images';
+import { TimeLimitError } from './time-limit';
 
 // A 4 x 5 design of forty photo fabrics, as a quilter's restart finds it.
 const stored = wallWith([block('b1', 0, 0), block('b2', 4, 3)], 5, 4);
@@ -139,4 +140,26 @@ describe('a database another window holds', () => {
     const { f0: _gone, ...rest } = imageMap();
     expect(db.get('fabric-images', 'current-u1')).toEqual({ ...rest, new: fabric('new').imageUrl });
   });
+});
+
+describe('a large wall whose body the held database does not give', () => {
+  it('is a failed load whose set-aside record keeps its body when the user then changes the design', async () => {
+    const long = 'M 0 0 '.repeat(900_000);
+    const template = { id: 'c', name: 'C', category: 'foundation', gridSize: 1, defaultSizeInches: 12 } as const;
+    const large = {
+      ...stored,
+      customTemplates: [{ ...template, viewBox: '0 0 300 300', regions: [{ id: 'r', name: 'R', path: long }] }],
+    };
+    await saveCurrentDesign(large, photos, 'u1');
+    const record = present(kv.data.get('tessaline-wall-u1'), 'the wall record');
+    const body = JSON.parse(record).tessalineWallBody as string;
+    db.failOn('read', new TimeLimitError('fabric-images in tessaline-db', 10_000));
+    expect(await readCurrentDesign('u1')).toMatchObject({ kind: 'failed', fabrics: bare });
+    db.failOn('read', null);
+    await saveCurrentDesign({ ...stored, rows: 6 }, bare, 'u1');
+    await new Promise((r) => setTimeout(r, 0));
+    expect(kv.data.get('tessaline-unreadable-tessaline-wall-u1')).toBe(record);
+    expect(db.get('fabric-images', body)).toBe(JSON.stringify(large));
+    expect(db.get('fabric-images', 'current-u1')).toEqual(imageMap());
+  }, 30_000);
 });
