@@ -71,9 +71,11 @@ export function reportUnreadableRecord(record: UnreadableRecord): void {
     return;
   }
   setAside.push(`${recordName(record)} (${where}) as "${record.aside}"`);
+  const what =
+    setAside.length === 1 ? 'A stored record that could not be read was' : 'Stored records that could not be read were';
   reportStorageProblem(
     'record-set-aside',
-    `Stored records that could not be read were set aside in this device’s database (tessaline-db): ${setAside.join('; ')}.`,
+    `${what} set aside in this device’s database (tessaline-db): ${setAside.join('; ')}.`,
   );
 }
 
