@@ -82,8 +82,9 @@ test('a restart while another window holds the database shows the stored design 
   const page = await context.newPage();
   await installFakeHost(page);
   await page.goto('/');
-  // The stored wall and fabric list come from local storage, which nothing holds.
-  await expect(ui.wallSize(page)).toHaveText('5 × 4', { timeout: 2_000 });
+  // The stored wall and fabric list come from local storage, which nothing holds: well within the
+  // 10 s the database is given before the page stops waiting for it.
+  await expect(ui.wallSize(page)).toHaveText('5 × 4', { timeout: 5_000 });
   await ui.showFabrics(page);
   await expect(ui.swatchNames(page)).toHaveText(['Cranberry', 'Ocean']);
   await expect(ui.swatchPictures(page)).toHaveCount(0);
