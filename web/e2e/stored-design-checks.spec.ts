@@ -1,8 +1,9 @@
 // Journeys about stored designs the page must refuse or bound: a design that the views could not
-// draw is a failed load, and a wall grows no larger than a stored wall may be.
+// draw is a failed load, a wall grows no larger than a stored wall may be, and a stored record of
+// the wrong kind is left alone until the user changes the design, then set aside where they are told.
 import { test, expect, type Page } from '@playwright/test';
 import { installFakeHost } from './fixtures/host-bridge';
-import { readLocalStorage, seedLocalStorage } from './fixtures/storage';
+import { readIdb, readLocalStorage, seedLocalStorage, writeIdb } from './fixtures/storage';
 import { seededWall } from './wall-helpers';
 import type { Wall } from '../src/model/types';
 
@@ -75,3 +76,46 @@ test('Rows + stops at the largest wall, which is kept across a restart', async (
   await expect(rowsPlus).toBeDisabled();
   await expect(page.getByRole('button', { name: 'Cols +', exact: true })).toBeEnabled();
 });
+
+const SWATCH =
+  'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
+const WRONG_KINDS = [
+  { name: 'an image map stored as a list', store: 'fabric-images', key: 'current-local', value: [SWATCH], map: null },
+  {
+    name: 'a fabric library stored as a text',
+    store: 'global-fabrics',
+    key: 'library',
+    value: '{"fabric-9": "lost"}',
+    map: { 'fabric-9': SWATCH },
+  },
+];
+
+for (const bad of WRONG_KINDS) {
+  test(`${bad.name} is left alone until the first change, then set aside where the user is told`, async ({ page }) => {
+    await page.goto('/assets/');
+    await page.evaluate(
+      ([wall, fabrics]) => {
+        localStorage.setItem('tessaline-wall-local', wall);
+        localStorage.setItem('tessaline-fabrics-local', fabrics);
+      },
+      [JSON.stringify(wallOf(3)), JSON.stringify([{ id: 'fabric-9', name: 'Gingham' }])] as const,
+    );
+    if (bad.map) await writeIdb(page, 'fabric-images', 'current-local', bad.map);
+    await writeIdb(page, bad.store, bad.key, bad.value);
+    await installFakeHost(page);
+    await page.goto('/');
+    await expect(size(page)).toHaveText('3 × 4');
+    const notice = page.getByRole('alert');
+    await expect(notice).toHaveText(new RegExp(`${bad.store} "${bad.key}"\\) could not be read.*until you change`));
+    await page.waitForTimeout(AUTOSAVE_AND_MARGIN_MS);
+    expect(await readIdb(page, bad.store, bad.key)).toEqual(bad.value);
+
+    await page.getByRole('button', { name: 'Rows +', exact: true }).click();
+    await expect(notice).toHaveText(/set aside in this device’s database \(tessaline-db\)/);
+    const aside = /as "([^"]+-unreadable-\d+)"/.exec((await notice.textContent()) ?? '')?.[1];
+    expect(aside).toMatch(new RegExp(`^${bad.key}-unreadable-`));
+    expect(await readIdb(page, bad.store, aside as string)).toEqual(bad.value);
+    await expect.poll(() => readIdb(page, bad.store, bad.key)).not.toEqual(bad.value);
+    expect(JSON.parse((await readLocalStorage(page))[WALL_KEY]).rows).toBe(4);
+  });
+}

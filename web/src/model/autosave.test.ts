@@ -49,6 +49,18 @@ describe('autosave', () => {
     expect(merge).toHaveBeenCalledTimes(1);
   });
 
+  it('tells the save and the library merge to leave unreadable records alone until the user changes the design', () => {
+    const a = saver();
+    a.feed(wall(1), [fabric('f')], 'u1', { keepUnreadable: true });
+    vi.advanceTimersByTime(500);
+    expect(save).toHaveBeenLastCalledWith(wall(1), [fabric('f')], 'u1', { pruneImages: true, keepUnreadable: true });
+    expect(merge).toHaveBeenLastCalledWith([fabric('f')], { keepUnreadable: true });
+    a.feed(wall(2), [fabric('f')], 'u1', { keepUnreadable: false });
+    vi.advanceTimersByTime(500);
+    expect(save).toHaveBeenLastCalledWith(wall(2), [fabric('f')], 'u1', { pruneImages: true });
+    expect(merge).toHaveBeenLastCalledWith([fabric('f')]);
+  });
+
   it('sets no write with no scope outside the desktop host, and writes for "local" inside it', () => {
     saver(false).feed(wall(1), [], null);
     vi.advanceTimersByTime(1000);

@@ -14,6 +14,8 @@ export interface AutoSaveOptions {
   /** False holds every write back (the scope's design is not loaded, or a failed load awaits a change). */
   enabled?: boolean;
   pruneImages?: boolean;
+  /** True until the user changes the loaded design: stored records of the wrong kind stay as they are. */
+  keepUnreadable?: boolean;
 }
 
 export interface AutoSaverDeps {
@@ -58,11 +60,12 @@ export function createAutoSaver(deps: AutoSaverDeps = {}): AutoSaver {
       else cancel();
       if (options.enabled === false || (!scope && !isDesktop())) return;
       const pruneImages = options.pruneImages ?? true;
+      const keep = options.keepUnreadable ? ({ keepUnreadable: true } as const) : null;
       pending = {
         scope,
         write: () => {
-          void save(wall, fabrics, scope, { pruneImages });
-          if (fabrics.length > 0) void merge(fabrics);
+          void save(wall, fabrics, scope, { pruneImages, ...keep });
+          if (fabrics.length > 0) void (keep ? merge(fabrics, keep) : merge(fabrics));
         },
       };
       timer = setTimeout(runPending, delay);
@@ -78,10 +81,10 @@ export function useAutoSave(
   options: AutoSaveOptions = {},
 ): void {
   const [saver] = useState(() => createAutoSaver());
-  const { enabled = true, pruneImages = true } = options;
+  const { enabled = true, pruneImages = true, keepUnreadable = false } = options;
   useEffect(() => {
-    saver.feed(wall, fabrics, scope ?? null, { enabled, pruneImages });
-  }, [saver, wall, fabrics, scope, enabled, pruneImages]);
+    saver.feed(wall, fabrics, scope ?? null, { enabled, pruneImages, keepUnreadable });
+  }, [saver, wall, fabrics, scope, enabled, pruneImages, keepUnreadable]);
   useEffect(() => {
     // The wall and fabric records are written the moment a save starts, so a change made just
     // before the page goes away is kept.

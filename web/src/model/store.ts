@@ -1,7 +1,7 @@
 // The design store outside React: applies the operations' undo policies, gathers the operations
 // of one batch (everything that runs before the next microtask) into one publish and one undo
 // entry, and loads the design of its scope. `useWallStore` reads it through useSyncExternalStore.
-import type { Fabric, StorageScope, Wall, WallStore } from './types';
+import type { Fabric, FabricImageMap, StorageScope, Wall, WallStore } from './types';
 import type { LoadOutcome } from './load-outcome';
 import type { DesignState, OpContext } from './design-state';
 import { designState } from './design-state';
@@ -11,6 +11,7 @@ import { OPERATIONS, OPERATION_NAMES, type OperationName } from './operations';
 import { createEmptyWall } from './wall';
 import { runsInDesktopHost } from './environment';
 import { LOAD_WARNING, readCurrentDesign } from './device/current-design';
+import { fillImages } from './device/load-images';
 import { reportStorageProblem } from './device/notices';
 
 /** What the autosave is fed: the published design, its scope, and whether it may be written. */
@@ -22,6 +23,8 @@ export interface SaveFeed {
   enabled: boolean;
   /** False when the stored fabric list could not be read, so stored images are kept. */
   pruneImages: boolean;
+  /** True until the user changes the loaded design: stored records of the wrong kind are left as they are. */
+  keepUnreadable: boolean;
 }
 
 export interface StoreSnapshot {
@@ -76,6 +79,8 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
   /** Counts changes of the design, so a load result can tell whether the user edited while it ran. */
   let changes = 0;
   let changesAtLoad = 0;
+  /** The design changed since the scope's design was put in place. */
+  let edited = false;
   const listeners = new Set<() => void>();
 
   function openBatch(): { base: Wall | null } {
@@ -123,6 +128,7 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
     if (next.wall !== working.wall || next.fabrics !== working.fabrics) {
       saveHeld = false;
       changes++;
+      edited = true;
     }
     working = next;
     return (spec.result as ((s: DesignState) => unknown) | undefined)?.(working);
@@ -156,6 +162,22 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
     loaded = true;
     saveHeld = failed;
     pruneImages = !(failed && !outcome.fabrics);
+    edited = false;
+    if (outcome.kind !== 'empty' && outcome.lateImages) {
+      void outcome.lateImages.then((images) => fillLateImages(token, images));
+    }
+  }
+
+  /**
+   * Images the database held up go into the fabrics that were put in place without them. Not an
+   * edit: nothing is recorded and a held save stays held. Only fabrics still without an image get one.
+   */
+  function fillLateImages(token: number, images: FabricImageMap | null): void {
+    if (token !== loadToken) return;
+    const fabrics = fillImages(working.fabrics, images);
+    if (fabrics === working.fabrics) return;
+    openBatch();
+    working = { ...working, fabrics };
   }
 
   function setScope(next: StorageScope | null | undefined): void {
@@ -213,7 +235,14 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
     }
     return {
       api: api as unknown as WallStore,
-      save: { wall: s.wall, fabrics: s.fabrics, scope, enabled: loaded && !saveHeld, pruneImages },
+      save: {
+        wall: s.wall,
+        fabrics: s.fabrics,
+        scope,
+        enabled: loaded && !saveHeld,
+        pruneImages,
+        keepUnreadable: !edited,
+      },
       loaded,
     };
   }

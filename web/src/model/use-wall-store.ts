@@ -23,7 +23,7 @@ export function useWallStoreWithLoad(scope?: StorageScope | null): {
     store.setScope(scope ?? null);
   }, [store, scope]);
   const snapshot = useSyncExternalStore(store.subscribe, store.getSnapshot, store.getSnapshot);
-  const { wall, fabrics, scope: savedScope, enabled, pruneImages } = snapshot.save;
-  useAutoSave(wall, fabrics, savedScope, { enabled, pruneImages });
+  const { wall, fabrics, scope: savedScope, enabled, pruneImages, keepUnreadable } = snapshot.save;
+  useAutoSave(wall, fabrics, savedScope, { enabled, pruneImages, keepUnreadable });
   return { store: snapshot.api, loadedScope: snapshot.loaded ? savedScope : undefined };
 }

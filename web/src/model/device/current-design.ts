@@ -7,7 +7,8 @@ import type { LoadOutcome } from '../load-outcome';
 import { resolveScope } from '../environment';
 import { restoreFabrics, restoreWall, type RestoreResult } from '../restore';
 import { device, type ResolvedDevice } from './gateway';
-import { forgetMap, knownMap, learnMap, learnMapJob } from './stored-images';
+import { forgetMap, knownMap, learnMapJob } from './stored-images';
+import { fillImages, readImagesWhenFree, stillWaiting, withinGrace } from './load-images';
 import type { IndexedStore } from './idb';
 import type { KeyValueStorage } from './kv';
 import { emptyImageMap, imagesOf, ownImage } from './image-map';
@@ -73,6 +74,8 @@ function withImage(meta: FabricMeta, images: FabricImageMap): Fabric {
 export interface SaveOptions {
   /** False keeps stored images of fabrics not in the list (their list could not be read). */
   pruneImages?: boolean;
+  /** True leaves a stored map of the wrong kind as it is: the user has not changed the design yet. */
+  keepUnreadable?: boolean;
 }
 
 /** Hands the images of the fabrics not yet stored under `key` to an image job, when anything changes. */
@@ -80,9 +83,12 @@ async function saveImages(
   dev: ResolvedDevice,
   key: string,
   fabrics: Fabric[],
-  prune: boolean,
+  options: SaveOptions,
   handedOver: () => void,
 ): Promise<void> {
+  const prune = options.pruneImages ?? true;
+  // The load has not seen this map yet: what it holds is neither known nor to be pruned blindly.
+  await dev.stored.waiting.get(key);
   const known = knownMap(dev.stored, key);
   const updates = emptyImageMap();
   for (const f of fabrics) {
@@ -93,11 +99,14 @@ async function saveImages(
   const kept = new Set(keep);
   const removes = keep !== null && known.ids !== null && [...known.ids].some((id) => !kept.has(id));
   if (known.ids !== null && Object.keys(updates).length === 0 && !removes) return;
-  const job = dev.images({ kind: 'images', key, updates, keep });
+  const job = dev.images({ kind: 'images', key, updates, keep, keepWrongKind: options.keepUnreadable });
   handedOver();
   dev.stored.pending.set(key, imagesOf(updates));
   try {
-    learnMapJob(dev.stored, key, updates, (await job).ids);
+    const result = await job;
+    // A map left as it was holds none of these images: the next save sends them again.
+    if (result.unreadable?.aside === null) forgetMap(dev.stored, key);
+    else learnMapJob(dev.stored, key, updates, result.ids);
   } catch (error) {
     forgetMap(dev.stored, key);
     throw error;
@@ -127,7 +136,7 @@ export function saveCurrentDesign(
   const handedOver = startedSave();
   const imagesSaved = saves(async () => {
     try {
-      await saveImages(dev, currentImagesKey(s), fabrics, options.pruneImages ?? true, handedOver);
+      await saveImages(dev, currentImagesKey(s), fabrics, options, handedOver);
     } catch (error) {
       console.warn(SAVE_WARNING, error);
       reportStorageProblem('images-failed');
@@ -221,18 +230,6 @@ function parse<T>(text: string, restore: (raw: unknown) => RestoreResult<T>, wha
   }
 }
 
-async function readImages(dev: ResolvedDevice, scope: string): Promise<FabricImageMap> {
-  const key = currentImagesKey(scope);
-  try {
-    const images = await dev.db.read(FABRIC_IMAGES_STORE, key);
-    if (!isRecord(images)) return emptyImageMap();
-    learnMap(dev.stored, key, images);
-    return images as FabricImageMap;
-  } catch {
-    return emptyImageMap();
-  }
-}
-
 /**
  * Reads the scope's stored design. A failure is told apart from nothing stored and carries the
  * parts that did read, so the caller can show them and hold back writes over the stored design.
@@ -262,7 +259,11 @@ export async function readCurrentDesign(scope?: StorageScope | null): Promise<Lo
     fabricsText === null
       ? missing<FabricMeta[]>('the stored fabric list')
       : parse(fabricsText, restoreFabrics, 'the stored fabric list');
-  const images = await readImages(dev, s);
+  const read = readImagesWhenFree(dev, currentImagesKey(s));
+  const early = await withinGrace(read);
+  // Images that do not come in time are filled in when they come; the records are shown now.
+  const late = stillWaiting(early) ? { lateImages: read } : {};
+  const images = stillWaiting(early) || early === null ? emptyImageMap() : early;
   const fabrics = metas.ok ? metas.value.map((m) => withImage(m, images)) : undefined;
   const reasons = [wall, metas].flatMap((r) => (r.ok ? [] : [r.reason]));
   if (!copied) reasons.push('the design stored without a scope could not be copied whole');
@@ -270,17 +271,19 @@ export async function readCurrentDesign(scope?: StorageScope | null): Promise<Lo
     if (copied && wallText !== null && wallBody !== null && fabricsText !== null) {
       rememberRecords(dev, s, wallText, wallBody, fabricsText);
     }
-    return { kind: 'loaded', state: { wall: wall.value, fabrics } };
+    return { kind: 'loaded', state: { wall: wall.value, fabrics }, ...late };
   }
   console.warn(LOAD_WARNING, new Error(reasons.join('; ')));
   if (!wall.ok && wallText !== null) setAside(kv, wallKey(s), wallText);
   if (!metas.ok && fabricsText !== null) setAside(kv, fabricsKey(s), fabricsText);
   reportStorageProblem('load-failed');
-  return { kind: 'failed', wall: wall.ok ? wall.value : undefined, fabrics };
+  return { kind: 'failed', wall: wall.ok ? wall.value : undefined, fabrics, ...late };
 }
 
 /** The scope's stored design, or null when nothing is stored or it cannot be read. */
 export async function loadCurrentDesign(scope?: StorageScope | null): Promise<ProjectState | null> {
   const outcome = await readCurrentDesign(scope);
-  return outcome.kind === 'loaded' ? outcome.state : null;
+  if (outcome.kind !== 'loaded') return null;
+  if (!outcome.lateImages) return outcome.state;
+  return { wall: outcome.state.wall, fabrics: fillImages(outcome.state.fabrics, await outcome.lateImages) };
 }

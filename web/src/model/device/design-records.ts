@@ -6,7 +6,7 @@ import type { Wall } from '../types';
 import type { ResolvedDevice } from './gateway';
 import type { IndexedStore } from './idb';
 import type { KeyValueStorage } from './kv';
-import { FABRIC_IMAGES_STORE, fabricsKey, wallKey } from './keys';
+import { FABRIC_IMAGES_STORE, fabricsKey, unreadableKey, wallKey } from './keys';
 import { TimeLimitError } from './time-limit';
 import { reportStorageResolved } from './notices';
 import type { FabricMeta } from '../types';
@@ -59,9 +59,22 @@ function writeBoth(kv: KeyValueStorage, scope: string, wallText: string, fabrics
   return before;
 }
 
-function dropBody(db: IndexedStore, replaced: string | null, kept?: string): void {
+/**
+ * The body named by the wall record a failed load set aside (the database did not give it in
+ * time, or another window held it): that copy is all that names the wall, so its body stays.
+ */
+function setAsideBody(kv: KeyValueStorage, scope: string): string | null {
+  try {
+    return wallBodyKey(kv.getItem(unreadableKey(wallKey(scope))));
+  } catch {
+    return null;
+  }
+}
+
+function dropBody(dev: ResolvedDevice, scope: string, replaced: string | null, kept?: string): void {
   const key = wallBodyKey(replaced);
-  if (key !== null && key !== kept) void db.remove(FABRIC_IMAGES_STORE, key).catch(() => undefined);
+  if (key === null || key === kept || key === setAsideBody(dev.kv, scope)) return;
+  void dev.db.remove(FABRIC_IMAGES_STORE, key).catch(() => undefined);
 }
 
 /** The two records as this page last read or wrote them for a scope, per device. */
@@ -128,15 +141,15 @@ export function writeDesignRecords(
   if (alreadyStored(dev, scope, wallText, fabricsText)) return null;
   knownFor(dev).delete(scope);
   if (wallText.length <= MAX_VALUE_CHARS) {
-    dropBody(dev.db, writeBoth(dev.kv, scope, wallText, fabricsText));
+    dropBody(dev, scope, writeBoth(dev.kv, scope, wallText, fabricsText));
     rememberRecords(dev, scope, wallText, wallText, fabricsText);
     return null;
   }
   const body = `${BODY_PREFIX}${scope}-${Date.now()}-${n}`;
   const named = () => {
-    if (latest.get(scope) !== n) return dropBody(dev.db, JSON.stringify({ [BODY_FIELD]: body }));
+    if (latest.get(scope) !== n) return dropBody(dev, scope, JSON.stringify({ [BODY_FIELD]: body }));
     const record = JSON.stringify({ [BODY_FIELD]: body, length: wallText.length });
-    dropBody(dev.db, writeBoth(dev.kv, scope, record, fabricsText), body);
+    dropBody(dev, scope, writeBoth(dev.kv, scope, record, fabricsText), body);
     rememberRecords(dev, scope, record, wallText, fabricsText);
   };
   return dev.db.write(FABRIC_IMAGES_STORE, body, wallText).then(named, (error: unknown) => {

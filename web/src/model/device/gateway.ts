@@ -6,6 +6,7 @@ import { workerImageJobs } from './image-worker-client';
 import { createStoredImages, forgetAll, type StoredImages } from './stored-images';
 import { FABRICS_KEY_PREFIX, WALL_KEY_PREFIX } from './keys';
 import { forgetFetchedImages } from './image-data';
+import { reportUnreadableRecord } from './notices';
 
 export interface Device {
   kv: KeyValueStorage;
@@ -20,8 +21,18 @@ export interface ResolvedDevice extends Required<Device> {
 
 let current: ResolvedDevice | null = null;
 
+/** Whatever runs the jobs, the user hears of a record that could not be read and where it went. */
+function tellingUnreadable(run: ImageJobRunner): ImageJobRunner {
+  return async (job) => {
+    const result = await run(job);
+    if (result.unreadable) reportUnreadableRecord(result.unreadable);
+    return result;
+  };
+}
+
 function resolve(d: Device): ResolvedDevice {
-  return { kv: d.kv, db: d.db, images: d.images ?? localImageJobs(d.db), stored: createStoredImages() };
+  const images = tellingUnreadable(d.images ?? localImageJobs(d.db));
+  return { kv: d.kv, db: d.db, images, stored: createStoredImages() };
 }
 
 /**

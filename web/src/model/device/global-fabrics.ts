@@ -21,8 +21,13 @@ function metaOf(f: Fabric): GlobalFabricEntry['meta'] {
   return meta;
 }
 
+export interface MergeOptions {
+  /** True leaves a library of the wrong kind as it is: the user has not changed the design yet. */
+  keepUnreadable?: boolean;
+}
+
 /** Sends the entries the library is not known to hold; an image stored in a known map goes by reference. */
-async function mergeNow(fabrics: Fabric[]): Promise<void> {
+async function mergeNow(fabrics: Fabric[], options: MergeOptions): Promise<void> {
   await savesHandedOver();
   const dev = device();
   const updates: LibraryUpdate[] = [];
@@ -39,7 +44,11 @@ async function mergeNow(fabrics: Fabric[]): Promise<void> {
     sent.set(f.id, entry);
   }
   if (updates.length === 0) return;
-  const set = new Set((await dev.images({ kind: 'library', updates })).ids);
+  const keepWrongKind = options.keepUnreadable;
+  const first = await dev.images({ kind: 'library', updates, keepWrongKind });
+  // A library left as it was took nothing: the next merge sends it all again.
+  if (first.unreadable?.aside === null) return;
+  const set = new Set(first.ids);
   // A map can lose an image between the look-up and the job (a later save pruned it, another
   // page rewrote it): those entries go again with their image.
   const missed = updates.filter((u) => u.imageFrom && !set.has(u.meta.id));
@@ -48,7 +57,7 @@ async function mergeNow(fabrics: Fabric[]): Promise<void> {
       const entry = sent.get(u.meta.id);
       return entry ? [{ meta: u.meta, image: entry.image }] : [];
     });
-    const again = await dev.images({ kind: 'library', updates: resend });
+    const again = await dev.images({ kind: 'library', updates: resend, keepWrongKind });
     for (const id of again.ids) set.add(id);
   }
   for (const id of set) {
@@ -58,10 +67,10 @@ async function mergeNow(fabrics: Fabric[]): Promise<void> {
 }
 
 /** Never fails: a failure is a warning. */
-export function mergeGlobalFabrics(fabrics: Fabric[]): Promise<void> {
+export function mergeGlobalFabrics(fabrics: Fabric[], options: MergeOptions = {}): Promise<void> {
   if (fabrics.length === 0) return Promise.resolve();
   return merges(() =>
-    mergeNow(fabrics).catch((error) => {
+    mergeNow(fabrics, options).catch((error) => {
       console.warn(MERGE_WARNING, error);
     }),
   );

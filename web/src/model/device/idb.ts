@@ -12,7 +12,23 @@ export interface IndexedStore {
   remove(store: DbStoreName, key: string): Promise<void>;
 }
 
-function openDatabase(factory: IDBFactory): Promise<IDBDatabase> {
+/**
+ * Another page holds the database open at an older version, so the upgrade waits for it to close.
+ * The operation fails at once instead of waiting out its limit; `late` is the open, which goes on
+ * and succeeds once that page lets go.
+ */
+export class DatabaseHeldError extends Error {
+  readonly late: Promise<unknown>;
+  constructor(late: Promise<unknown>) {
+    super(`${DB_NAME} is held open at an older version by another page`);
+    this.name = 'DatabaseHeldError';
+    this.late = late;
+    late.catch(() => undefined);
+  }
+}
+
+/** The open itself, which a blocked upgrade does not end, and how the page learns of the block. */
+function openDatabase(factory: IDBFactory, onBlocked: () => void): Promise<IDBDatabase> {
   return new Promise((resolve, reject) => {
     const request = factory.open(DB_NAME, DB_VERSION);
     request.onupgradeneeded = () => {
@@ -21,7 +37,7 @@ function openDatabase(factory: IDBFactory): Promise<IDBDatabase> {
     };
     request.onsuccess = () => resolve(request.result);
     request.onerror = () => reject(request.error);
-    request.onblocked = () => reject(new Error(`${DB_NAME} is held open at an older version by another page`));
+    request.onblocked = onBlocked;
   });
 }
 
@@ -33,8 +49,12 @@ export function browserIndexedStore(
 
   function db(): Promise<IDBDatabase> {
     if (!connection) {
-      const raw = openDatabase(factory());
-      const opening = withTimeLimit(raw, limitMs, `opening ${DB_NAME}`).then((d) => {
+      let refuse!: (error: Error) => void;
+      const held = new Promise<never>((_, reject) => {
+        refuse = reject;
+      });
+      const raw = openDatabase(factory(), () => refuse(new DatabaseHeldError(raw)));
+      const opening = withTimeLimit(Promise.race([raw, held]), limitMs, `opening ${DB_NAME}`, raw).then((d) => {
         const forget = () => {
           if (connection === opening) connection = null;
         };

@@ -7,6 +7,7 @@ import type { IndexedStore } from './idb';
 import type { DbStoreName } from './keys';
 import { imagesOf, isRecord, ownEntries, recordOf } from './image-map';
 import { createSerialQueue } from './serial';
+import type { UnreadableRecord } from './notices';
 import { FABRIC_IMAGES_STORE, GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY, type PROJECT_IMAGES_STORE } from './keys';
 
 /** Sets images in the map under `key`; with `keep`, removes every other id. */
@@ -17,6 +18,8 @@ export interface ImageMapJob {
   key: string;
   updates: FabricImageMap;
   keep: string[] | null;
+  /** A record of the wrong kind is left as it is (the user has not changed the design yet). */
+  keepWrongKind?: boolean;
 }
 
 /** One library entry to set: its image given, or taken from the image map under `imageFrom`. */
@@ -29,6 +32,7 @@ export interface LibraryUpdate {
 export interface LibraryJob {
   kind: 'library';
   updates: LibraryUpdate[];
+  keepWrongKind?: boolean;
 }
 
 export type ImageJob = ImageMapJob | LibraryJob;
@@ -36,6 +40,8 @@ export type ImageJob = ImageMapJob | LibraryJob;
 /** The ids the record holds after the job (image maps), or the ids set (library). */
 export interface ImageJobResult {
   ids: string[];
+  /** The record was of the wrong kind: left as it was, or set aside and replaced. */
+  unreadable?: UnreadableRecord;
 }
 
 export type ImageJobRunner = (job: ImageJob) => Promise<ImageJobResult>;
@@ -45,16 +51,30 @@ export const SET_ASIDE_WARNING = 'Kept an unreadable record aside:';
 /** The side key under which an unreadable record of `key` is kept (same store). */
 export const asideKey = (key: string, now: number) => `${key}-unreadable-${now}`;
 
+export const KEPT_WRONG_KIND_WARNING = 'Left an unreadable record as it is until the design changes:';
+
 /**
  * A stored value of the wrong kind (a list, a text) is no map, but it may be all that is left of
- * one: it is kept under a side key before a fresh record takes its place, and if that write
- * fails the job fails and nothing is replaced.
+ * one. Until the user changes the design nothing touches it (the start of a session writes back
+ * only what it just loaded); then it is kept under a side key before a fresh record takes its
+ * place, and if that write fails the job fails and nothing is replaced.
  */
-async function setAsideWrongKind(db: IndexedStore, store: DbStoreName, key: string, stored: unknown): Promise<void> {
-  if (stored === undefined || stored === null || isRecord(stored)) return;
+async function setAsideWrongKind(
+  db: IndexedStore,
+  store: DbStoreName,
+  key: string,
+  stored: unknown,
+  keep: boolean | undefined,
+): Promise<UnreadableRecord | undefined> {
+  if (stored === undefined || stored === null || isRecord(stored)) return undefined;
+  if (keep) {
+    console.warn(KEPT_WRONG_KIND_WARNING, `${store} ${key}`);
+    return { store, key, aside: null };
+  }
   const aside = asideKey(key, Date.now());
   await db.write(store, aside, stored);
   console.warn(SET_ASIDE_WARNING, `${store} ${key} -> ${aside}`);
+  return { store, key, aside };
 }
 
 async function runImageMapJob(db: IndexedStore, job: ImageMapJob): Promise<ImageJobResult> {
@@ -62,7 +82,8 @@ async function runImageMapJob(db: IndexedStore, job: ImageMapJob): Promise<Image
   // every image whose address cannot be fetched again.
   const store = job.store ?? FABRIC_IMAGES_STORE;
   const stored = await db.read(store, job.key);
-  await setAsideWrongKind(db, store, job.key, stored);
+  const unreadable = await setAsideWrongKind(db, store, job.key, stored, job.keepWrongKind);
+  if (unreadable?.aside === null) return { ids: [], unreadable };
   const map = ownEntries(stored);
   let changed = !isRecord(stored);
   for (const [id, image] of imagesOf(job.updates)) {
@@ -79,7 +100,7 @@ async function runImageMapJob(db: IndexedStore, job: ImageMapJob): Promise<Image
     }
   }
   if (changed) await db.write(store, job.key, recordOf(map));
-  return { ids: [...map.keys()] };
+  return unreadable ? { ids: [...map.keys()], unreadable } : { ids: [...map.keys()] };
 }
 
 function sameEntry(a: unknown, b: GlobalFabricEntry): boolean {
@@ -89,7 +110,8 @@ function sameEntry(a: unknown, b: GlobalFabricEntry): boolean {
 async function runLibraryJob(db: IndexedStore, job: LibraryJob): Promise<ImageJobResult> {
   // A library that cannot be read is not replaced: it holds every other design's fabrics.
   const stored = await db.read(GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY);
-  await setAsideWrongKind(db, GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY, stored);
+  const unreadable = await setAsideWrongKind(db, GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY, stored, job.keepWrongKind);
+  if (unreadable?.aside === null) return { ids: [], unreadable };
   const library = ownEntries(stored);
   let changed = !isRecord(stored);
   const maps = new Map<string, Promise<Map<string, string>>>();
@@ -112,7 +134,7 @@ async function runLibraryJob(db: IndexedStore, job: LibraryJob): Promise<ImageJo
     changed = true;
   }
   if (changed) await db.write(GLOBAL_FABRICS_STORE, GLOBAL_LIBRARY_KEY, recordOf(library));
-  return { ids: set };
+  return unreadable ? { ids: set, unreadable } : { ids: set };
 }
 
 export function runImageJob(db: IndexedStore, job: ImageJob): Promise<ImageJobResult> {

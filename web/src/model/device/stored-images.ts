@@ -16,10 +16,12 @@ export interface StoredImages {
   /** Images handed to a job that has not finished; jobs run in order, so later jobs may refer to them. */
   pending: Map<string, Map<string, string>>;
   library: Map<string, { image: string; meta: string }>;
+  /** Maps a load is still reading (the database is held): saves of them wait, so they prune nothing unknown. */
+  waiting: Map<string, Promise<unknown>>;
 }
 
 export function createStoredImages(): StoredImages {
-  return { maps: new Map(), pending: new Map(), library: new Map() };
+  return { maps: new Map(), pending: new Map(), library: new Map(), waiting: new Map() };
 }
 
 export function knownMap(stored: StoredImages, key: string): KnownMap {

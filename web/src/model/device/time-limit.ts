@@ -22,7 +22,12 @@ export class TimeLimitError extends Error {
 const TICK_MS = 250;
 
 /** The promise's result, or a TimeLimitError once `ms` of the page's free time have passed. */
-export function withTimeLimit<T>(work: Promise<T>, ms: number, what: string): Promise<T> {
+export function withTimeLimit<T>(
+  work: Promise<T>,
+  ms: number,
+  what: string,
+  late: Promise<unknown> = work,
+): Promise<T> {
   let timer: ReturnType<typeof setInterval> | undefined;
   const limit = new Promise<never>((_, reject) => {
     let waited = 0;
@@ -32,8 +37,18 @@ export function withTimeLimit<T>(work: Promise<T>, ms: number, what: string): Pr
       // A gap much longer than a tick was the page being busy: it counts as one tick.
       waited += Math.min(Math.max(0, now - last), 2 * TICK_MS);
       last = now;
-      if (waited >= ms) reject(new TimeLimitError(what, ms, work));
+      if (waited >= ms) reject(new TimeLimitError(what, ms, late));
     }, TICK_MS);
   });
   return Promise.race([work, limit]).finally(() => clearInterval(timer));
+}
+
+/**
+ * The work a failure gave up on, when it gave up on work that goes on (a time limit, a database
+ * another page holds): waiting for it tells when trying again can succeed.
+ */
+export function lateAnswer(error: unknown): Promise<unknown> | null {
+  if (typeof error !== 'object' || error === null || !('late' in error)) return null;
+  const late = (error as { late: unknown }).late;
+  return late instanceof Promise ? late : null;
 }

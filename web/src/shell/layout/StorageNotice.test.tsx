@@ -30,4 +30,13 @@ describe('storage notice', () => {
     await act(async () => reportStorageResolved('save-failed'));
     expect(host.querySelector('[role="alert"]')).toBeNull();
   });
+
+  it('shows again the notice that one over had covered', async () => {
+    const host = await mount(<StorageNotice />);
+    await act(async () => reportStorageProblem('load-failed'));
+    await act(async () => reportStorageProblem('images-waiting'));
+    expect(host.querySelector('[role="alert"]')?.textContent).toContain('another Tessaline window');
+    await act(async () => reportStorageResolved('images-waiting'));
+    expect(host.querySelector('[role="alert"]')?.textContent).toContain('Your saved design could not be read');
+  });
 });

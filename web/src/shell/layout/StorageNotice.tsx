@@ -1,23 +1,24 @@
 // One short notice when device storage loses or could lose work. It shows the latest problem the
 // model reports and stays until dismissed, so a failure is never only a console line; a problem
-// the model later reports as over (a slow write that landed after all) takes its notice away.
+// the model later reports as over (a slow write that landed after all, images that came) takes its
+// notice away and shows again the one it had covered.
 import { useEffect, useState } from 'react';
 import { subscribeStorageNotices, type StorageNotice as Notice } from '../../model';
 
+function next(shown: Notice[], notice: Notice): Notice[] {
+  const others = shown.filter((n) => n.kind !== notice.kind);
+  return notice.resolved ? others : [...others, notice];
+}
+
 export function StorageNotice() {
-  const [notice, setNotice] = useState<Notice | null>(null);
-  useEffect(
-    () =>
-      subscribeStorageNotices((next) =>
-        setNotice((shown) => (next.resolved ? (shown?.kind === next.kind ? null : shown) : next)),
-      ),
-    [],
-  );
+  const [notices, setNotices] = useState<Notice[]>([]);
+  useEffect(() => subscribeStorageNotices((notice) => setNotices((shown) => next(shown, notice))), []);
+  const notice = notices.at(-1);
   if (!notice) return null;
   return (
     <div className="storage-notice" role="alert">
       <span>{notice.message}</span>
-      <button type="button" className="btn btn-sm" onClick={() => setNotice(null)}>
+      <button type="button" className="btn btn-sm" onClick={() => setNotices([])}>
         Dismiss
       </button>
     </div>
