@@ -1,6 +1,7 @@
 // The records of a live collaboration session and the rules for joining one. Plain functions;
 // the gateway work is in collab.ts and the state in use-collaboration.ts.
 import type { Fabric, Wall } from '../model';
+import { cutText, NAME_LIMIT } from './read-texts';
 import { stripUndefined } from './records';
 import type { AuthUser, CollabCursor, CollabRole, CollabSession } from './tool-props';
 
@@ -54,6 +55,22 @@ export function sessionRecord(
   }) as CollabSession;
 }
 
+/**
+ * A session record as this side shows it: the names and the project name, written by either side
+ * (or by anyone before the rules held them), cut to 100 characters; the design is left to the
+ * restore funnel.
+ */
+export function readSession(data: CollabSession): CollabSession {
+  const names = {
+    ownerName: cutText(data.ownerName, NAME_LIMIT, 'Quilter'),
+    projectName: cutText(data.projectName, NAME_LIMIT),
+    ...(typeof data.collaboratorName === 'string'
+      ? { collaboratorName: cutText(data.collaboratorName, NAME_LIMIT, 'Collaborator') }
+      : {}),
+  };
+  return { ...data, ...names };
+}
+
 export type JoinCase = 'not-found' | 'ended' | 'owner' | 'taken' | 'join';
 
 /** The first matching case of a join attempt on the stored record. */
@@ -86,7 +103,7 @@ export function readCursor(data: unknown): CollabCursor | null {
   const color = typeof c.color === 'string' && /^#[0-9a-f]{6}$/i.test(c.color) ? c.color : GUEST_COLOR;
   return {
     userId: String(c.userId ?? ''),
-    displayName: typeof c.displayName === 'string' ? c.displayName : 'Quilter',
+    displayName: cutText(c.displayName, NAME_LIMIT, 'Quilter'),
     color,
     row: c.row as number,
     col: c.col as number,

@@ -8,6 +8,7 @@ import {
   isPathSegment,
   JOIN_TEXTS,
   joinCase,
+  readSession,
   sessionPath,
   sessionRecord,
 } from './collab-records';
@@ -54,7 +55,7 @@ export async function joinCollab(
   try {
     const first = await gw.getDoc(sessionPath(collabId));
     const seen = joinCase(first, user.uid);
-    if (seen === 'owner') return { ok: true, value: { session: first as CollabSession, role: 'owner' } };
+    if (seen === 'owner') return { ok: true, value: { session: readSession(first as CollabSession), role: 'owner' } };
     if (seen !== 'join') return { ok: false, error: refusal(seen) };
     const fields = { collaboratorId: user.uid, collaboratorName: user.displayName || 'Collaborator' };
     const after = await gw.updateInTransaction(sessionPath(collabId), (current) => {
@@ -62,7 +63,7 @@ export async function joinCollab(
       if (now !== 'join') throw new JoinRefused(refusal(now));
       return fields;
     });
-    return { ok: true, value: { session: after as CollabSession, role: 'collaborator' } };
+    return { ok: true, value: { session: readSession(after as CollabSession), role: 'collaborator' } };
   } catch (error) {
     if (error instanceof JoinRefused) return { ok: false, error: error.message };
     console.error('Failed to join collab session:', error);

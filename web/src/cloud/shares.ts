@@ -36,6 +36,8 @@ export interface ShareContext {
   now?: () => number;
   newId?: () => string;
   home?: BucketHome;
+  /** Told why a share that exists could not be opened (its design failed the restore checks). */
+  onRefused?: (reason: string) => void;
 }
 
 export const shareLink = (linkBase: string, shareId: string) => `${linkBase}?share=${shareId}`;
@@ -114,7 +116,10 @@ export async function loadSharedDesign(ctx: ShareContext, shareId: string): Prom
       }),
     );
     const restored = restoreProjectState({ wall: doc.wall, fabrics });
-    if (!restored.ok) throw new Error(`the shared design is damaged: ${restored.reason}`);
+    if (!restored.ok) {
+      ctx.onRefused?.(restored.reason);
+      throw new Error(`the shared design is damaged: ${restored.reason}`);
+    }
     return {
       wall: restored.value.wall,
       fabrics: restored.value.fabrics,

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { AppliquePiece } from '../../model';
-import { createIdSource } from '../../model';
+import { createEmptyWall, createIdSource, restoreWall } from '../../model';
 
 import {
   appliqueHint,
@@ -50,6 +50,13 @@ describe('new and duplicated pieces', () => {
     const source = piece('a', 3, { x: 89, y: 10, fabricId: 'f2' });
     const copy = duplicatePiece(source, 'ap-9', [source, piece('b', 5)]);
     expect(copy).toEqual({ ...source, id: 'ap-9', x: 92, y: 13, zIndex: 6 });
+  });
+
+  it("duplicates of duplicates stop at the wall's far edge, where a stored design still loads", () => {
+    let copy = piece('a', 0, { x: 95, y: 99.5 });
+    for (let i = 0; i < 5; i++) copy = duplicatePiece(copy, `ap-${i}`, [copy]);
+    expect(copy).toMatchObject({ x: 100, y: 100 });
+    expect(restoreWall({ ...createEmptyWall(), applique: [copy] }).ok).toBe(true);
   });
 
   it('ids move on past ids the wall already holds and never repeat within one millisecond', () => {

@@ -1,6 +1,6 @@
 // Appliqué pieces as plain records: making them, moving and resizing them (all in per cent of
 // the overlay), their stacking and the texts that describe them.
-import type { AppliquePiece, IdSource } from '../../model';
+import { APPLIQUE_POSITION_MAX, type AppliquePiece, type IdSource } from '../../model';
 import type { AppliqueShape } from './shapes';
 
 export const NEW_PIECE_BOX = { x: 40, y: 40, width: 15, height: 15 } as const;
@@ -39,13 +39,16 @@ export function newPiece(
   };
 }
 
-/** A copy a little down and to the right, on top; it may lie beyond the drag limit until moved. */
+/**
+ * A copy a little down and to the right, on top; it may lie beyond the drag limit until moved,
+ * but never starts outside the wall (a design holding such a piece would not load again).
+ */
 export function duplicatePiece(piece: AppliquePiece, id: string, pieces: readonly AppliquePiece[]): AppliquePiece {
   return {
     ...piece,
     id,
-    x: piece.x + DUPLICATE_OFFSET,
-    y: piece.y + DUPLICATE_OFFSET,
+    x: Math.min(APPLIQUE_POSITION_MAX, piece.x + DUPLICATE_OFFSET),
+    y: Math.min(APPLIQUE_POSITION_MAX, piece.y + DUPLICATE_OFFSET),
     zIndex: topZIndex(pieces),
   };
 }
