@@ -14,9 +14,10 @@ export const APPLIQUE_SIZE_MAX = 1_000;
 
 /**
  * Templates: the block tools' work grows with pieces times points (sewing order compares every
- * pair of edges); the largest built-in block has 49 pieces and 250 outline points, and the tracer
- * never makes more than 300 pieces. A template with more pieces, or an outline with more points,
- * is refused by the tools and by the restore funnel.
+ * pair of edges); the largest built-in block has 49 pieces and 250 outline points, the tracer
+ * never makes more than 300 pieces (each at least 12 of its 3,600 cells) and the designer 144 (each
+ * at least four of its 576 triangles). A template with more pieces, or an outline with more
+ * points, is refused by the tools and by the restore funnel.
  */
 export const MAX_TEMPLATE_REGIONS = 300;
 export const MAX_TEMPLATE_POINTS = 5_000;
