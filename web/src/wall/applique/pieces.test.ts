@@ -97,6 +97,8 @@ describe('resizing', () => {
     ['bottom-right', 5, 10, { x: 40, y: 40, width: 20, height: 25 }],
     ['bottom-right', -50, -50, { x: 40, y: 40, width: 3, height: 3 }],
     ['bottom-right', 300, 300, { x: 40, y: 40, width: 315, height: 315 }],
+    ['bottom-right', 5000, 985, { x: 40, y: 40, width: 1000, height: 1000 }],
+    ['top-left', -2000, 0, { x: 0, y: 40, width: 1000, height: 15 }],
     ['top-left', 5, 5, { x: 45, y: 45, width: 10, height: 10 }],
     ['top-left', 100, 100, { x: 52, y: 52, width: 3, height: 3 }],
     ['top-left', -60, -60, { x: 0, y: 0, width: 75, height: 75 }],
