@@ -139,25 +139,25 @@ function filledWall(side: number, templatePathChars = 0) {
       });
     }
   }
-  const customTemplates = templatePathChars
-    ? [
-        {
-          id: 'traced-1',
-          name: 'Traced',
-          category: 'foundation',
-          gridSize: 1,
-          defaultSizeInches: 12,
-          viewBox: '0 0 300 300',
-          regions: [{ id: 'r1', name: 'R1', path: 'M 0 0 L 1 1 '.repeat(Math.ceil(templatePathChars / 12)) }],
-        },
-      ]
-    : [];
+  // Traced blocks as large as the tracer makes them (300 pieces, here of 100 points each, 1,200
+  // characters), as many as it takes to reach the characters asked for.
+  const piece = 'M 0 0 L 1 1 '.repeat(100);
+  const count = Math.ceil(templatePathChars / (300 * piece.length));
+  const customTemplates = Array.from({ length: count }, (_, t) => ({
+    id: `traced-${t + 1}`,
+    name: 'Traced',
+    category: 'foundation',
+    gridSize: 1,
+    defaultSizeInches: 12,
+    viewBox: '0 0 300 300',
+    regions: Array.from({ length: 300 }, (_, r) => ({ id: `r${r + 1}`, name: `R${r + 1}`, path: piece })),
+  }));
   return { ...seededWall, rows: side, cols: side, blockSizeInches: 2, blocks, customTemplates, futureField: undefined };
 }
 
 for (const [name, wall] of [
   ['a filled 200 x 200 wall', filledWall(200)],
-  ['a filled 40 x 40 wall with a large traced block', filledWall(40, 5_300_000)],
+  ['a filled 40 x 40 wall with large traced blocks', filledWall(40, 5_300_000)],
 ] as const) {
   test(`${name}, too long for one stored value, survives a reload whole`, async ({ page }) => {
     test.setTimeout(240_000);

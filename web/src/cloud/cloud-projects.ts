@@ -10,6 +10,7 @@ import {
   type Wall,
 } from '../model';
 import type { CloudGateway } from './gateway';
+import { NAME_LIMIT } from './read-texts';
 import { cloudFabric, loadedFabric, parseDataUrl, storedImageAddress, stripUndefined, summaryOf } from './records';
 
 export const LIST_FAILED = 'Failed to list cloud projects:';
@@ -67,9 +68,6 @@ async function storeImage(gw: CloudGateway, folder: string, fabric: Fabric): Pro
   return url.startsWith('http') ? url : '';
 }
 
-/** The longest project name the cloud keeps (the name field takes no more). */
-export const PROJECT_NAME_LIMIT = 100;
-
 /** Writes the project; its id, or null (the caller lists afterwards either way it succeeds). */
 export async function saveCloudProject(
   ctx: ProjectsContext,
@@ -89,7 +87,7 @@ export async function saveCloudProject(
       cloudFabric(f, await storeImage(gw, folder, f)),
     );
     ctx.progress('Saving project data...');
-    const record = { name: name.slice(0, PROJECT_NAME_LIMIT), savedAt: now(), wall, fabrics: stored };
+    const record = { name: name.slice(0, NAME_LIMIT), savedAt: now(), wall, fabrics: stored };
     await gw.setProjectDoc(ctx.uid, id, stripUndefined(record));
     return id;
   } catch (error) {

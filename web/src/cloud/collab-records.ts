@@ -1,6 +1,7 @@
 // The records of a live collaboration session and the rules for joining one. Plain functions;
 // the gateway work is in collab.ts and the state in use-collaboration.ts.
 import type { Fabric, Wall } from '../model';
+import { cutText, NAME_LIMIT } from './read-texts';
 import { stripUndefined } from './records';
 import type { AuthUser, CollabCursor, CollabRole, CollabSession } from './tool-props';
 
@@ -25,8 +26,7 @@ export const endedPath = (id: string) => `collabEnds/${id}`;
 export const endedRecord = (ownerId: string, now: number) => ({ ownerId, endedAt: now });
 
 /** Names and the project name the session stores are cut to what the rules take. */
-export const SESSION_TEXT_LIMIT = 100;
-export const nameOf = (user: AuthUser, fallback: string) => (user.displayName || fallback).slice(0, SESSION_TEXT_LIMIT);
+export const nameOf = (user: AuthUser, fallback: string) => (user.displayName || fallback).slice(0, NAME_LIMIT);
 export const cursorPath = (id: string, role: CollabRole) => `collabs/${id}/cursors/${role}`;
 export const imagePath = (id: string, fabricId: string) => `collabs/${id}/${fabricId}`;
 export const otherRole = (role: CollabRole): CollabRole => (role === 'owner' ? 'collaborator' : 'owner');
@@ -53,12 +53,28 @@ export function sessionRecord(
     collabId,
     ownerId: user.uid,
     ownerName: nameOf(user, 'Quilter'),
-    projectName: projectName.slice(0, SESSION_TEXT_LIMIT),
+    projectName: projectName.slice(0, NAME_LIMIT),
     createdAt: now,
     active: true,
     wall,
     fabrics,
   }) as CollabSession;
+}
+
+/**
+ * A session record as this side shows it: the names and the project name, written by either side
+ * (or by anyone before the rules held them), cut to 100 characters; the design is left to the
+ * restore funnel.
+ */
+export function readSession(data: CollabSession): CollabSession {
+  const names = {
+    ownerName: cutText(data.ownerName, NAME_LIMIT, 'Quilter'),
+    projectName: cutText(data.projectName, NAME_LIMIT),
+    ...(typeof data.collaboratorName === 'string'
+      ? { collaboratorName: cutText(data.collaboratorName, NAME_LIMIT, 'Collaborator') }
+      : {}),
+  };
+  return { ...data, ...names };
 }
 
 export type JoinCase = 'not-found' | 'ended' | 'owner' | 'taken' | 'join';
@@ -93,7 +109,7 @@ export function readCursor(data: unknown): CollabCursor | null {
   const color = typeof c.color === 'string' && /^#[0-9a-f]{6}$/i.test(c.color) ? c.color : GUEST_COLOR;
   return {
     userId: String(c.userId ?? ''),
-    displayName: typeof c.displayName === 'string' ? c.displayName : 'Quilter',
+    displayName: cutText(c.displayName, NAME_LIMIT, 'Quilter'),
     color,
     row: c.row as number,
     col: c.col as number,

@@ -11,6 +11,7 @@ import {
   JOIN_TEXTS,
   joinCase,
   nameOf,
+  readSession,
   sessionPath,
   sessionRecord,
 } from './collab-records';
@@ -57,7 +58,7 @@ export async function joinCollab(
   try {
     const first = await gw.getDoc(sessionPath(collabId));
     const seen = joinCase(first, user.uid);
-    if (seen === 'owner') return { ok: true, value: { session: first as CollabSession, role: 'owner' } };
+    if (seen === 'owner') return { ok: true, value: { session: readSession(first as CollabSession), role: 'owner' } };
     if (seen !== 'join') return { ok: false, error: refusal(seen) };
     const fields = { collaboratorId: user.uid, collaboratorName: nameOf(user, 'Collaborator') };
     const after = await gw.updateInTransaction(sessionPath(collabId), (current) => {
@@ -65,7 +66,7 @@ export async function joinCollab(
       if (now !== 'join') throw new JoinRefused(refusal(now));
       return fields;
     });
-    return { ok: true, value: { session: after as CollabSession, role: 'collaborator' } };
+    return { ok: true, value: { session: readSession(after as CollabSession), role: 'collaborator' } };
   } catch (error) {
     if (error instanceof JoinRefused) return { ok: false, error: error.message };
     console.error('Failed to join collab session:', error);

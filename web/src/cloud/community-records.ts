@@ -3,15 +3,12 @@
 // block and wall passes the model's restore funnel; a record that fails is left out).
 import { createEmptyWall, restoreWall, type BlockTemplate, type Wall } from '../model';
 import { communityId } from './ids';
+import { cutTags, cutText, DESCRIPTION_LIMIT, NAME_LIMIT, TAG_COUNT, TAG_LIMIT } from './read-texts';
 import { stripUndefined } from './records';
 import type { AuthUser, CommunityBlock, CommunityDesign } from './tool-props';
 
 export const COMMUNITY_PAGE = 20;
 export const ANONYMOUS_AUTHOR = 'Anonymous Quilter';
-const NAME_LIMIT = 100;
-const DESCRIPTION_LIMIT = 500;
-const TAG_LIMIT = 50;
-const TAG_COUNT = 20;
 
 export const COMMUNITY_CATEGORIES: readonly { label: string; value: string }[] = [
   { label: 'All', value: '' },
@@ -87,16 +84,15 @@ export function designRecord(
 
 type Loose = Record<string, unknown>;
 const text = (v: unknown) => (typeof v === 'string' ? v : '');
-const textList = (v: unknown) => (Array.isArray(v) ? v.filter((t): t is string => typeof t === 'string') : []);
 const count = (v: unknown) => (typeof v === 'number' && Number.isFinite(v) && v >= 0 ? Math.floor(v) : 0);
 
 function common(id: string, doc: Loose) {
   return {
     id,
     authorUid: text(doc.authorUid),
-    authorName: text(doc.authorName) || ANONYMOUS_AUTHOR,
-    description: text(doc.description),
-    tags: textList(doc.tags),
+    authorName: cutText(doc.authorName, NAME_LIMIT, ANONYMOUS_AUTHOR),
+    description: cutText(doc.description, DESCRIPTION_LIMIT),
+    tags: cutTags(doc.tags),
     publishedAt: count(doc.publishedAt),
     likes: count(doc.likes),
   };
@@ -111,7 +107,9 @@ export function checkedTemplate(raw: unknown): BlockTemplate | null {
 export function readBlock(id: string, data: unknown): CommunityBlock | null {
   const doc = (data ?? {}) as Loose;
   const template = checkedTemplate(doc.template);
-  return template ? { ...common(id, doc), template } : null;
+  if (!template) return null;
+  const name = cutText(template.name, NAME_LIMIT);
+  return { ...common(id, doc), template: name === (template.name ?? '') ? template : { ...template, name } };
 }
 
 export function readDesign(id: string, data: unknown): CommunityDesign | null {
@@ -120,7 +118,7 @@ export function readDesign(id: string, data: unknown): CommunityDesign | null {
   if (!wall.ok) return null;
   return {
     ...common(id, doc),
-    name: text(doc.name) || 'Untitled Design',
+    name: cutText(doc.name, NAME_LIMIT, 'Untitled Design'),
     wall: wall.value,
     fabricCount: count(doc.fabricCount),
   };

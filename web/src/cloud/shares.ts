@@ -3,6 +3,7 @@
 import { checkImageBytes, fetchImageAsDataUrl, restoreProjectState, type Fabric, type Wall } from '../model';
 import type { CloudGateway } from './gateway';
 import { asShareId, newShareId } from './ids';
+import { NAME_LIMIT } from './read-texts';
 import { parseDataUrl, stripUndefined } from './records';
 import { bucketHome, shareImageUse, type BucketHome } from './share-images';
 import type { AuthUser, SharedDesign } from './tool-props';
@@ -10,7 +11,6 @@ import type { AuthUser, SharedDesign } from './tool-props';
 export const SHARE_FAILED = 'Failed to create share link:';
 export const SHARE_LOAD_FAILED = 'Failed to load shared design:';
 export const ANONYMOUS = 'Anonymous Quilter';
-export const SHARE_TEXT_LIMIT = 100;
 
 export interface SharedFabric {
   id: string;
@@ -43,6 +43,8 @@ export interface ShareContext {
   now?: () => number;
   newId?: () => string;
   home?: BucketHome;
+  /** Told why a share that exists could not be opened (its design failed the restore checks). */
+  onRefused?: (reason: string) => void;
 }
 
 export const shareLink = (linkBase: string, shareId: string) => `${linkBase}?share=${shareId}`;
@@ -129,8 +131,8 @@ export async function createShare(
     );
     const record: ShareRecord = {
       authorUid: user.uid,
-      authorName: (user.displayName || ANONYMOUS).slice(0, SHARE_TEXT_LIMIT),
-      title: title.slice(0, SHARE_TEXT_LIMIT),
+      authorName: (user.displayName || ANONYMOUS).slice(0, NAME_LIMIT),
+      title: title.slice(0, NAME_LIMIT),
       wall,
       fabrics: stored,
       createdAt: now(),
@@ -171,12 +173,15 @@ export async function loadSharedDesign(ctx: ShareContext, shareId: string): Prom
       }),
     );
     const restored = restoreProjectState({ wall: doc.wall, fabrics });
-    if (!restored.ok) throw new Error(`the shared design is damaged: ${restored.reason}`);
+    if (!restored.ok) {
+      ctx.onRefused?.(restored.reason);
+      throw new Error(`the shared design is damaged: ${restored.reason}`);
+    }
     return {
       wall: restored.value.wall,
       fabrics: restored.value.fabrics,
-      title: text(doc.title).slice(0, SHARE_TEXT_LIMIT),
-      authorName: text(doc.authorName, ANONYMOUS).slice(0, SHARE_TEXT_LIMIT),
+      title: text(doc.title).slice(0, NAME_LIMIT),
+      authorName: text(doc.authorName, ANONYMOUS).slice(0, NAME_LIMIT),
     };
   } catch (error) {
     console.error(SHARE_LOAD_FAILED, error);

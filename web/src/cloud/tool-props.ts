@@ -81,6 +81,9 @@ export interface ShareLinks {
   loadSharedDesign(shareId: string): Promise<SharedDesign | null>;
   sharing: boolean;
   loading: boolean;
+  /** Why the last share opened could not be loaded, for the user; null when nothing was refused. */
+  refusal: string | null;
+  dismissRefusal(): void;
 }
 
 interface CommunityRecord {

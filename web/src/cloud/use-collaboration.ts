@@ -22,6 +22,7 @@ import {
   otherRole,
   pairKey,
   PUSH_DELAY_MS,
+  readSession,
   sessionPath,
 } from './collab-records';
 import { loadGateway } from './gateway';
@@ -88,7 +89,7 @@ export function useCollaboration(user: AuthUser | null): CollabApi {
       }
       const record = data as CollabSession;
       live.current.applying = true;
-      setSession(record);
+      setSession(readSession(record));
       setTimeout(() => {
         live.current.applying = false;
       }, 0);

@@ -7,11 +7,20 @@ import { shareLinkBase } from './links';
 import { createShare, loadSharedDesign, type ShareContext } from './shares';
 import type { AuthUser, ShareLinks } from './tool-props';
 
-const context = (): ShareContext => ({ gateway: loadGateway, linkBase: shareLinkBase() });
+const context = (onRefused?: (reason: string) => void): ShareContext => ({
+  gateway: loadGateway,
+  linkBase: shareLinkBase(),
+  onRefused,
+});
+
+/** What the user reads when a share's design fails the restore checks; their own design stays. */
+export const shareRefusalText = (reason: string) =>
+  `This shared design could not be opened: its design is damaged (${reason}). Your own design is unchanged.`;
 
 export function useShareLinks(user: AuthUser | null): ShareLinks {
   const [sharing, setSharing] = useState(false);
   const [loading, setLoading] = useState(false);
+  const [refusal, setRefusal] = useState<string | null>(null);
   const userRef = useRef(user);
   userRef.current = user;
 
@@ -27,15 +36,26 @@ export function useShareLinks(user: AuthUser | null): ShareLinks {
 
   const load = useCallback(async (shareId: string) => {
     setLoading(true);
+    setRefusal(null);
     try {
-      return await loadSharedDesign(context(), shareId);
+      return await loadSharedDesign(
+        context((reason) => setRefusal(shareRefusalText(reason))),
+        shareId,
+      );
     } finally {
       setLoading(false);
     }
   }, []);
 
   return useMemo(
-    () => ({ createShare: create, loadSharedDesign: load, sharing, loading }),
-    [create, load, sharing, loading],
+    () => ({
+      createShare: create,
+      loadSharedDesign: load,
+      sharing,
+      loading,
+      refusal,
+      dismissRefusal: () => setRefusal(null),
+    }),
+    [create, load, sharing, loading, refusal],
   );
 }

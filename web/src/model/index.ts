@@ -2,6 +2,17 @@
 export type * from './types';
 export type { RestoreResult } from './restore';
 export { restoreWall, restoreFabrics, restoreProjectState } from './restore';
+export {
+  BLOCK_SIZE_RANGE,
+  SASHING_WIDTH_RANGE,
+  BORDER_WIDTH_RANGE,
+  APPLIQUE_POSITION_MAX,
+  APPLIQUE_SIZE_MAX,
+  MAX_TEMPLATE_REGIONS,
+  MAX_TEMPLATE_POINTS,
+  MAX_APPLIQUE_PATH_LENGTH,
+  pathPoints,
+} from './design-bounds';
 export { useWallStore, useWallStoreWithLoad } from './use-wall-store';
 export { createWallStore, type WallStoreHandle, type StoreSnapshot, type StoreOptions } from './store';
 export { createEmptyWall, DEFAULT_ROWS, DEFAULT_COLS, DEFAULT_BLOCK_SIZE_INCHES, MAX_WALL_SIDE } from './wall';

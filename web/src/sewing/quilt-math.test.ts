@@ -1,5 +1,7 @@
 import { describe, expect, it } from 'vitest';
+import { createEmptyWall, restoreWall } from '../model';
 import {
+  BLOCK_SIZE_CHOICES,
   BORDER_WIDTH_RANGE,
   SASHING_WIDTH_RANGE,
   bestBlockSize,
@@ -125,4 +127,24 @@ describe('fitRefusal', () => {
   ])('%o refused: %s', (fit, refused) => {
     expect(fitRefusal(fit) !== null).toBe(refused);
   });
+});
+
+describe('what the wizard hands back', () => {
+  it.each(BLOCK_SIZE_CHOICES)(
+    'loads again from storage with %i-inch blocks and the widest sashing and border',
+    (size) => {
+      const wall = {
+        ...createEmptyWall(),
+        blockSizeInches: size,
+        sashing: {
+          enabled: true,
+          widthInches: clampWidth(99, SASHING_WIDTH_RANGE),
+          fabricId: null,
+          cornerFabricId: null,
+        },
+        border: { enabled: true, widthInches: clampWidth(99, BORDER_WIDTH_RANGE), fabricId: null },
+      };
+      expect(restoreWall(wall)).toEqual({ ok: true, value: wall });
+    },
+  );
 });

@@ -1,6 +1,9 @@
 // The quilt-math wizard's arithmetic: how many blocks of a size fill a wanted quilt, which block
 // size comes closest, and the widths the wizard may hand back.
-import { MAX_WALL_SIDE } from '../model';
+import { BORDER_WIDTH_RANGE, MAX_WALL_SIDE, SASHING_WIDTH_RANGE } from '../model';
+
+/** The range a ticked width is fitted and applied within (the same the restore funnel allows). */
+export { BORDER_WIDTH_RANGE, SASHING_WIDTH_RANGE };
 
 export interface TargetSizePreset {
   name: string;
@@ -28,10 +31,6 @@ export interface QuiltFit {
   actualW: number;
   actualH: number;
 }
-
-/** The range a ticked width is fitted and applied within; anything unusable counts as the low end. */
-export const SASHING_WIDTH_RANGE = { min: 0.5, max: 3 } as const;
-export const BORDER_WIDTH_RANGE = { min: 1, max: 6 } as const;
 
 /**
  * The whole number of blocks that fills `inner` best. Halves round upward (Math.round: 5.5 -> 6,

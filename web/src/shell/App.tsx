@@ -272,6 +272,8 @@ export function App() {
                 loading={shares.loading}
                 banner={startLinks.sharedBanner}
                 onDismiss={startLinks.dismissBanner}
+                refusal={shares.refusal}
+                onDismissRefusal={shares.dismissRefusal}
               />
             }
           >

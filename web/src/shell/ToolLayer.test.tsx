@@ -32,7 +32,14 @@ async function renderLayer(open: DialogName[]) {
       chooseTemplate={() => {}}
       onDesignMode={() => {}}
       account={{} as AccountPanelProps}
-      shares={{ createShare: async () => null, loadSharedDesign: async () => null, sharing: false, loading: false }}
+      shares={{
+        createShare: async () => null,
+        loadSharedDesign: async () => null,
+        sharing: false,
+        loading: false,
+        refusal: null,
+        dismissRefusal: () => {},
+      }}
       collab={{
         collab: { shareUrl: null, error: null, collabId: null } as CollabApi,
         user: null,

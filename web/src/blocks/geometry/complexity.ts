@@ -1,24 +1,12 @@
 // Templates reach the block tools from files, shares and the gallery, and the tools' work grows
-// with pieces times points (sewing order compares every pair of edges). The largest built-in block
-// has 49 pieces and 250 outline points; anything past these bounds is refused with a message
-// rather than allowed to hold the page for minutes.
-import type { BlockTemplate } from '../../model';
+// with pieces times points. The bounds are the model's (the restore funnel already refuses more
+// pieces, or a longer outline, in any one template); the tools also count the points of all
+// outlines together, and refuse what is past them with a message rather than hold the page.
+import { MAX_TEMPLATE_POINTS, MAX_TEMPLATE_REGIONS, pathPoints, type BlockTemplate } from '../../model';
 
-export const MAX_TOOL_REGIONS = 300;
-export const MAX_TOOL_POINTS = 5_000;
-export const TOO_COMPLEX_MESSAGE =
-  'This block is too complex to work with here: it has more than 300 pieces or 5,000 outline points.';
-
-const NUMBER = /[-+]?(?:\d+(?:\.\d*)?|\.\d+)(?:[eE][-+]?\d+)?/g;
-
-/** Outline points of a path, counted as pairs of numbers; one pass, no parsing of commands. */
-function pointsIn(path: unknown): number {
-  if (typeof path !== 'string') return 0;
-  let numbers = 0;
-  NUMBER.lastIndex = 0;
-  while (NUMBER.exec(path) !== null) numbers++;
-  return Math.ceil(numbers / 2);
-}
+export const MAX_TOOL_REGIONS = MAX_TEMPLATE_REGIONS;
+export const MAX_TOOL_POINTS = MAX_TEMPLATE_POINTS;
+export const TOO_COMPLEX_MESSAGE = `This block is too complex to work with here: it has more than ${MAX_TOOL_REGIONS} pieces or ${MAX_TOOL_POINTS.toLocaleString('en-US')} outline points.`;
 
 /** True when the template is past what the tools take on. */
 export function isTooComplex(template: Pick<BlockTemplate, 'regions'>): boolean {
@@ -26,7 +14,7 @@ export function isTooComplex(template: Pick<BlockTemplate, 'regions'>): boolean 
   if (regions.length > MAX_TOOL_REGIONS) return true;
   let points = 0;
   for (const r of regions) {
-    points += pointsIn(r?.path);
+    points += pathPoints(r?.path);
     if (points > MAX_TOOL_POINTS) return true;
   }
   return false;

@@ -40,7 +40,7 @@ function Tags({ tags, onTag }: { tags: string[]; onTag(tag: string): void }) {
   return (
     <div className="community-card-tags">
       {tags.map((t) => (
-        <button key={t} type="button" className="community-tag" onClick={() => onTag(t)}>
+        <button key={t} type="button" className="community-tag" title={t} onClick={() => onTag(t)}>
           {t}
         </button>
       ))}

@@ -2,7 +2,7 @@
 // delete saved projects of either store, start a new project. One current project id serves both.
 import { useCallback, useEffect, useState } from 'react';
 import type { ProjectState, ProjectSummary } from '../../model';
-import { PROJECT_NAME_LIMIT } from '../cloud-projects';
+import { NAME_LIMIT } from '../read-texts';
 import { deviceProjects } from '../device-projects';
 import { currentProjectName, projectsButtonLabel, saveName, type ProjectLocation } from '../project-manager';
 import type { ProjectManagerProps } from '../tool-props';
@@ -98,7 +98,7 @@ export function ProjectManager(props: ProjectManagerProps) {
               value={name}
               placeholder={currentName ?? 'Project name...'}
               aria-label="Project name"
-              maxLength={PROJECT_NAME_LIMIT}
+              maxLength={NAME_LIMIT}
               onChange={(e) => setName(e.target.value)}
               onKeyDown={(e) => e.key === 'Enter' && !working && void save(false)}
             />

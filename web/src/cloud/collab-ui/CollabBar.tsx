@@ -28,12 +28,13 @@ export function CollabBar({ collab }: { collab: CollabApi }) {
   if (!session) return null;
   const partner = isOwner ? session.collaboratorName : session.ownerName;
   const connected = isOwner ? !!session.collaboratorId : true;
+  const text = connected ? `Collaborating with ${partner ?? 'Collaborator'}` : 'Waiting for collaborator...';
   return (
     <div className="collab-bar" role="status">
       <div className="collab-bar-status">
         <span className="collab-dot" style={{ background: connected ? '#4CAF50' : '#FFC107' }} />
-        <span className="collab-bar-text">
-          {connected ? `Collaborating with ${partner ?? 'Collaborator'}` : 'Waiting for collaborator...'}
+        <span className="collab-bar-text" title={text}>
+          {text}
         </span>
         {collab.writeError && <span className="collab-bar-error">{collab.writeError}</span>}
       </div>

@@ -172,18 +172,18 @@ describe('walls too long for one stored value', () => {
     };
   };
   const big = (rows: number) =>
+    // Twenty traced blocks of 300 pieces, each outline of 200 points: over 6 million characters,
+    // every template within what the restore funnel takes.
     wallWith([block('b1', 0, 0)], rows, 40, {
-      customTemplates: [
-        {
-          id: 'c',
-          name: 'C',
-          category: 'foundation',
-          gridSize: 1,
-          defaultSizeInches: 12,
-          viewBox: '0 0 300 300',
-          regions: [{ id: 'r', name: 'R', path: 'M0 0 '.repeat(1_100_000) }],
-        },
-      ],
+      customTemplates: Array.from({ length: 20 }, (_, t) => ({
+        id: `c${t}`,
+        name: 'C',
+        category: 'foundation',
+        gridSize: 1,
+        defaultSizeInches: 12,
+        viewBox: '0 0 300 300',
+        regions: Array.from({ length: 300 }, (_, r) => ({ id: `r${r}`, name: 'R', path: 'M0 0 '.repeat(200) })),
+      })),
     } as Partial<Wall>);
 
   it('are saved and loaded whole; a later wall that fits is stored as before and the body dropped', async () => {

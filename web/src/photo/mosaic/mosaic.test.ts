@@ -1,5 +1,6 @@
 import { inflateSync } from 'node:zlib';
 import { describe, expect, it } from 'vitest';
+import { createEmptyWall, restoreWall } from '../../model';
 import { computeMosaic, mosaicCounterStart, mosaicRows, mosaicWall, paletteShares, previewCell } from './mosaic';
 import { medianCutPalette, mosaicHex, nearestPaletteColor, widestChannel, type MosaicColor } from './palette';
 import { solidSwatchPng } from './png';
@@ -115,6 +116,13 @@ describe('the wall', () => {
     ]);
     const second = mosaicWall(grid, palette);
     expect(second.patch.blocks[0].id).toBe(`mosaic-block-${mosaicCounterStart + 4}`);
+  });
+
+  it('makes a wall of 2-inch blocks that loads again from storage', () => {
+    const px = rgba([255, 0, 0], [0, 0, 255], [0, 0, 255], [255, 0, 0]);
+    const { palette, grid } = computeMosaic(px, 2, 2, 2);
+    const { patch } = mosaicWall(grid, palette, 42);
+    expect(restoreWall(JSON.parse(JSON.stringify({ ...createEmptyWall(), ...patch }))).ok).toBe(true);
   });
 
   it('gives cells the fabric made last when two colours share a hex', () => {

@@ -6,14 +6,25 @@ interface SharedBannersProps {
   loading: boolean;
   banner: SharedBanner | null;
   onDismiss: () => void;
+  /** Why a shared design was refused, while the user has not dismissed it. */
+  refusal: string | null;
+  onDismissRefusal: () => void;
 }
 
-export function SharedBanners({ loading, banner, onDismiss }: SharedBannersProps) {
+export function SharedBanners({ loading, banner, onDismiss, refusal, onDismissRefusal }: SharedBannersProps) {
   return (
     <>
       {loading && (
         <div className="shared-banner" role="status">
           Loading shared design...
+        </div>
+      )}
+      {refusal && (
+        <div className="shared-banner shared-banner-refused" role="alert">
+          <span>{refusal}</span>
+          <button type="button" className="btn btn-sm shared-banner-dismiss" onClick={onDismissRefusal}>
+            Dismiss
+          </button>
         </div>
       )}
       {banner && (

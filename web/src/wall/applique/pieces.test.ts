@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { AppliquePiece } from '../../model';
-import { createIdSource } from '../../model';
+import { createEmptyWall, createIdSource, restoreWall } from '../../model';
 
 import {
   appliqueHint,
@@ -52,6 +52,13 @@ describe('new and duplicated pieces', () => {
     expect(copy).toEqual({ ...source, id: 'ap-9', x: 92, y: 13, zIndex: 6 });
   });
 
+  it("duplicates of duplicates stop at the wall's far edge, where a stored design still loads", () => {
+    let copy = piece('a', 0, { x: 95, y: 99.5 });
+    for (let i = 0; i < 5; i++) copy = duplicatePiece(copy, `ap-${i}`, [copy]);
+    expect(copy).toMatchObject({ x: 100, y: 100 });
+    expect(restoreWall({ ...createEmptyWall(), applique: [copy] }).ok).toBe(true);
+  });
+
   it('ids move on past ids the wall already holds and never repeat within one millisecond', () => {
     const ids = createIdSource(() => 1000);
     const pieces = [piece('ap-1000', 0), piece('ap-1001', 1)];
@@ -90,6 +97,8 @@ describe('resizing', () => {
     ['bottom-right', 5, 10, { x: 40, y: 40, width: 20, height: 25 }],
     ['bottom-right', -50, -50, { x: 40, y: 40, width: 3, height: 3 }],
     ['bottom-right', 300, 300, { x: 40, y: 40, width: 315, height: 315 }],
+    ['bottom-right', 5000, 985, { x: 40, y: 40, width: 1000, height: 1000 }],
+    ['top-left', -2000, 0, { x: 0, y: 40, width: 1000, height: 15 }],
     ['top-left', 5, 5, { x: 45, y: 45, width: 10, height: 10 }],
     ['top-left', 100, 100, { x: 52, y: 52, width: 3, height: 3 }],
     ['top-left', -60, -60, { x: 0, y: 0, width: 75, height: 75 }],

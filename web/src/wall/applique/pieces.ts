@@ -1,6 +1,6 @@
 // Appliqué pieces as plain records: making them, moving and resizing them (all in per cent of
 // the overlay), their stacking and the texts that describe them.
-import type { AppliquePiece, IdSource } from '../../model';
+import { APPLIQUE_POSITION_MAX, APPLIQUE_SIZE_MAX, type AppliquePiece, type IdSource } from '../../model';
 import type { AppliqueShape } from './shapes';
 
 export const NEW_PIECE_BOX = { x: 40, y: 40, width: 15, height: 15 } as const;
@@ -39,13 +39,16 @@ export function newPiece(
   };
 }
 
-/** A copy a little down and to the right, on top; it may lie beyond the drag limit until moved. */
+/**
+ * A copy a little down and to the right, on top; it may lie beyond the drag limit until moved,
+ * but never starts outside the wall (a design holding such a piece would not load again).
+ */
 export function duplicatePiece(piece: AppliquePiece, id: string, pieces: readonly AppliquePiece[]): AppliquePiece {
   return {
     ...piece,
     id,
-    x: piece.x + DUPLICATE_OFFSET,
-    y: piece.y + DUPLICATE_OFFSET,
+    x: Math.min(APPLIQUE_POSITION_MAX, piece.x + DUPLICATE_OFFSET),
+    y: Math.min(APPLIQUE_POSITION_MAX, piece.y + DUPLICATE_OFFSET),
     zIndex: topZIndex(pieces),
   };
 }
@@ -59,13 +62,14 @@ export function draggedTo(start: Box, dx: number, dy: number): Pick<AppliquePiec
 
 /**
  * The box after dragging one corner by (dx, dy): the opposite corner stays put until the size
- * reaches its minimum; position never goes below 0; sizes have no upper bound.
+ * reaches its minimum; position never goes below 0; sizes stop at ten walls across, the most a
+ * stored design may hold.
  */
 export function resizedFrom(corner: Corner, start: Box, dx: number, dy: number): Box {
   const left = corner === 'top-left' || corner === 'bottom-left';
   const top = corner === 'top-left' || corner === 'top-right';
-  const width = Math.max(MIN_SIZE, left ? start.width - dx : start.width + dx);
-  const height = Math.max(MIN_SIZE, top ? start.height - dy : start.height + dy);
+  const width = clamp(left ? start.width - dx : start.width + dx, MIN_SIZE, APPLIQUE_SIZE_MAX);
+  const height = clamp(top ? start.height - dy : start.height + dy, MIN_SIZE, APPLIQUE_SIZE_MAX);
   const x = left ? start.x + start.width - width : start.x;
   const y = top ? start.y + start.height - height : start.y;
   return { x: Math.max(0, x), y: Math.max(0, y), width, height };

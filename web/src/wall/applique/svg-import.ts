@@ -2,8 +2,10 @@
 // text: of all it holds, only the first path's data is kept, and that reaches the page only as
 // a path's `d` attribute. Every check here runs in time linear in the file, since the file is
 // outside input and may be built to stall a backtracking pattern.
+import { MAX_APPLIQUE_PATH_LENGTH } from '../../model';
 
-export const MAX_SVG_BYTES = 1_048_576;
+/** A stored path is never longer than the file it came from, which the restore funnel relies on. */
+export const MAX_SVG_BYTES = MAX_APPLIQUE_PATH_LENGTH;
 export const MAX_NAME_LENGTH = 50;
 
 export const SVG_TOO_LARGE = 'SVG file too large (max 1MB).';
