@@ -6,7 +6,11 @@ HOST_BUILD := build/host
 PORT ?= 5173
 # The local cloud stack of `make run` (its first port; web/.env names the same one).
 CLOUD_PORT ?= 8180
-CLOUD_STACK := node cloud/stack/stack.mjs
+# Where the stack of `make run` keeps its pids, config and logs.
+STACK_DIR ?= cloud/.stack
+# Runs a program with the local cloud stack behind it, stopping the stack however the program ends.
+WITH_CLOUD_STACK := bash scripts/with-cloud-stack $(STACK_DIR) $(CLOUD_PORT)
+PREVIEW := $(WEB)/node_modules/.bin/vite preview $(WEB) --host 127.0.0.1 --port $(PORT) --strictPort
 
 .PHONY: setup run test bench web web-check web-unit web-e2e functions-test host host-test serve clean format
 
@@ -59,24 +63,27 @@ host-format-check: setup
 host-tidy: host
 	@bash scripts/host-tidy $(HOST_BUILD)
 
-test: web-check web-unit functions-test web-e2e host-lint host-test
+test: web-check web-unit functions-test web-e2e run-stack-test host-lint host-test
 
-# The web UI with the local cloud stack behind it; the stack stops with the server.
+# Ctrl-C on `make run` and `make serve` (and the desktop program ending) leaves no part of the local
+# cloud stack running; each case on spare ports, a few minutes in all.
+.PHONY: run-stack-test
+run-stack-test: web
+	@bash scripts/run-stack-test
+
+# The web UI with the local cloud stack behind it; the stack stops with the server (Ctrl-C too).
 serve: web
-	@$(CLOUD_STACK) start --dir cloud/.stack --base-port $(CLOUD_PORT)
-	@echo "Tessaline is at http://127.0.0.1:$(PORT)/"
-	@trap '$(CLOUD_STACK) stop --dir cloud/.stack' EXIT INT TERM; \
-	  cd $(WEB) && node_modules/.bin/vite preview --host 127.0.0.1 --port $(PORT) --strictPort
+	@echo "Tessaline will be at http://127.0.0.1:$(PORT)/ once the local cloud stack is up"
+	@$(WITH_CLOUD_STACK) $(PREVIEW)
 
 # With a display and a built host, the desktop program (this local build reaches the same local
-# cloud stack, which stops when the program ends); otherwise the web UI in a browser.
+# cloud stack, which stops when the program ends); otherwise the web UI in a browser, as `serve`.
 run: host
 	@if { [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; } && [ -x $(HOST_BUILD)/tessaline ]; then \
-	  $(CLOUD_STACK) start --dir cloud/.stack --base-port $(CLOUD_PORT) && \
-	  trap '$(CLOUD_STACK) stop --dir cloud/.stack' EXIT INT TERM && \
-	  $(HOST_BUILD)/tessaline; \
+	  $(WITH_CLOUD_STACK) $(HOST_BUILD)/tessaline; \
 	else \
-	  $(MAKE) --no-print-directory serve; \
+	  echo "Tessaline will be at http://127.0.0.1:$(PORT)/ once the local cloud stack is up"; \
+	  $(WITH_CLOUD_STACK) $(PREVIEW); \
 	fi
 
 bench: web host

@@ -1,9 +1,10 @@
 import { defineConfig } from 'vitest/config';
 import react from '@vitejs/plugin-react';
 import { offlineWorker } from './offline/worker-build.ts';
+import { entryPreloads } from './scripts/entry-preloads.ts';
 
 export default defineConfig({
-  plugins: [react(), offlineWorker()],
+  plugins: [react(), offlineWorker(), entryPreloads()],
   base: '/',
   build: {
     outDir: 'dist',

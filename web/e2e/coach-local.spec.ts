@@ -77,3 +77,38 @@ test('dismiss a tip, drag the panel, switch the coach off and on', async ({ page
   await expect.poll(() => tipIds(page)).toEqual(COACH_TIP_IDS);
   expect((await panel(page).boundingBox())?.x).toBeCloseTo(before.x + 200, 0);
 });
+
+test('at 1280 x 900 in design mode the panel covers neither "Math Wizard", the Block Size select nor any control', async ({
+  page,
+}) => {
+  await openCoachDesign(page);
+  await page.locator('.btn-coach').click();
+  await expect.poll(() => tipIds(page)).toEqual(COACH_TIP_IDS);
+  // The panel has settled where its tips leave it.
+  let last = '';
+  await expect
+    .poll(async () => {
+      const now = JSON.stringify(await panel(page).boundingBox());
+      const same = now === last;
+      last = now;
+      return same;
+    })
+    .toBe(true);
+  const covered = await panel(page).evaluate((p) => {
+    const a = p.getBoundingClientRect();
+    const hit = (b: DOMRect) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    return [...document.querySelectorAll<HTMLElement>('button, select, input, a[href], [role="tab"]')]
+      .filter((el) => !p.contains(el) && !el.closest('.zoom-container') && el.getClientRects().length > 0)
+      .filter((el) => hit(el.getBoundingClientRect()))
+      .map((el) => el.getAttribute('aria-label') || el.title || el.textContent?.trim());
+  });
+  expect(covered).toEqual([]);
+  // The two it used to cover, by name, are in sight and take a click.
+  await page.getByRole('button', { name: 'Math Wizard' }).click({ trial: true });
+  await page.getByLabel('Block Size').click({ trial: true });
+  // Still near the place the stylesheet gives it, over the wall rather than across the page.
+  const box = await panel(page).boundingBox();
+  expect(box?.x).toBe(296);
+  expect(box?.y).toBeLessThan(400);
+  await page.screenshot({ path: 'test-results/coach-first-place.png' });
+});

@@ -31,6 +31,34 @@ test('browser: the welcome card stays until closed, and never comes back after a
   await expect(welcome(page)).toHaveCount(0);
 });
 
+test('the welcome card stands below "+ Add Fabric", which stays in sight at 1280 x 720', async ({ page }) => {
+  await page.setViewportSize({ width: 1280, height: 720 });
+  await page.goto('/');
+  const add = page.getByRole('button', { name: '+ Add Fabric' });
+  const boxes = async () => {
+    await expect(welcome(page)).toBeVisible();
+    const button = await add.boundingBox();
+    const card = await welcome(page).boundingBox();
+    if (!button || !card) throw new Error('"+ Add Fabric" or the welcome card is not drawn');
+    expect(card.y).toBeGreaterThanOrEqual(button.y + button.height);
+    return button;
+  };
+  // The Fabrics tab: in sight without scrolling, inside the window and the panel's shown part.
+  await page.getByRole('tab', { name: 'Fabrics' }).click();
+  const button = await boxes();
+  expect(button.y + button.height).toBeLessThanOrEqual(720);
+  expect(
+    await add.evaluate((b) => {
+      const pane = b.closest('.left-panel')?.getBoundingClientRect();
+      const box = b.getBoundingClientRect();
+      return pane !== undefined && box.top >= pane.top && box.bottom <= pane.bottom;
+    }),
+  ).toBe(true);
+  // Appliqué mode: the shapes come first, then the button, then the card.
+  await page.getByRole('tab', { name: 'Appliqué' }).click();
+  await boxes();
+});
+
 test('browser: with work on the wall, the hint, the warning on each leaving, and the leave guard', async ({ page }) => {
   await page.goto('/');
   await page.getByRole('tab', { name: 'Fabrics' }).click();

@@ -74,6 +74,22 @@ test('quilt size presets set the grid for the block size', async ({ page }) => {
   }
 });
 
+test('the "Quilt Size" select still shows the chosen preset after Finish and back', async ({ page }) => {
+  await openWall(page);
+  const presets = page.getByLabel('Quilt size preset');
+  await presets.selectOption('Twin');
+  await expect(size(page)).toHaveText('7 × 5');
+  for (const mode of ['Finish', 'Appliqué']) {
+    await page.getByRole('tab', { name: mode }).click();
+    await expect(presets).toHaveCount(0);
+    await page.getByRole('tab', { name: 'Design' }).click();
+    await expect(presets).toHaveValue('Twin');
+  }
+  // Other grid changes leave the last choice showing, as they always did.
+  await page.getByRole('button', { name: 'Rows +', exact: true }).click();
+  await expect(presets).toHaveValue('Twin');
+});
+
 test('"Scale to..." tiles the design and is absent on an empty wall', async ({ page }) => {
   await openWall(page, {
     wall: { rows: 1, cols: 2, blocks: [placed('a', 'halves', 0, 0), placed('b', 'wide', 0, 1)] },

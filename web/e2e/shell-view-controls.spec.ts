@@ -1,6 +1,6 @@
 // A quilter zooms, fits, pans and goes full screen around the wall with buttons, the wheel,
 // the mouse and two fingers, while ordinary clicks and drags still reach the wall.
-import { test, expect, type CDPSession, type Page } from '@playwright/test';
+import { test, expect, type CDPSession, type Locator, type Page } from '@playwright/test';
 import { boxOf, cell, centreOf, openWall, placed } from './wall-helpers';
 
 const label = (page: Page) => page.locator('.zoom-label');
@@ -10,14 +10,17 @@ const zoomed = async (page: Page, percent: number) => {
     .poll(() => page.locator('.zoom-container').evaluate((el) => getComputedStyle(el).transform))
     .toContain(`matrix(${percent / 100}, 0, 0, ${percent / 100}`);
 };
-const resetPan = (page: Page) => page.getByRole('button', { name: '↺' });
+const resetPan = (page: Page) => page.getByRole('button', { name: 'Reset pan position' });
+/** The symbol a zoom-row button draws (pictures, not font glyphs). */
+const symbolOf = (button: Locator) => button.locator('svg').getAttribute('data-symbol');
 
 test('zoom by the buttons, the slider and Ctrl+wheel, without the page itself zooming or scrolling', async ({
   page,
 }) => {
   await openWall(page, { wall: { blocks: [placed('a', 'halves', 0, 0)] } });
   const row = page.locator('.zoom-controls');
-  await expect(row.getByRole('button')).toHaveText(['Fit', '-', '+', '⛶']);
+  await expect(row.getByRole('button')).toHaveText(['Fit', '-', '+', '']);
+  expect(await symbolOf(row.getByRole('button').last())).toBe('fullscreen');
   await zoomed(page, 100);
   await row.getByTitle('Zoom in', { exact: true }).click();
   await zoomed(page, 125);
@@ -148,19 +151,20 @@ test('a pinch zooms and pans, also when both fingers start on one spot', async (
 test('full screen is left by its button and from outside the app', async ({ page }) => {
   await openWall(page);
   const button = page.locator('.zoom-controls .btn-icon').last();
-  await expect(button).toHaveText('⛶');
+  const shows = (symbol: string) => expect.poll(() => symbolOf(button)).toBe(symbol);
+  await shows('fullscreen');
   await button.click();
-  await expect(button).toHaveText('✖');
+  await shows('exit-fullscreen');
   await expect(button).toHaveAttribute('title', 'Exit fullscreen');
   await expect(page.locator('.center-panel')).toHaveClass(/fullscreen-active/);
   await button.click();
-  await expect(button).toHaveText('⛶');
+  await shows('fullscreen');
   await expect.poll(() => page.evaluate(() => document.fullscreenElement === null)).toBe(true);
 
   await button.click();
-  await expect(button).toHaveText('✖');
+  await shows('exit-fullscreen');
   await page.evaluate(() => document.exitFullscreen());
-  await expect(button).toHaveText('⛶');
+  await shows('fullscreen');
   await expect(page.locator('.center-panel')).not.toHaveClass(/fullscreen-active/);
 });
 

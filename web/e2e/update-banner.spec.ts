@@ -89,3 +89,37 @@ test('in a browser there is no banner', async ({ page }) => {
   await expect(banner(page)).toHaveCount(0);
   expect(await page.evaluate(() => '__HOST_BRIDGE__' in window)).toBe(false);
 });
+
+/** The rendered heights of the banner's buttons, in order. */
+const buttonHeights = (page: import('@playwright/test').Page) =>
+  banner(page)
+    .getByRole('button')
+    .evaluateAll((buttons) => buttons.map((b) => b.getBoundingClientRect().height));
+
+test("the banner's buttons are 30 px high with a mouse, and full touch targets under a finger", async ({ browser }) => {
+  for (const [touch, height] of [
+    [false, 30],
+    [true, 44],
+  ] as const) {
+    const context = await browser.newContext({ hasTouch: touch, isMobile: false });
+    const page = await context.newPage();
+    await installFakeHost(page, { 'plugin:updater|check': RELEASE });
+    await page.goto('/');
+    await expect(banner(page).getByRole('button')).toHaveText(['Update Now', 'Later']);
+    expect(await page.evaluate(() => matchMedia('(pointer: coarse)').matches)).toBe(touch);
+    expect(await buttonHeights(page)).toEqual([height, height]);
+    await expect(banner(page).getByRole('button').first()).toHaveCSS('font-size', '12px');
+    await context.close();
+  }
+});
+
+test('the failure\'s "Dismiss" is 30 px high too', async ({ page }) => {
+  await installFakeHost(page, {
+    'plugin:updater|check': RELEASE,
+    'plugin:updater|download_and_install': { progress: [], settle: { error: 'broken package' } },
+  });
+  await page.goto('/');
+  await page.getByRole('button', { name: 'Update Now' }).click();
+  await expect(page.locator('.update-banner.update-error')).toBeVisible();
+  expect(await buttonHeights(page)).toEqual([30]);
+});

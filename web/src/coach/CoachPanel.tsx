@@ -1,9 +1,10 @@
 // The Quilt Coach panel: the local tips, then the adviser's tips with their badge, each with its
 // one-click fix and a dismiss control. Tip texts come from outside the page (the adviser), so they
 // are only ever rendered as text.
-import { type PointerEvent, useRef } from 'react';
+import { type PointerEvent, useLayoutEffect, useRef } from 'react';
 import type { QuiltCoach } from './use-quilt-coach';
 import { type DragStart, draggedTo, type Point } from './panel-drag';
+import { BOTTOM_GAP, clearPlace, controlBoxes } from './panel-place';
 import type { CoachAction, CoachTip } from './types';
 import './coach.css';
 
@@ -65,6 +66,7 @@ export function CoachPanel(props: CoachPanelProps) {
     // The ask button sits in the header; pressing it is not a grab.
     if ((e.target as HTMLElement).closest('button')) return;
     e.preventDefault();
+    moved.current = true;
     e.currentTarget.setPointerCapture?.(e.pointerId);
     const box = panel.current?.getBoundingClientRect();
     drag.current = { pointer: { x: e.clientX, y: e.clientY }, panel: { x: box?.left ?? 0, y: box?.top ?? 0 } };
@@ -75,7 +77,38 @@ export function CoachPanel(props: CoachPanelProps) {
   const drop = () => {
     drag.current = null;
   };
-  const placed = position ? { left: position.x, top: position.y, right: 'auto', bottom: 'auto' } : undefined;
+  // Where the panel first shows, it keeps off the page's controls: its stylesheet place if that
+  // covers none, else the nearest place that does, judged again as its tips make it taller, until
+  // the user moves it.
+  const moved = useRef(false);
+  // biome-ignore lint/correctness/useExhaustiveDependencies: judged from where the panel first appears
+  useLayoutEffect(() => {
+    const el = panel.current;
+    if (position || !el) return;
+    const first = el.getBoundingClientRect();
+    const place = () => {
+      if (moved.current) return;
+      const home = { left: first.left, top: first.top, width: first.width, height: el.scrollHeight };
+      const view = { width: document.documentElement.clientWidth, height: window.innerHeight };
+      const at = clearPlace(home, controlBoxes(document, el), view);
+      const now = el.getBoundingClientRect();
+      if (at.x !== now.left || at.y !== now.top) onMove(at);
+    };
+    place();
+    if (typeof ResizeObserver === 'undefined') return;
+    const watch = new ResizeObserver(place);
+    watch.observe(el);
+    return () => watch.disconnect();
+  }, []);
+  const placed = position
+    ? {
+        left: position.x,
+        top: position.y,
+        right: 'auto',
+        bottom: 'auto',
+        maxHeight: `calc(100vh - ${Math.max(0, Math.round(position.y)) + BOTTOM_GAP}px)`,
+      }
+    : undefined;
 
   return (
     <aside className="coach-tips" ref={panel} style={placed} aria-label="Quilt Coach">

@@ -159,8 +159,8 @@ export function App() {
         onOpenMosaic={opener('photoMosaic')}
         fabricTools={
           <>
-            {fabricPrompts}
             {fabricArea.tools}
+            {fabricPrompts}
           </>
         }
         fabricLibrary={fabricArea.library}
@@ -191,8 +191,8 @@ export function App() {
     ) : (
       <>
         <AppliquePanel store={store} />
-        {fabricPrompts}
         {fabricArea.tools}
+        {fabricPrompts}
         {fabricArea.library}
       </>
     );
@@ -237,7 +237,11 @@ export function App() {
           sizePresets={
             <SizePresets
               hasBlocks={wall.blocks.length > 0}
-              onPreset={(p) => applySizePreset(store, wall.blockSizeInches, p)}
+              chosen={ui.sizePreset}
+              onPreset={(p) => {
+                act.chooseSizePreset(p.name);
+                applySizePreset(store, wall.blockSizeInches, p);
+              }}
               onScale={(p) => scaleToPreset(store, wall.blockSizeInches, p)}
             />
           }

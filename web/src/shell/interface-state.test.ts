@@ -91,6 +91,16 @@ describe('interface state', () => {
       { studioTab: 'trace' },
     ],
     [
+      'the quilt-size preset chosen is kept through mode changes',
+      state(),
+      [
+        { type: 'chooseSizePreset', name: 'Queen' },
+        { type: 'setMode', mode: 'finish' },
+        { type: 'setMode', mode: 'design' },
+      ],
+      { sizePreset: 'Queen', activeMode: 'design' },
+    ],
+    [
       'the wall box takes the measured size',
       state(),
       [{ type: 'setWallBox', box: { width: 480, height: 480 } }],

@@ -29,6 +29,8 @@ export interface InterfaceState {
   dismissedTipIds: ReadonlySet<string>;
   /** The tab the block studio opens on. */
   studioTab: StudioTab;
+  /** The name of the quilt-size preset last chosen, which the "Quilt Size" select keeps showing. */
+  sizePreset: string;
 }
 
 export const INITIAL_INTERFACE: InterfaceState = {
@@ -43,6 +45,7 @@ export const INITIAL_INTERFACE: InterfaceState = {
   coachOn: false,
   dismissedTipIds: new Set(),
   studioTab: 'design',
+  sizePreset: '',
 };
 
 export type InterfaceAction =
@@ -56,7 +59,8 @@ export type InterfaceAction =
   | { type: 'setWallBox'; box: WallBox }
   | { type: 'toggleCoach' }
   | { type: 'dismissTip'; id: string }
-  | { type: 'setStudioTab'; tab: StudioTab };
+  | { type: 'setStudioTab'; tab: StudioTab }
+  | { type: 'chooseSizePreset'; name: string };
 
 export function interfaceReducer(state: InterfaceState, action: InterfaceAction): InterfaceState {
   switch (action.type) {
@@ -88,6 +92,8 @@ export function interfaceReducer(state: InterfaceState, action: InterfaceAction)
       return { ...state, dismissedTipIds: new Set([...state.dismissedTipIds, action.id]) };
     case 'setStudioTab':
       return { ...state, studioTab: action.tab };
+    case 'chooseSizePreset':
+      return { ...state, sizePreset: action.name };
   }
 }
 
@@ -105,6 +111,7 @@ export interface InterfaceActions {
   toggleCoach(): void;
   dismissTip(id: string): void;
   setStudioTab(tab: StudioTab): void;
+  chooseSizePreset(name: string): void;
 }
 
 function actionsFor(dispatch: (action: InterfaceAction) => void): InterfaceActions {
@@ -120,6 +127,7 @@ function actionsFor(dispatch: (action: InterfaceAction) => void): InterfaceActio
     toggleCoach: () => dispatch({ type: 'toggleCoach' }),
     dismissTip: (id) => dispatch({ type: 'dismissTip', id }),
     setStudioTab: (tab) => dispatch({ type: 'setStudioTab', tab }),
+    chooseSizePreset: (name) => dispatch({ type: 'chooseSizePreset', name }),
   };
 }
 

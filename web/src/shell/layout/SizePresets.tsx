@@ -1,10 +1,11 @@
 // The toolbar's "Quilt Size" and "Scale to..." choices over the standard quilt sizes.
-import { useState } from 'react';
 import { QUILT_SIZE_PRESETS, presetLabel, type QuiltSizePreset } from '../../model';
 
 interface SizePresetsProps {
   /** "Scale to..." is offered only while the wall holds blocks. */
   hasBlocks: boolean;
+  /** The preset last chosen (empty before the first): the root keeps it, so it outlives this select. */
+  chosen: string;
   onPreset: (preset: QuiltSizePreset) => void;
   onScale: (preset: QuiltSizePreset) => void;
 }
@@ -17,8 +18,7 @@ const OPTIONS = QUILT_SIZE_PRESETS.map((p) => (
 
 const byName = (name: string) => QUILT_SIZE_PRESETS.find((p) => p.name === name);
 
-export function SizePresets({ hasBlocks, onPreset, onScale }: SizePresetsProps) {
-  const [chosen, setChosen] = useState('');
+export function SizePresets({ hasBlocks, chosen, onPreset, onScale }: SizePresetsProps) {
   return (
     <>
       <select
@@ -28,9 +28,7 @@ export function SizePresets({ hasBlocks, onPreset, onScale }: SizePresetsProps) 
         value={chosen}
         onChange={(e) => {
           const preset = byName(e.target.value);
-          if (!preset) return;
-          setChosen(preset.name);
-          onPreset(preset);
+          if (preset) onPreset(preset);
         }}
       >
         <option value="" disabled>

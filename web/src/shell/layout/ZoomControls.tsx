@@ -1,6 +1,7 @@
 // The zoom row at the top of the centre panel.
 import type { ViewControls } from '../use-view-controls';
 import { MAX_ZOOM, MIN_ZOOM } from '../view-controls';
+import { ViewSymbol } from './view-symbols';
 
 export function ZoomControls({ controls }: { controls: ViewControls }) {
   const { view } = controls;
@@ -29,17 +30,24 @@ export function ZoomControls({ controls }: { controls: ViewControls }) {
       </button>
       <span className="zoom-label">{view.zoom}%</span>
       {panned && (
-        <button type="button" className="btn-icon" title="Reset pan position" onClick={controls.resetPan}>
-          ↺
+        <button
+          type="button"
+          className="btn-icon"
+          title="Reset pan position"
+          aria-label="Reset pan position"
+          onClick={controls.resetPan}
+        >
+          <ViewSymbol name="reset-pan" />
         </button>
       )}
       <button
         type="button"
         className="btn-icon"
         title={view.isFullscreen ? 'Exit fullscreen' : 'Fullscreen'}
+        aria-label={view.isFullscreen ? 'Exit fullscreen' : 'Fullscreen'}
         onClick={controls.toggleFullscreen}
       >
-        {view.isFullscreen ? '✖' : '⛶'}
+        <ViewSymbol name={view.isFullscreen ? 'exit-fullscreen' : 'fullscreen'} />
       </button>
     </div>
   );
