@@ -21,7 +21,10 @@ TEST(FileNames, ControlAndBidirectionalCharactersAreTakenOut) {
       {"DEL and a C1 control", "a\x7f\u0085b.png", "ab.png"},
       {"marks, embeddings and isolates", "\u200ea\u200f\u202ab\u202cc\u2066d\u2069\u061c.png", "abcd.png"},
       {"bytes that are not UTF-8", "a\xff\xc3(b\xed\xa0\x80.png", "a(b.png"},
-      {"an overlong slash", "a\xc0\xaf" "b.png", "ab.png"},
+      {"an overlong slash",
+       "a\xc0\xaf"
+       "b.png",
+       "ab.png"},
       {"nothing but controls", "\u202e\x1b", ""},
   };
   for (const auto& c : cases) {

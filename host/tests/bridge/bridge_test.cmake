@@ -30,5 +30,5 @@ set_tests_properties(bridge_close_under_xvfb PROPERTIES TIMEOUT 60)
 foreach(delay 0 300 1000)
   add_test(NAME bridge_close_saving_${delay}_under_xvfb
            COMMAND bash ${BRIDGE_SRC}/close_saving_test.sh $<TARGET_FILE:bridge_window_test> ${BRIDGE_HOME} ${delay})
-  set_tests_properties(bridge_close_saving_${delay}_under_xvfb PROPERTIES TIMEOUT 120)
+  set_tests_properties(bridge_close_saving_${delay}_under_xvfb PROPERTIES TIMEOUT 120 RESOURCE_LOCK bridge_home)
 endforeach()
