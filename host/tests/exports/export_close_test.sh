@@ -31,6 +31,7 @@ read -r x y < <(sed -E 's/.*"pdf":\[([0-9]+),([0-9]+)\].*/\1 \2/' <<<"$line")
 win=$(xwininfo -name Tessaline)
 wx=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$win")
 wy=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$win")
+sleep 2
 import -window root "$out/export_close_$delay.png"
 "$click" $((wx + x)) $((wy + y))
 # The program ends by itself once its window is closed.
