@@ -23,6 +23,7 @@ TEST(Downloads, OnlyThePagesOwnPicturesAndPdfsAreSaved) {
       {"blob:tessaline://localhost/6f1c-44", ".png", nullptr},
       {"blob:tessaline://localhost/6f1c-44", "../design.png", nullptr},
       {"blob:tessaline://localhost/6f1c-44", "a\nb.png", nullptr},
+      {"blob:tessaline://localhost/6f1c-44", "design\u202egnp.pdf", nullptr},
       {"blob:tessaline://other/6f1c-44", "design.png", nullptr},
       {"blob:https://example.com/6f1c-44", "design.png", nullptr},
       {"data:image/png;base64,AAAA", "design.png", nullptr},
@@ -50,6 +51,33 @@ TEST(Downloads, ASecondExportGetsANameOfItsOwn) {
   EXPECT_EQ(unique_download_name("notes", taken), "notes");
   files.insert("notes");
   EXPECT_EQ(unique_download_name("notes", taken), "notes (1)");
+}
+
+// One download per real click, within the minute after it; none without a click.
+TEST(Downloads, EachRealClickLetsOneDownloadStartWithinItsWindow) {
+  using Clock = DownloadTickets::Clock;
+  using std::chrono::seconds;
+  const Clock::time_point t0{};
+  DownloadTickets tickets;
+  EXPECT_FALSE(tickets.take(t0 + seconds(1))) << "no click yet";
+
+  tickets.clicked(t0 + seconds(10));
+  EXPECT_TRUE(tickets.take(t0 + seconds(20))) << "a slow export, ten seconds after its click";
+  EXPECT_FALSE(tickets.take(t0 + seconds(20))) << "a second download of the same click";
+
+  tickets.clicked(t0 + seconds(30));
+  EXPECT_FALSE(tickets.take(t0 + seconds(91))) << "past the click's window";
+
+  tickets.clicked(t0 + seconds(100));
+  tickets.clicked(t0 + seconds(101));
+  EXPECT_TRUE(tickets.take(t0 + seconds(102)));
+  EXPECT_TRUE(tickets.take(t0 + seconds(103)));
+  EXPECT_FALSE(tickets.take(t0 + seconds(104)));
+
+  for (int i = 0; i < 40; ++i) tickets.clicked(t0 + seconds(200));
+  int taken = 0;
+  while (tickets.take(t0 + seconds(201))) ++taken;
+  EXPECT_EQ(taken, static_cast<int>(DownloadTickets::kMostWaiting)) << "a flood of clicks";
 }
 
 }  // namespace

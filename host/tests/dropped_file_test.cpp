@@ -183,15 +183,40 @@ TEST(DroppedPhotos, ThePageIsSentThePicturesNameTypeAndBytesButNeverItsFolder) {
   SentEvents sent;
   DroppedPhotos photos(fs, sent.send());
   photos.dropped({"https://example.com/a.jpg", "file:///home/u/Pictures/Quilt%20photo.jpg"});
-  const auto events = sent.wait_for(1);
-  ASSERT_EQ(events.size(), 1u);
+  const auto events = sent.wait_for(2);
+  ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].first, "dropped-photo");
-  const nlohmann::json& payload = events[0].second;
+  EXPECT_EQ(events[0].second, nlohmann::json({{"status", "reading"}}));
+  EXPECT_EQ(events[1].first, "dropped-photo");
+  const nlohmann::json& payload = events[1].second;
   EXPECT_EQ(payload["name"], "Quilt photo.jpg");
   EXPECT_EQ(payload["type"], "image/jpeg");
   EXPECT_EQ(from_base64(payload["data"].get<std::string>()), jpeg);
   EXPECT_EQ(payload.size(), 3u);
   EXPECT_EQ(payload.dump().find("Pictures"), std::string::npos);
+}
+
+// A name that would reach the page with control or bidirectional characters reaches it without
+// them, as a download's name must be free of them; a name of nothing else gets a plain one.
+TEST(DroppedPhotos, ThePageNeverSeesControlOrBidirectionalCharactersOfTheName) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"ctl\x1b[31m\x07\u202egpj.exe", "ctl[31mgpj.exe"},
+      {"\u202e\x1b", "photo"},
+  };
+  for (const auto& [name, shown] : cases) {
+    testing::FakeFileSystem fs;
+    fs.add_file("/home/u/" + name, kJpeg);
+    SentEvents sent;
+    DroppedPhotos photos(fs, sent.send());
+    std::string uri = "file:///home/u/";
+    for (const unsigned char c : name) {
+      constexpr const char* hex = "0123456789ABCDEF";
+      uri += {'%', hex[c >> 4], hex[c & 15]};
+    }
+    photos.dropped({uri});
+    const auto events = sent.wait_for(2);
+    EXPECT_EQ(events.back().second["name"], shown);
+  }
 }
 
 // A drop that comes while the one before is read replaces it: the earlier picture is never sent,
@@ -218,11 +243,35 @@ TEST(DroppedPhotos, OnlyTheLatestDropsPictureIsSent) {
     watching.dropped({"file:///home/u/first.jpg"});
     replaced.get_future().wait();
     watching.dropped({"file:///home/u/third.png"});
-    const auto events = sent.wait_for(1);
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].second["name"], "third.png");
+    sent.wait_for(4);
   }
-  EXPECT_EQ(sent.events.size(), 1u);
+  // Each drop that named a file was announced; only the last one's outcome was sent.
+  std::vector<nlohmann::json> payloads;
+  for (const auto& e : sent.events) payloads.push_back(e.second);
+  const nlohmann::json reading = {{"status", "reading"}};
+  ASSERT_EQ(payloads.size(), 4u);
+  EXPECT_EQ(payloads[0], reading);
+  EXPECT_EQ(payloads[1], reading);
+  EXPECT_EQ(payloads[2], reading);
+  EXPECT_EQ(payloads[3]["name"], "third.png");
+}
+
+// A drop whose file is no picture the page may have says so, after saying it was being read; a
+// drop that named no file (a drag inside the program) is sent nothing at all.
+TEST(DroppedPhotos, ADropOfAFileThatIsNoPictureSaysNoneIsComing) {
+  testing::FakeFileSystem fs;
+  fs.add_file("/home/u/notes.jpg", "just some text");
+  SentEvents sent;
+  {
+    DroppedPhotos photos(fs, sent.send());
+    photos.dropped({});
+    photos.dropped({"https://example.com/a.jpg"});
+    photos.dropped({"file:///home/u/notes.jpg"});
+    sent.wait_for(2);
+  }
+  ASSERT_EQ(sent.events.size(), 2u);
+  EXPECT_EQ(sent.events[0].second, nlohmann::json({{"status", "reading"}}));
+  EXPECT_EQ(sent.events[1].second, nlohmann::json({{"status", "none"}}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // cap; the update plug-in downloads, verifies and hands the installer to its launcher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <future>
 
 #include "core/update_curl.hpp"
@@ -89,6 +91,23 @@ TEST(UpdateTransport, AStalledAnswerEnds) {
   EXPECT_FALSE(f.status.ok());
 }
 
+// One byte every 0.9 s never trips the stall limit; the deadline still ends the transfer.
+TEST(UpdateTransport, AnAnswerThatTricklesInEndsAtItsDeadline) {
+  ReleaseServer server(cert("localhost"), key("localhost"));
+  ServedAnswer trickle = ServedAnswer::of(200, std::string(40, 'x'));
+  trickle.trickle_ms = 900;
+  server.route("/trickle", trickle);
+  HttpLimits limits;
+  limits.stall_timeout_seconds = 30;
+  limits.deadline_seconds = 3;
+  const auto started = std::chrono::steady_clock::now();
+  const auto f = fetch(server.base() + "/trickle", limits);
+  ASSERT_FALSE(f.status.ok());
+  EXPECT_EQ(f.status.error(), past_deadline_text(3));
+  EXPECT_FALSE(f.body.empty());
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+}
+
 CommandCall call_of(const std::string& command, nlohmann::json args, Responder respond) {
   CommandCall call;
   call.command = command;
@@ -160,6 +179,42 @@ TEST(UpdatePlugin, AVerifiedPackageReachesTheLauncherAfterItsProgress) {
   EXPECT_EQ(testing::read_file(started.program), "MZ the installer");
   EXPECT_EQ(started.args, (std::vector<std::string>{"/P", "/R", "/UPDATE", "/ARGS", "--restored"}));
   std::filesystem::remove_all(std::filesystem::path(started.program).parent_path());
+}
+
+// The check and the download each end at their own deadline when the service trickles; the page
+// gets the failure (the banner's "Update failed."), never a download that goes on for ever.
+TEST(UpdatePlugin, ACheckAndADownloadThatTrickleFailAtTheirDeadlines) {
+  UpdateRig rig;
+  rig.services.settings["checkDeadlineSeconds"] = 2;
+  rig.services.settings["downloadDeadlineSeconds"] = 3;
+  UpdaterPlugin plugin{rig.channels, rig.resources, &rig.services};
+  const auto call = [&plugin](const std::string& command, nlohmann::json args) {
+    std::promise<Reply> answer;
+    plugin.run(call_of(command, std::move(args), [&answer](Reply r) { answer.set_value(std::move(r)); }));
+    return answer.get_future().get();
+  };
+  const std::string package = testing::make_zip({{"Tessaline_0.4.0_x64-setup.exe", "MZ the installer"}});
+  rig.publish(package, testing::sign(package));
+  ServedAnswer trickle = ServedAnswer::of(200, package);
+  trickle.trickle_ms = 900;
+  rig.server.route("/p.zip", trickle);
+  const auto checked = call("check", nlohmann::json::object());
+  ASSERT_EQ(checked.kind, Reply::Kind::Value) << checked.error;
+  const auto done = call("download_and_install", {{"rid", checked.value.at("rid")}, {"onEvent", "__CHANNEL__:4"}});
+  ASSERT_EQ(done.kind, Reply::Kind::Error);
+  EXPECT_EQ(done.error, past_deadline_text(3));
+  const auto events = rig.events(4);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "Finished"), 0);
+  EXPECT_TRUE(rig.launcher.started.empty());
+
+  ServedAnswer manifest = ServedAnswer::of(200, R"({"version":"0.4.0"})");
+  manifest.trickle_ms = 900;
+  rig.server.route("/api/app-update/linux/x86_64/0.3.6", manifest);
+  const auto started = std::chrono::steady_clock::now();
+  const auto slow_check = call("check", nlohmann::json::object());
+  ASSERT_EQ(slow_check.kind, Reply::Kind::Error);
+  EXPECT_EQ(slow_check.error, "Could not fetch a valid release JSON from the remote");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
 }
 
 TEST(UpdatePlugin, AnUnverifiedPackageIsNeverFinishedNorStarted) {

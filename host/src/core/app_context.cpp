@@ -29,7 +29,9 @@ nlohmann::json updater_settings(const ContextConstants& constants) {
           {"trustedCa", std::string(constants.update_trusted_ca)},
           {"maxPackageBytes", settings::kUpdateMaxPackageBytes},
           {"connectTimeoutSeconds", settings::kUpdateConnectTimeoutSeconds},
-          {"stallTimeoutSeconds", settings::kUpdateStallTimeoutSeconds}};
+          {"stallTimeoutSeconds", settings::kUpdateStallTimeoutSeconds},
+          {"checkDeadlineSeconds", settings::kUpdateCheckDeadlineSeconds},
+          {"downloadDeadlineSeconds", settings::kUpdateDownloadDeadlineSeconds}};
 }
 
 Result<AppContext> build_app_context_from(const ContextConstants& constants, EmbeddedAssetStore store) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/file_names.hpp"
+
 namespace tessaline {
 
 namespace {
@@ -22,13 +24,11 @@ bool ends_with_export_extension(std::string_view name) {
   return false;
 }
 
-// A plain file name: no folders, nothing hidden, no control characters.
+// A plain file name: no folders, nothing hidden, no control or bidirectional characters.
 bool plain_file_name(std::string_view name) {
   if (name.empty() || name.size() > 200 || name.front() == '.') return false;
-  for (const unsigned char c : name) {
-    if (c < 0x20 || c == 0x7f || c == '/' || c == '\\') return false;
-  }
-  return true;
+  if (has_unsafe_name_characters(name)) return false;
+  return name.find_first_of("/\\") == std::string_view::npos;
 }
 
 }  // namespace
@@ -43,6 +43,18 @@ std::optional<std::string> accepted_download_name(std::string_view request_uri, 
   if (!is_page_file_address(request_uri, rules)) return std::nullopt;
   if (!plain_file_name(suggested_name) || !ends_with_export_extension(suggested_name)) return std::nullopt;
   return std::string(suggested_name);
+}
+
+void DownloadTickets::clicked(Clock::time_point at) {
+  clicks_.push_back(at);
+  while (clicks_.size() > kMostWaiting) clicks_.pop_front();
+}
+
+bool DownloadTickets::take(Clock::time_point at) {
+  while (!clicks_.empty() && (at - clicks_.front() > window_ || at < clicks_.front())) clicks_.pop_front();
+  if (clicks_.empty()) return false;
+  clicks_.pop_front();
+  return true;
 }
 
 std::string unique_download_name(const std::string& name, const std::function<bool(const std::string&)>& taken) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "core/file_names.hpp"
 #include "core/hashing.hpp"
 #include "core/plugins.hpp"
 
@@ -31,7 +32,12 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) {
   });
 }
 
-std::string base_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+// The file's own name as the page may show it: no control or bidirectional characters, which
+// could make "gpj.exe" read as "exe.jpg" or rewrite what a console shows.
+std::string shown_name(const std::string& path) {
+  std::string name = without_unsafe_name_characters(path.substr(path.rfind('/') + 1));
+  return name.empty() ? "photo" : name;
+}
 
 }  // namespace
 
@@ -69,17 +75,21 @@ std::optional<std::string> local_file_path(std::string_view uri) {
   return std::move(path).value();
 }
 
-Result<DroppedFile> read_dropped_file(const FileSystem& fs, const std::vector<std::string>& uris) {
-  std::optional<std::string> path;
+std::optional<std::string> first_local_path(const std::vector<std::string>& uris) {
   for (const auto& uri : uris) {
-    if ((path = local_file_path(uri))) break;
+    if (auto path = local_file_path(uri)) return path;
   }
+  return std::nullopt;
+}
+
+Result<DroppedFile> read_dropped_file(const FileSystem& fs, const std::vector<std::string>& uris) {
+  const auto path = first_local_path(uris);
   if (!path) return Error{"no local file was dropped"};
   auto bytes = fs.read_at_most(*path, kMaxDroppedFileBytes);
   if (!bytes) return Error{bytes.error()};
   std::string type = image_type_of(bytes.value());
   if (type.empty()) return Error{"the dropped file is not an image"};
-  return DroppedFile{base_name(*path), std::move(type), std::move(bytes).value()};
+  return DroppedFile{shown_name(*path), std::move(type), std::move(bytes).value()};
 }
 
 nlohmann::json dropped_photo_payload(const DroppedFile& file) {
@@ -118,11 +128,15 @@ void DroppedPhotos::work() {
     waiting_.reset();
     const std::uint64_t drop = drops_;
     lock.unlock();
+    // Only a drop that named a file has a picture to wait for; the page is told it is coming, so a
+    // large photo on a busy machine is waited for rather than taken for a drop without one.
+    const bool named_a_file = first_local_path(uris).has_value();
+    if (named_a_file) send_(kDroppedPhotoEvent, {{"status", "reading"}});
     auto file = read_dropped_file(fs_, uris);
     lock.lock();
+    if (drop != drops_ || stopping_ || (!file && !named_a_file)) continue;
     // Why there is none stays in the host: the reason may name the file's folder.
-    if (!file || drop != drops_ || stopping_) continue;
-    auto payload = dropped_photo_payload(file.value());
+    auto payload = file ? dropped_photo_payload(file.value()) : nlohmann::json{{"status", "none"}};
     lock.unlock();
     send_(kDroppedPhotoEvent, payload);
     lock.lock();

@@ -42,6 +42,9 @@ std::string image_type_of(std::string_view bytes);
 // remote host, a relative or broken address, or one naming a NUL or an encoded slash.
 std::optional<std::string> local_file_path(std::string_view uri);
 
+// The first address among a drop's that names a local file, as its path.
+std::optional<std::string> first_local_path(const std::vector<std::string>& uris);
+
 // The picture a drop brought: the first local file among its addresses (as a browser's first
 // dropped File would be), read with the file system's rules (a regular file only, no link
 // followed, nothing waited on). The error says why there is none and may name the folder, so it
@@ -52,9 +55,12 @@ Result<DroppedFile> read_dropped_file(const FileSystem& fs, const std::vector<st
 nlohmann::json dropped_photo_payload(const DroppedFile& file);
 
 // Reads each drop's file on a worker thread of its own, so that the window never waits on the
-// disk, and sends the page the picture it found. A drop replaces one not read yet, and a drop that
-// comes while the one before is read keeps that one's picture from being sent: the page only ever
-// gets the latest drop's picture, and nothing for a drop that brought none.
+// disk, and sends the page the picture it found. For a drop that names a local file the page is
+// first sent {"status": "reading"}, then the picture, or {"status": "none"} when the file is no
+// picture it may have (so the page waits for a large photo as long as it is on its way, and knows
+// when none is coming). A drop replaces one not read yet, and a drop that comes while the one
+// before is read keeps that one's outcome from being sent: the page only ever gets the latest
+// drop's picture, and nothing at all for a drop that named no file.
 class DroppedPhotos {
  public:
   using Send = std::function<void(const std::string& event, const nlohmann::json& payload)>;

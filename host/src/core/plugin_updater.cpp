@@ -68,6 +68,7 @@ Status UpdaterPlugin::fetch_verified(Held& held, const std::optional<ChannelHub:
                       {{"Accept", "application/octet-stream"},
                        {"User-Agent", "tessaline-updater/" + services_->target.current_version}},
                       config.limits};
+  request.limits.deadline_seconds = config.download_deadline_seconds;
   HttpSink sink{[&](int status, std::optional<std::uint64_t> length) -> Status {
                   if (status < 200 || status > 299) {
                     return Error{"Download request failed with status: " + std::to_string(status)};

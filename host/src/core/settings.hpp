@@ -65,6 +65,10 @@ inline constexpr std::string_view kUpdateTrustedCa = "";
 inline constexpr std::uint64_t kUpdateMaxPackageBytes = 256ULL * 1024 * 1024;
 inline constexpr long kUpdateConnectTimeoutSeconds = 15;
 inline constexpr long kUpdateStallTimeoutSeconds = 30;
+// A whole check, and a whole package download: an answer that trickles in (a byte now and then
+// never trips the stall limit) fails at last, and the banner says so.
+inline constexpr long kUpdateCheckDeadlineSeconds = 60;
+inline constexpr long kUpdateDownloadDeadlineSeconds = 900;
 
 // The system this program is built for, as the update service names it.
 #if defined(_WIN32)

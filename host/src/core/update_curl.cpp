@@ -10,6 +10,10 @@ std::string too_large_text(std::uint64_t max_bytes) {
   return "The update package is larger than the allowed " + std::to_string(max_bytes / (1024ULL * 1024)) + " MiB";
 }
 
+std::string past_deadline_text(long deadline_seconds) {
+  return "The update service did not finish answering within " + std::to_string(deadline_seconds) + " seconds";
+}
+
 namespace {
 
 struct Transfer {
@@ -95,6 +99,8 @@ Result<int> CurlHttpClient::get(const HttpRequest& request, const HttpSink& sink
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, request.limits.connect_timeout_seconds);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, request.limits.stall_timeout_seconds);
+  // A server that sends a byte now and then never stalls: the deadline ends it all the same.
+  if (request.limits.deadline_seconds > 0) curl_easy_setopt(c, CURLOPT_TIMEOUT, request.limits.deadline_seconds);
   curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.limits.max_bytes));
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &on_body);
@@ -102,6 +108,13 @@ Result<int> CurlHttpClient::get(const HttpRequest& request, const HttpSink& sink
   const CURLcode code = curl_easy_perform(c);
   if (t.failure) return *t.failure;
   if (code == CURLE_FILESIZE_EXCEEDED) return Error{too_large_text(request.limits.max_bytes)};
+  if (code == CURLE_OPERATION_TIMEDOUT && request.limits.deadline_seconds > 0) {
+    double total = 0;
+    curl_easy_getinfo(c, CURLINFO_TOTAL_TIME, &total);
+    if (total + 0.5 >= static_cast<double>(request.limits.deadline_seconds)) {
+      return Error{past_deadline_text(request.limits.deadline_seconds)};
+    }
+  }
   if (code != CURLE_OK) return Error{curl_easy_strerror(code)};
   // An empty body never reached on_body.
   if (auto s = start_if_needed(t); !s) return Error{s.error()};

@@ -17,6 +17,8 @@ struct HttpLimits {
   long connect_timeout_seconds = 15;
   // A transfer that receives nothing for this long fails, so a dead network ends in an error.
   long stall_timeout_seconds = 30;
+  // The whole transfer, however slowly it trickles in; 0 for none.
+  long deadline_seconds = 0;
   // Larger answers fail, by their Content-Length and while they arrive.
   std::uint64_t max_bytes = 256ULL * 1024 * 1024;
 };
@@ -44,5 +46,8 @@ class HttpClient {
 
 // The size text used when an answer passes the limit.
 std::string too_large_text(std::uint64_t max_bytes);
+
+// The text used when a transfer passes its deadline.
+std::string past_deadline_text(long deadline_seconds);
 
 }  // namespace tessaline

@@ -51,6 +51,8 @@ Result<UpdaterConfig> parse_updater_settings(const nlohmann::json& settings) {
     config.limits.connect_timeout_seconds =
         settings.value("connectTimeoutSeconds", config.limits.connect_timeout_seconds);
     config.limits.stall_timeout_seconds = settings.value("stallTimeoutSeconds", config.limits.stall_timeout_seconds);
+    config.check_deadline_seconds = settings.value("checkDeadlineSeconds", config.check_deadline_seconds);
+    config.download_deadline_seconds = settings.value("downloadDeadlineSeconds", config.download_deadline_seconds);
     if (const auto w = settings.find("windows"); w != settings.end() && w->is_object()) {
       const std::string mode = w->value("installMode", std::string("passive"));
       if (mode == "basicUi")
@@ -163,6 +165,7 @@ Result<std::optional<Release>> check_for_update(HttpClient& http, const UpdaterC
     std::string body;
     HttpRequest request{url, {{"Accept", "application/json"}, {"User-Agent", user_agent}}, config.limits};
     request.limits.max_bytes = std::min<std::uint64_t>(request.limits.max_bytes, 4ULL * 1024 * 1024);
+    request.limits.deadline_seconds = config.check_deadline_seconds;
     auto status = http.get(request, {nullptr, [&body](std::string_view piece) {
                                        body.append(piece);
                                        return Status(Done{});

@@ -29,6 +29,9 @@ struct UpdaterConfig {
   std::string pubkey;
   std::string trusted_ca;  // a PEM file; empty for the system's authorities
   HttpLimits limits;
+  // Each check, and each package download, as a whole.
+  long check_deadline_seconds = 60;
+  long download_deadline_seconds = 900;
   InstallMode install_mode = InstallMode::Passive;
   std::vector<std::string> installer_args;
 };

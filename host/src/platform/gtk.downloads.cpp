@@ -1,6 +1,10 @@
 // The page's exports (a PNG or PDF it made itself) are saved into the user's Downloads folder
 // under a name no other file there has; every other download a page starts is cancelled
-// (core/downloads decides which is which).
+// (core/downloads decides which is which). An export follows a click: each real click in the top
+// frame of the window's page lets one download start within a minute, and a download from any
+// other web view (a window the page opened) never starts. A click counts when the page sees it as
+// trusted, which only real input makes, in a script of the host's own world that the page cannot
+// reach, and only in the top frame: a click inside a frame lets nothing be saved.
 #include "core/downloads.hpp"
 #include "platform/gtk.internal.hpp"
 
@@ -31,14 +35,29 @@ std::string request_uri(WebKitDownload* download) {
   return uri ? uri : "";
 }
 
+constexpr const char* kClickHandler = "tessalineUserClick";
+constexpr const char* kClickScript = R"JS((function () {
+  'use strict';
+  var handler = window.webkit.messageHandlers.tessalineUserClick;
+  window.addEventListener('click', function (e) { if (e.isTrusted) handler.postMessage(null); }, true);
+})();)JS";
+
+gboolean refuse(WebKitDownload* download, const char* why, const std::string& uri) {
+  g_message("refused a download of %s: %s", uri.c_str(), why);
+  webkit_download_cancel(download);
+  return TRUE;
+}
+
 gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer data) {
   auto& rules = *static_cast<DownloadRules*>(data);
   const std::string uri = request_uri(download);
+  if (webkit_download_get_web_view(download) != rules.guards->main_view) {
+    return refuse(download, "not from the window's page", uri);
+  }
   const auto name = accepted_download_name(uri, suggested ? suggested : "", rules.guards->rules);
-  if (!name) {
-    g_message("refused a download of %s", uri.c_str());
-    webkit_download_cancel(download);
-    return TRUE;
+  if (!name) return refuse(download, "not an export", uri);
+  if (!rules.guards->download_tickets.take(DownloadTickets::Clock::now())) {
+    return refuse(download, "no click of the user asked for it", uri);
   }
   const std::string folder = downloads_folder();
   g_mkdir_with_parents(folder.c_str(), 0700);
@@ -69,6 +88,22 @@ void save_page_downloads(WebKitWebContext* context, WindowGuards* guards) {
                      g_signal_connect(download, "failed", G_CALLBACK(on_failed), nullptr);
                    }),
                    rules);
+}
+
+void follow_user_clicks(WebKitUserContentManager* content, WebKitWebView* view, WindowGuards* guards) {
+  guards->main_view = view;
+  const char* const app_pages[] = {"tessaline://*/*", nullptr};
+  WebKitUserScript* script =
+      webkit_user_script_new_for_world(kClickScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kIsolatedWorld, app_pages, nullptr);
+  webkit_user_content_manager_add_script(content, script);
+  webkit_user_script_unref(script);
+  webkit_user_content_manager_register_script_message_handler_in_world(content, kClickHandler, kIsolatedWorld);
+  const std::string signal = std::string("script-message-received::") + kClickHandler;
+  g_signal_connect(content, signal.c_str(), G_CALLBACK(+[](WebKitUserContentManager*, gpointer, gpointer data) {
+                     static_cast<WindowGuards*>(data)->download_tickets.clicked(DownloadTickets::Clock::now());
+                   }),
+                   guards);
 }
 
 }  // namespace tessaline::gtk

@@ -1,5 +1,6 @@
 #pragma once
 // Pieces of the GTK/WebKit backend shared between its files.
+#include "core/downloads.hpp"
 #include "core/navigation.hpp"
 #include "core/page_recovery.hpp"
 #include "platform/gtk.gobject.hpp"
@@ -39,12 +40,17 @@ struct WindowGuards {
   std::function<void(std::string)> tell_user;   // a message box
   std::function<void(const std::string&)> log;  // debug output
   CrashRecovery recovery{std::chrono::seconds(30)};
+  WebKitWebView* main_view = nullptr;  // the window's own web view; downloads come from it only
+  DownloadTickets download_tickets;    // real clicks in its page, each good for one download
 };
 
 // Navigation policy and crash recovery of the window's web view (gtk.window_guards.cpp).
 void guard_window(WebKitWebView* view, WindowGuards* guards);
-// Saves the page's own PNG and PDF exports into Downloads; cancels every other download.
+// Saves the page's own PNG and PDF exports into Downloads, each after a real click in the
+// window's page; cancels every other download.
 void save_page_downloads(WebKitWebContext* context, WindowGuards* guards);
+// Counts the real clicks in the top frame of the window's app pages for the downloads.
+void follow_user_clicks(WebKitUserContentManager* content, WebKitWebView* view, WindowGuards* guards);
 // Lets the page open blank windows of its own (gtk.popups.cpp).
 void allow_page_windows(WebKitWebView* view, WindowGuards* guards);
 // Tells `handler` of each drop on the view as WebKit hands it to the page (gtk.drops.cpp).

@@ -136,6 +136,7 @@ class GtkPlatform final : public Platform {
     guards_.tell_user = [this](std::string text) { tell_user(std::move(text)); };
     guards_.log = [this](const std::string& line) { debug_log(line); };
     gtk::guard_window(view, &guards_);
+    gtk::follow_user_clicks(content_.get(), view, &guards_);
     gtk::allow_page_windows(view, &guards_);
     if (drop_handler_) gtk::watch_outside_drops(view, drop_handler_);
 

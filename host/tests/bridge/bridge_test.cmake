@@ -5,7 +5,8 @@ set(BRIDGE_DIST ${CMAKE_CURRENT_BINARY_DIR}/bridge_dist)
 set(BRIDGE_HOME ${CMAKE_CURRENT_BINARY_DIR}/bridge_home)
 set(BRIDGE_OUTSIDE_NAME bridge_outside)
 set(BRIDGE_OUTSIDE ${CMAKE_CURRENT_BINARY_DIR}/${BRIDGE_OUTSIDE_NAME})
-foreach(page_file index.html bridge_test.js frame.html frame.js bench.html bench.js close.html close.js)
+foreach(page_file index.html bridge_test.js frame.html frame.js bench.html bench.js close.html close.js close_saving.html
+                  close_saving.js)
   configure_file(${BRIDGE_SRC}/page/${page_file} ${BRIDGE_DIST}/${page_file} COPYONLY)
 endforeach()
 configure_file(${BRIDGE_SRC}/page/fixture.js.in ${BRIDGE_DIST}/fixture.js @ONLY)
@@ -24,3 +25,10 @@ set_tests_properties(bridge_window_under_xvfb PROPERTIES TIMEOUT 120)
 add_test(NAME bridge_close_under_xvfb
          COMMAND xvfb-run -a -s "-screen 0 1400x1000x24" timeout 30 $<TARGET_FILE:bridge_window_test> --close)
 set_tests_properties(bridge_close_under_xvfb PROPERTIES TIMEOUT 60)
+# Closing the window while a project file is written: the file is whole or absent, and the
+# program ends.
+foreach(delay 0 300 1000)
+  add_test(NAME bridge_close_saving_${delay}_under_xvfb
+           COMMAND bash ${BRIDGE_SRC}/close_saving_test.sh $<TARGET_FILE:bridge_window_test> ${BRIDGE_HOME} ${delay})
+  set_tests_properties(bridge_close_saving_${delay}_under_xvfb PROPERTIES TIMEOUT 120 RESOURCE_LOCK bridge_home)
+endforeach()

@@ -2,7 +2,9 @@
 // small test page whose script exercises the bridge and reports through alert(). The file
 // dialogs, message boxes and address opener are recording stand-ins, so nothing reaches the
 // desktop; the home folder is a scratch folder of the build.
-// With --bench it opens the benchmark page instead and prints the figures it reports.
+// With --bench it opens the benchmark page instead and prints the figures it reports. With
+// --close it closes the window with commands pending; with --close-saving <ms>, that many
+// milliseconds after a large project file's write was sent.
 #include <fcntl.h>
 #include <gtk/gtk.h>
 #include <stdlib.h>
@@ -230,7 +232,8 @@ bool close_mode = false;
 
 int main(int argc, char** argv) {
   bench_mode = argc > 1 && std::string(argv[1]) == "--bench";
-  close_mode = argc > 1 && std::string(argv[1]) == "--close";
+  close_mode = argc > 1 && std::string(argv[1]).rfind("--close", 0) == 0;
+  const bool close_saving = argc > 2 && std::string(argv[1]) == "--close-saving";
   prepare_home();
   if (close_mode) std::atexit([] { std::cout << "the program ended after its window closed" << std::endl; });
   auto context = build_app_context_from(shipped_context_constants(), embedded::compiled_in_store());
@@ -256,7 +259,10 @@ int main(int argc, char** argv) {
   static auto window_group = make_window_commands(*platform);
   static ReportingDialogs dialogs([](std::string report) {
     platform->post_to_main([report = std::move(report)] {
-      if (close_mode) return close_app_window();
+      if (close_mode) {
+        std::cout << "report " << report << std::endl;
+        return close_app_window();
+      }
       // Let the page paint its list before the picture is taken.
       g_timeout_add(
           700,
@@ -275,7 +281,7 @@ int main(int argc, char** argv) {
   static ProgressProbe progress;
   static BlockedProbe blocked;
   std::vector<Plugin*> probes{window_group.get(), &progress};
-  if (close_mode) probes.push_back(&blocked);
+  if (close_mode && !close_saving) probes.push_back(&blocked);
   auto host = install_host_bridge(*platform, app, {dialogs, opener, process, disk, user_folders(), probes});
   if (!host) {
     std::cerr << host.error() << std::endl;
@@ -285,7 +291,7 @@ int main(int argc, char** argv) {
   app.assets.prepare();
   MainWindowSettings window = app.settings.app.windows.at(0);
   if (bench_mode) window.url = "bench.html";
-  if (close_mode) window.url = "close.html";
+  if (close_mode) window.url = close_saving ? "close_saving.html?delay=" + std::string(argv[2]) : "close.html";
   if (auto s = platform->open_window(window, app.window_icon); !s) {
     std::cerr << s.error() << std::endl;
     return 1;

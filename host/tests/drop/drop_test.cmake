@@ -18,4 +18,9 @@ if(XTEST_FOUND)
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/mosaic_drop_test.sh $<TARGET_FILE:tessaline_mosaic_drop_probe>
                    $<TARGET_FILE:drag_source> $<TARGET_FILE:x_drag> require-file)
   set_tests_properties(mosaic_drop_file_under_xvfb PROPERTIES TIMEOUT 240)
+  # A 24 MiB photo whose picture reaches the page late, as on a busy machine: waited for, not lost.
+  add_test(NAME mosaic_large_drop_under_xvfb
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/mosaic_drop_test.sh $<TARGET_FILE:tessaline_mosaic_drop_probe>
+                   $<TARGET_FILE:drag_source> $<TARGET_FILE:x_drag> large)
+  set_tests_properties(mosaic_large_drop_under_xvfb PROPERTIES TIMEOUT 300)
 endif()

@@ -4,18 +4,39 @@
 // and each photo the page goes on to prepare; prints the mosaic's grid
 // once a photo arrives, then closes the mosaic and prints where the wall is for a drop elsewhere;
 // and prints the page's address on every load, two seconds after each drop and then every
-// second, so the test can tell that the window never left the app.
+// second, so the test can tell that the window never left the app. With DROP_PROBE_HOLD_MS set,
+// the picture the host sends is held back that long before the page gets it, as a large photo
+// arrives late on a busy machine (the host's other words reach the page at once).
 #include "../variants/probe_support.hpp"
 #include "app/run_app.hpp"
+
+#include <cstdlib>
+#include <string>
 
 namespace tessaline {
 
 ContextConstants program_context_constants() { return shipped_context_constants(); }
 
 void install_program_extras(Platform& platform) {
-  install_printing_probe(platform, R"js(
+  const char* hold = std::getenv("DROP_PROBE_HOLD_MS");
+  const std::string hold_ms = std::to_string(hold ? std::atoi(hold) : 0);
+  install_printing_probe(platform, "const holdMs = " + hold_ms + ";\n" + R"js(
 (() => {
   const report = (kind, body) => window.webkit.messageHandlers.dropProbe.postMessage({ kind, ...body });
+  // Each channel's handler is set as it is made: a picture on its way to it is held back.
+  if (holdMs > 0) {
+    Object.defineProperty(window.__HOST_BRIDGE__.Channel.prototype, 'onmessage', {
+      set(fn) { this.heldHandler = fn; },
+      get() {
+        const fn = this.heldHandler;
+        return (m) => {
+          if (typeof m?.payload?.data !== 'string') return fn(m);
+          report('held', { ms: holdMs, size: m.payload.data.length });
+          setTimeout(() => fn(m), holdMs);
+        };
+      },
+    });
+  }
   report('loaded', { href: location.href });
   if (location.protocol === 'file:') return;
   // A first start offers the cloud backup over the page; this device has already skipped it.
@@ -65,7 +86,7 @@ void install_program_extras(Platform& platform) {
       const preview = dialog()?.querySelector('[data-testid="mosaic-preview"]');
       const arrived = grid && preview && preview.width > 0;
       // A drop that brought no photo leaves the drop area as it was; the wall comes next either way.
-      if (!arrived && !(droppedAt && Date.now() - droppedAt > 3000)) return;
+      if (!arrived && !(droppedAt && Date.now() - droppedAt > (holdMs ? 90000 : 3000))) return;
       const apply = [...dialog().querySelectorAll('button')].find((b) => b.textContent.startsWith('Apply to Wall'));
       const area = dialog().querySelector('[data-testid="mosaic-drop"]') !== null;
       report('mosaic', { grid: grid ?? '', preview: arrived ? [preview.width, preview.height] : [], apply: apply && !apply.disabled, area, href: location.href });

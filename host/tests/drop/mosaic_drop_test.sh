@@ -3,8 +3,11 @@
 # as text/uri-list) and dropped with real pointer moves on the Photo Mosaic's drop area reaches the
 # page as a File and becomes a mosaic, while the page never sees the file's address; the same file
 # dropped on the wall, where nothing takes it, leaves the window on the app and is not taken. Screenshots: mosaic_drop_arrived.png, mosaic_drop_elsewhere.png.
-# Usage: mosaic_drop_test.sh <tessaline_mosaic_drop_probe> <drag_source> <x_drag> [require-file]
-# With require-file, a drop that reaches the page without its File fails the test.
+# Usage: mosaic_drop_test.sh <tessaline_mosaic_drop_probe> <drag_source> <x_drag> [require-file|large]
+# With require-file, a drop that reaches the page without its File fails the test. With large, the
+# photo is a 24 MiB one whose picture reaches the page 6 s after the host read it (as on a busy
+# machine): the page waits for it while the host says it is reading, and it becomes a mosaic
+# (screenshot mosaic_large_drop_arrived.png); the drop on the wall is not tried.
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 out=${WINDOW_TEST_OUT:-$PWD}
@@ -18,20 +21,31 @@ program=$2 source_program=$3 drag=$4 require_file=${5:-no}
 work=$(mktemp -d)
 export HOME=$work XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
 log=$out/mosaic_drop_test.log source_log=$out/mosaic_drop_source.log
+pid= source_pid=
+trap '[ -n "$pid" ] && stop_group $pid; [ -n "$source_pid" ] && stop_group $source_pid; rm -rf "$work"' EXIT
+
+if [ "$require_file" = large ]; then
+  # 24 MiB of noise at full quality, 3000 x 2900: a large camera photo, just under the host's limit.
+  photo="$work/Large quilt photo.jpg" grid="Grid: 30 x 29 = 870 blocks" shot=mosaic_large_drop_arrived.png
+  convert -size 3000x2900 xc: +noise Random -quality 100 "$photo"
+  size=$(stat -c %s "$photo")
+  [ "$size" -gt $((23 << 20)) ] && [ "$size" -le $((25 << 20)) ] || fail "the large photo is $size bytes"
+  export DROP_PROBE_HOLD_MS=6000
+  tries=1500
+else
+  tries=600
+  # A 640 x 480 photo of colour bands, as a camera would leave it in a folder.
+  photo="$work/Quilt photo.jpg" grid="Grid: 30 x 23 = 690 blocks" shot=mosaic_drop_arrived.png
+  convert -size 640x160 xc:'#b03030' -size 640x160 xc:'#3060b0' -size 640x160 xc:'#e0c040' -append "$photo"
+fi
 setsid "$program" >"$log" 2>"$out/mosaic_drop_test.stderr" &
 pid=$!
-source_pid=
-trap 'stop_group $pid; [ -n "$source_pid" ] && stop_group $source_pid; rm -rf "$work"' EXIT
-
-# A 640 x 480 photo of colour bands, as a camera would leave it in a folder.
-photo="$work/Quilt photo.jpg"
-convert -size 640x160 xc:'#b03030' -size 640x160 xc:'#3060b0' -size 640x160 xc:'#e0c040' -append "$photo"
 setsid "$source_program" "$photo" 1380 1080 >"$source_log" 2>&1 &
 source_pid=$!
 
 wait_line() {
   local kind=$1 n=${2:-1}
-  for _ in $(seq 1 600); do
+  for _ in $(seq 1 "$tries"); do
     [ "$(grep -c "^probe .*\"kind\":\"$kind\"" "$log")" -ge "$n" ] && break
     sleep 0.1
   done
@@ -64,9 +78,9 @@ grep -q '"uris":""' <<<"$drop" || fail "the page could read the dropped file's a
 ! shows_address "$drop" || fail "the drop showed the page the file's address: $drop"
 mosaic=$(wait_line mosaic)
 [ -n "$mosaic" ] || fail "the mosaic did not settle after the drop: $(cat "$log")"
-import -window root "$out/mosaic_drop_arrived.png"
+import -window root "$out/$shot"
 # Each photo the page prepares is reported as "<is a File>:<type>:<size>:<name>".
-photo_file="true:image/jpeg:$(stat -c %s "$photo"):Quilt photo.jpg"
+photo_file="true:image/jpeg:$(stat -c %s "$photo"):$(basename "$photo")"
 if grep -q '"files":\[\]' <<<"$drop" && grep -q '"area":true' <<<"$mosaic"; then
   # A web view that withholds the file from the drop, with no host to hand it over: the drop area
   # stays as it was, quietly.
@@ -77,14 +91,20 @@ else
   # WebKitGTK gives the page no files for a drop from another program: the host sends the photo as
   # an event, which the drop area takes as a File; a web view that gives files puts it in the drop.
   grep -q '"files":\[\]' <<<"$drop" ||
-    grep -q '"files":\[{"name":"Quilt photo.jpg","type":"image/jpeg","size":[1-9][0-9]*,"file":true}\]' <<<"$drop" ||
+    grep -qF "\"files\":[{\"name\":\"$(basename "$photo")\",\"type\":\"image/jpeg\"" <<<"$drop" ||
     fail "the drop did not carry the photo as a File: $drop"
   prepared=$(wait_line photo)
   grep -qF "\"file\":\"$photo_file\"" <<<"$prepared" ||
     fail "the drop area did not take the dropped photo as a File: ${prepared:-none} ($drop)"
-  grep -q '"grid":"Grid: 30 x 23 = 690 blocks"' <<<"$mosaic" || fail "the photo did not become a mosaic: $mosaic"
+  grep -qF "\"grid\":\"$grid\"" <<<"$mosaic" || fail "the photo did not become a mosaic: $mosaic"
   grep -q '"apply":true' <<<"$mosaic" || fail "Apply to Wall stays disabled: $mosaic"
   echo "ok: the photo dropped on the drop area reached the page as a File and became a mosaic: $prepared $mosaic"
+fi
+if [ "$require_file" = large ]; then
+  held=$(wait_line held)
+  [ -n "$held" ] || fail "the picture was never held back, so the test proved nothing"
+  echo "ok: the 24 MiB photo, held back 6 s on its way, was waited for and became a mosaic ($held)"
+  exit 0
 fi
 
 # The same photo onto the wall, where nothing takes it.

@@ -17,6 +17,25 @@ if(XTEST_FOUND)
                    $<TARGET_FILE:x_click>)
   set_tests_properties(print_tools_under_xvfb PROPERTIES TIMEOUT 240)
 endif()
+# A page that saves files on its own saves nothing; one real click on Export PNG saves one file.
+if(XTEST_FOUND)
+  host_program(tessaline_download_flood_probe ${CMAKE_CURRENT_LIST_DIR}/download_flood_probe.cpp)
+  add_test(NAME download_flood_under_xvfb
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/download_flood_test.sh $<TARGET_FILE:tessaline_download_flood_probe>
+                   $<TARGET_FILE:x_click>)
+  set_tests_properties(download_flood_under_xvfb PROPERTIES TIMEOUT 240)
+endif()
+# The window closed while Export PDF makes or saves its file: the file is whole or absent, and the
+# program ends.
+if(XTEST_FOUND)
+  host_program(tessaline_export_close_probe ${CMAKE_CURRENT_LIST_DIR}/export_close_probe.cpp)
+  foreach(delay 0 1500 5000)
+    add_test(NAME export_close_${delay}_under_xvfb
+             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/export_close_test.sh $<TARGET_FILE:tessaline_export_close_probe>
+                     $<TARGET_FILE:x_click> ${delay})
+    set_tests_properties(export_close_${delay}_under_xvfb PROPERTIES TIMEOUT 240)
+  endforeach()
+endif()
 # The block studio's two PDFs, pressed in the real window, land in Downloads.
 if(XTEST_FOUND)
   host_program(tessaline_sheets_probe ${CMAKE_CURRENT_LIST_DIR}/sheets_probe.cpp)

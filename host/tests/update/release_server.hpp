@@ -29,6 +29,7 @@ struct ServedAnswer {
   std::vector<std::pair<std::string, std::string>> headers;
   bool chunked = false;        // no Content-Length: the body in chunks
   int stall_ms = 0;            // wait this long after the head, before the body
+  int trickle_ms = 0;          // send the body one byte at a time, this long apart, until the client leaves
   std::string content_length;  // sent instead of the body's own length when set
 
   static ServedAnswer of(int status, std::string body) {
@@ -132,6 +133,13 @@ class ReleaseServer {
     out += "\r\n";
     write_all(ssl, out);
     if (a.stall_ms) std::this_thread::sleep_for(std::chrono::milliseconds(a.stall_ms));
+    if (a.trickle_ms) {
+      for (const char c : a.body) {
+        if (!write_all(ssl, std::string(1, c))) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(a.trickle_ms));
+      }
+      return;
+    }
     if (!a.chunked) {
       write_all(ssl, a.body);
       return;

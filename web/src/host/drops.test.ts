@@ -46,11 +46,11 @@ describe('a photo dropped from another program', () => {
   it('that came before the drop asks for it is taken as a File with its name, type and bytes, once', async () => {
     host.send('listen', photo());
     await vi.advanceTimersByTimeAsync(9_000);
-    const file = await takeAfter(0);
+    const file = (await takeAfter(0)) as File;
     expect(file).toBeInstanceOf(File);
-    expect(file?.name).toBe('Quilt photo.jpg');
-    expect(file?.type).toBe('image/jpeg');
-    expect(new Uint8Array(await (file as File).arrayBuffer())).toEqual(PHOTO);
+    expect(file.name).toBe('Quilt photo.jpg');
+    expect(file.type).toBe('image/jpeg');
+    expect(new Uint8Array(await file.arrayBuffer())).toEqual(PHOTO);
     // Taken already: a second drop waits for a picture of its own and gets none.
     await expect(takeAfter(3_000)).resolves.toBeNull();
   });
@@ -76,6 +76,50 @@ describe('a photo dropped from another program', () => {
     await expect(takeAfter(3_000)).resolves.toBeNull();
   });
 
+  const status = (value: string) => ({ event: 'dropped-photo', id: 1, payload: { status: value } });
+
+  it('is waited for while the host says it is reading it, as a large photo on a busy machine', async () => {
+    const taken = drops.takeDroppedFile();
+    await vi.advanceTimersByTimeAsync(1_000);
+    host.send('listen', status('reading'));
+    await vi.advanceTimersByTimeAsync(45_000);
+    host.send('listen', photo('24 MiB quilt.jpg'));
+    await expect(taken).resolves.toMatchObject({ name: '24 MiB quilt.jpg' });
+  });
+
+  it('is waited for when the host said it was reading before the drop asked', async () => {
+    host.send('listen', status('reading'));
+    await vi.advanceTimersByTimeAsync(500);
+    const taken = drops.takeDroppedFile();
+    await vi.advanceTimersByTimeAsync(20_000);
+    host.send('listen', photo('late.jpg'));
+    await expect(taken).resolves.toMatchObject({ name: 'late.jpg' });
+  });
+
+  it('that the host was reading but never sent is reported lost, once', async () => {
+    const taken = drops.takeDroppedFile();
+    host.send('listen', status('reading'));
+    await vi.advanceTimersByTimeAsync(drops.DROPPED_PHOTO_READING_MS - 1);
+    let settled = false;
+    void taken.then(() => {
+      settled = true;
+    });
+    await vi.advanceTimersByTimeAsync(0);
+    expect(settled).toBe(false);
+    await vi.advanceTimersByTimeAsync(1);
+    await expect(taken).resolves.toEqual({ lost: drops.DROPPED_PHOTO_LOST });
+    // The next drop is an ordinary one again.
+    await expect(takeAfter(3_000)).resolves.toBeNull();
+  });
+
+  it('is none when the host says the dropped file is no picture', async () => {
+    const taken = drops.takeDroppedFile();
+    host.send('listen', status('reading'));
+    await vi.advanceTimersByTimeAsync(5_000);
+    host.send('listen', status('none'));
+    await expect(taken).resolves.toBeNull();
+  });
+
   // The host is outside the page: whatever else comes on the channel gives no file.
   const big = 'A'.repeat(((25 * 1024 * 1024) / 3 + 4) * 4);
   it.each([
@@ -96,6 +140,7 @@ describe('a photo dropped from another program', () => {
     ],
     ['an empty name', photo('')],
     ['a name with a folder', photo('/home/u/Pictures/quilt.jpg')],
+    ['a status of another kind', status('done')],
   ])('gives no file for %s', async (_, message) => {
     host.send('listen', message);
     await expect(takeAfter(3_000)).resolves.toBeNull();

@@ -1,23 +1,39 @@
 // A photo another program dropped on the window. The desktop's web view gives the page no file for
 // such a drop (and never the file's address), so the host reads the file and sends the picture as
 // the host event "dropped-photo". The page listens once and keeps the latest picture a short while
-// for the drop that wants it; what the host sends is checked like any outside input.
+// for the drop that wants it; what the host sends is checked like any outside input. Before a
+// picture the host says it is reading one ({ status: 'reading' }), and after a file that is no
+// picture it says none is coming ({ status: 'none' }): a large photo on a busy machine is waited
+// for as long as it is on its way, and one that never comes is told apart from a drop without one.
 import { invoke, isDesktopHost, openChannel } from './bridge';
 import { HOST_COMMANDS } from './commands';
 
 export const DROPPED_PHOTO_EVENT = 'dropped-photo';
 /** A picture that came longer ago than this belongs to an earlier drop. */
 export const DROPPED_PHOTO_FRESH_MS = 10_000;
+/** How long a picture the host says it is reading may take to come, after its last word on it. */
+export const DROPPED_PHOTO_READING_MS = 60_000;
 /** The host reads no larger file. */
 export const MAX_DROPPED_PHOTO_BYTES = 25 * 1024 * 1024;
+/** Why a drop's picture never came, for the user. */
+export const DROPPED_PHOTO_LOST = 'The dropped photo did not arrive. Drop it again, or click here to choose it.';
 const MAX_NAME_LENGTH = 255;
 const IMAGE_TYPE = /^image\/[a-z0-9.+-]+$/;
 const BASE64 = /^[A-Za-z0-9+/]*={0,2}$/;
 
+/** A drop's outcome: its picture, or null when the host said none is coming. */
+type Outcome = File | null;
+/** A picture the host said it was reading never came: why, for the user. */
+export interface DroppedPhotoLost {
+  lost: string;
+}
+
 let listening = false;
-let held: { file: File; at: number } | null = null;
-/** Drops waiting for their picture, oldest first; each takes one. */
-const waiting: ((file: File) => void)[] = [];
+let held: { outcome: Outcome; at: number } | null = null;
+/** Whether the host has said it is reading a picture that has not come yet. */
+let reading = false;
+/** Drops waiting for their picture, oldest first; each takes one outcome. */
+const waiting: { take: (outcome: Outcome) => void; wait: () => void }[] = [];
 
 function base64Bytes(text: string): Uint8Array<ArrayBuffer> | null {
   if (text.length % 4 !== 0 || !BASE64.test(text)) return null;
@@ -44,12 +60,32 @@ export function droppedPhotoOf(message: unknown): File | null {
   return new File([bytes], name, { type });
 }
 
-// Each picture replaces the one held before it; a drop already waiting takes it at once.
-function arrived(file: File) {
+/** The host's word on a picture it is reading, or null for anything else. */
+function statusOf(message: unknown): 'reading' | 'none' | null {
+  if (typeof message !== 'object' || message === null) return null;
+  const { event, payload } = message as Record<string, unknown>;
+  if (event !== DROPPED_PHOTO_EVENT || typeof payload !== 'object' || payload === null) return null;
+  const { status } = payload as Record<string, unknown>;
+  return status === 'reading' || status === 'none' ? status : null;
+}
+
+// Each outcome replaces the one held before it; a drop already waiting takes it at once.
+function arrived(outcome: Outcome) {
   held = null;
-  const take = waiting.shift();
-  if (take) take(file);
-  else held = { file, at: Date.now() };
+  reading = false;
+  const first = waiting.shift();
+  if (first) first.take(outcome);
+  else held = { outcome, at: Date.now() };
+}
+
+function received(message: unknown) {
+  const file = droppedPhotoOf(message);
+  if (file) return arrived(file);
+  const status = statusOf(message);
+  if (status === 'none') return arrived(null);
+  if (status !== 'reading') return;
+  reading = true;
+  for (const w of waiting) w.wait();
 }
 
 /** Starts listening for dropped pictures, once; nothing outside the desktop host. */
@@ -57,10 +93,7 @@ export function listenForDroppedPhotos(): void {
   if (listening || !isDesktopHost()) return;
   let opened: ReturnType<typeof openChannel>;
   try {
-    opened = openChannel((message) => {
-      const file = droppedPhotoOf(message);
-      if (file) arrived(file);
-    });
+    opened = openChannel(received);
   } catch {
     return;
   }
@@ -73,23 +106,41 @@ export function listenForDroppedPhotos(): void {
 
 /**
  * The picture another program just dropped on the window, as a File, taken once: the one that
- * came within the last 10 s, else the next one within `waitMs`; null when none comes (nothing
- * dropped, not a picture, or outside the desktop host).
+ * came within the last 10 s, else the next one within `waitMs`, or for as long as the host says
+ * it is reading one; null when none comes (nothing dropped, not a picture, or outside the desktop
+ * host); `{ lost }` with the reason for the user when the host said it was reading a picture that
+ * then never came.
  */
-export function takeDroppedFile(waitMs = 3000): Promise<File | null> {
+export function takeDroppedFile(waitMs = 3000): Promise<File | null | DroppedPhotoLost> {
   listenForDroppedPhotos();
   if (!listening) return Promise.resolve(null);
   const kept = held;
   held = null;
-  if (kept && Date.now() - kept.at <= DROPPED_PHOTO_FRESH_MS) return Promise.resolve(kept.file);
+  if (kept && Date.now() - kept.at <= DROPPED_PHOTO_FRESH_MS) return Promise.resolve(kept.outcome);
   return new Promise((resolve) => {
-    const take = (file: File | null) => {
+    let timer: ReturnType<typeof setTimeout>;
+    const leave = () => {
       clearTimeout(timer);
-      const at = waiting.indexOf(take);
+      const at = waiting.indexOf(entry);
       if (at >= 0) waiting.splice(at, 1);
-      resolve(file);
     };
-    const timer = setTimeout(() => take(null), waitMs);
-    waiting.push(take);
+    const giveUp = () => {
+      leave();
+      if (!reading) return resolve(null);
+      reading = false;
+      resolve({ lost: DROPPED_PHOTO_LOST });
+    };
+    const entry = {
+      take: (outcome: Outcome) => {
+        leave();
+        resolve(outcome);
+      },
+      wait: () => {
+        clearTimeout(timer);
+        timer = setTimeout(giveUp, reading ? DROPPED_PHOTO_READING_MS : waitMs);
+      },
+    };
+    entry.wait();
+    waiting.push(entry);
   });
 }

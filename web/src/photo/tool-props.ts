@@ -27,7 +27,8 @@ export interface PhotoMosaicProps {
   existingFabrics?: Fabric[];
   /**
    * In the desktop host: the picture another program just dropped on the window, which the web
-   * view keeps out of the drop itself; null when there is none. Absent in a browser.
+   * view keeps out of the drop itself; null when there is none; `{ lost }` with the reason to show
+   * when a picture the host was reading never came. Absent in a browser.
    */
-  takeDroppedFile?: () => Promise<File | null>;
+  takeDroppedFile?: () => Promise<File | null | { lost: string }>;
 }

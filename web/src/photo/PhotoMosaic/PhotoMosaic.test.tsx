@@ -50,6 +50,16 @@ describe('dropping a photo on the mosaic', () => {
     expect(read.mock.calls.map((c) => c[0])).toEqual([given]);
   });
 
+  it('says so when the photo the host was reading never came', async () => {
+    const lost = 'The dropped photo did not arrive. Drop it again, or click here to choose it.';
+    const takeDroppedFile = vi.fn(async () => ({ lost }));
+    const root = await mount(<PhotoMosaic onApply={vi.fn()} onClose={vi.fn()} takeDroppedFile={takeDroppedFile} />);
+    await dropOn(root, []);
+    expect(read).not.toHaveBeenCalled();
+    expect(element(root, '[role="alert"]').textContent).toBe(lost);
+    expect(root.querySelector('[data-testid="mosaic-drop"]')).not.toBeNull();
+  });
+
   // No picture from the host (the drop brought none, or it came too late), the host refusing, or
   // a browser without the host: the drop area stays as it was, quietly.
   it.each([

@@ -32,10 +32,12 @@ function PreviewCanvas({ grid }: { grid: MosaicColor[][] }) {
 
 interface DropAreaProps {
   onFile(file: File | undefined): void;
-  takeDroppedFile?: () => Promise<File | null>;
+  /** A dropped photo that was on its way never came: the reason, for the user. */
+  onLost(message: string): void;
+  takeDroppedFile: PhotoMosaicProps['takeDroppedFile'];
 }
 
-function DropArea({ onFile, takeDroppedFile }: DropAreaProps) {
+function DropArea({ onFile, onLost, takeDroppedFile }: DropAreaProps) {
   const input = useRef<HTMLInputElement>(null);
   const [over, setOver] = useState(false);
   return (
@@ -60,7 +62,10 @@ function DropArea({ onFile, takeDroppedFile }: DropAreaProps) {
           }
           // A drop from another program reaches the desktop page without its file; the host has it.
           takeDroppedFile().then(
-            (dropped) => onFile(dropped ?? undefined),
+            (dropped) => {
+              if (dropped && 'lost' in dropped) onLost(dropped.lost);
+              else onFile(dropped ?? undefined);
+            },
             () => {},
           );
         }}
@@ -131,7 +136,7 @@ export function PhotoMosaic({ onApply, onClose, takeDroppedFile }: PhotoMosaicPr
         </div>
       )}
       {m.photo === null ? (
-        <DropArea onFile={(f) => void m.choose(f)} takeDroppedFile={takeDroppedFile} />
+        <DropArea onFile={(f) => void m.choose(f)} onLost={m.fail} takeDroppedFile={takeDroppedFile} />
       ) : (
         <>
           <div className="mosaic-controls">

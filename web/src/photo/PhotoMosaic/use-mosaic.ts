@@ -76,6 +76,8 @@ export function useMosaic() {
     grid,
     error,
     choose,
+    /** Shows why a photo could not be taken. */
+    fail: setError,
     setWidth,
     setColours,
     changePhoto: () => {
