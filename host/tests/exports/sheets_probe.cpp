@@ -68,6 +68,8 @@ void install_program_extras(Platform& platform) {
       if (mirror && !mirror.checked) return mirror.click();
       const go = button('Download Paper Piecing PDF', modal);
       if (!go) return;
+      // The sheet's body scrolls: the button must be in sight for a real pointer to reach it.
+      go.scrollIntoView({ block: 'center' });
       const where = JSON.stringify(at(go));
       if (where === last) { step = 'piecing-wait'; report({ piecing: at(go) }); }
       last = where;
@@ -84,6 +86,7 @@ void install_program_extras(Platform& platform) {
       if (select && select.value !== pinwheel.id) return choose(select, pinwheel.id);
       const go = print && button('Download Print Templates', print);
       if (!go) return;
+      go.scrollIntoView({ block: 'center' });
       const where = JSON.stringify(at(go));
       if (where === last) { clearInterval(tick); report({ templates: at(go) }); }
       last = where;
