@@ -9,6 +9,7 @@ import { QuickPicker } from './QuickPicker';
 import { useBlockCallbacks } from './use-block-callbacks';
 import { useMeasuredSize } from './use-measured-size';
 import { useWallGestures, type WallGestures } from './use-wall-gestures';
+import { useViewScale, ViewScale } from './view-scale';
 import { WallCell } from './WallCell';
 import { blocksByCell, cellKey, inRect, sameCell } from './wall-gestures';
 import {
@@ -227,6 +228,7 @@ function framed(grid: ReactNode, sizes: WallSizes, frame: FrameFabrics): ReactNo
 
 export function DesignWall(props: DesignWallProps) {
   const [ref, measured, ready] = useMeasuredSize<HTMLDivElement>();
+  const scale = useViewScale(ref);
   const sizes = wallSizes(props.wall, measured);
   const gestures = useWallGestures({
     blocks: props.wall.blocks,
@@ -252,7 +254,7 @@ export function DesignWall(props: DesignWallProps) {
   };
   return (
     <div className="design-wall-canvas" ref={ref} data-cell-size={sizes.cell}>
-      {ready && blockFabrics.settled && drawGrid()}
+      <ViewScale.Provider value={scale}>{ready && blockFabrics.settled && drawGrid()}</ViewScale.Provider>
     </div>
   );
 }

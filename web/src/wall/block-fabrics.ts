@@ -3,9 +3,20 @@
 // equal across a change to any other fabric: adding a fabric to a 400-block photo wall redraws
 // no block, where handing every block the whole list redrew them all.
 import { useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
-import type { Fabric, PlacedBlock } from '../model';
-import { fabricPaintOf, type FabricPaint } from './block-paint';
-import { photosVersion, subscribePhotos } from './fabric-photos';
+import { drawableImageAddress, type Fabric, type PlacedBlock } from '../model';
+import { photoState, photosVersion, subscribePhotos, type PhotoState } from './fabric-photos';
+
+/** A fabric as a block draws it: the address that may be drawn, and what is known of the photo. */
+export interface FabricPaint {
+  fabric: Fabric;
+  href: string | null;
+  photo: PhotoState;
+}
+
+export function fabricPaintOf(fabric: Fabric): FabricPaint {
+  const href = drawableImageAddress(fabric.imageUrl);
+  return { fabric, href, photo: href === null ? { kind: 'unknown' } : photoState(href) };
+}
 
 export type FabricPaints = ReadonlyMap<string, FabricPaint>;
 

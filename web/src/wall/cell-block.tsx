@@ -6,7 +6,15 @@ import type { CellBlockProps } from './wall-props';
 // The cell hands the view only the fabrics its block uses, in `fabricPaints`.
 const NO_FABRICS: readonly Fabric[] = [];
 
-export function CellBlock({ p, size }: { p: CellBlockProps & { block: PlacedBlock }; size: number }) {
+export function CellBlock({
+  p,
+  size,
+  onPoint,
+}: {
+  p: CellBlockProps & { block: PlacedBlock };
+  size: number;
+  onPoint?: boolean;
+}) {
   return (
     <QuiltBlockView
       block={p.block}
@@ -16,6 +24,7 @@ export function CellBlock({ p, size }: { p: CellBlockProps & { block: PlacedBloc
       isSelected={p.isSelected}
       selectedRegionId={p.selectedRegionId}
       size={size}
+      onPoint={onPoint}
       hasFabricSelected={p.hasFabricSelected}
       {...p.blockCallbacks}
     />
