@@ -40,7 +40,13 @@ function OnPointCellImpl(p: OnPointCellProps) {
   return (
     <g transform={`translate(${p.cx} ${p.cy})`} data-row={row} data-col={col}>
       {p.block ? (
-        <foreignObject x={-d / 2} y={-d / 2} width={d} height={d} style={{ overflow: 'visible', pointerEvents: 'none' }}>
+        <foreignObject
+          x={-d / 2}
+          y={-d / 2}
+          width={d}
+          height={d}
+          style={{ overflow: 'visible', pointerEvents: 'none' }}
+        >
           {/* biome-ignore lint/a11y/noStaticElementInteractions: a placed block is moved by dragging it with the pointer, as on the straight wall */}
           <div
             className="on-point-block"
