@@ -81,7 +81,7 @@ test.describe('placed block view', () => {
     await openWall(page, { wall: { blocks: [placed('o', 'overlap', 0, 0)] } });
     const c = cell(page, 0, 0);
     const b = await boxOf(c);
-    const block = c.locator('canvas.quilt-block');
+    const block = c.locator('.quilt-block');
     // The outline of "over" along its top edge, and of "under" along its bottom edge.
     const over = (ok: (seen: string) => boolean) => expectColourAt(page, c, 0.5, 0.25, ok);
     const under = (ok: (seen: string) => boolean) => expectColourAt(page, c, 0.1, 0.75, ok);
@@ -106,9 +106,9 @@ test.describe('placed block view', () => {
     const b = await boxOf(c);
     await page.mouse.click(b.x + b.width * 0.75, b.y + b.height * 0.5);
     await expectColourAt(page, c, 0.5, 0.5, outlined); // the edge the right half shares with the left
-    await expect(c.locator('canvas.quilt-block')).toHaveClass('quilt-block selected');
+    await expect(c.locator('.quilt-block')).toHaveClass('quilt-block selected');
     await page.mouse.move(b.x + b.width * 0.75, b.y + b.height * 0.5);
-    await expect(c.locator('canvas.quilt-block')).toHaveAttribute('title', 'Right — right-click to clear fabric');
+    await expect(c.locator('.quilt-block')).toHaveAttribute('title', 'Right — right-click to clear fabric');
   });
 
   test('an assigned fabric fills its region with the photo, turned about the region centre', async ({ page }) => {

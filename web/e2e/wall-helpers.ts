@@ -319,10 +319,14 @@ export async function pixelAt(page: Page, x: number, y: number): Promise<string>
   await page.mouse.move(1, 1);
   return page.evaluate(
     ([px, py]) => {
-      const rest = document.elementFromPoint(px, py)?.closest('.quilt-block');
-      if (!(rest instanceof HTMLCanvasElement)) return 'no block picture at the point';
-      const live = rest.parentElement?.querySelector('.quilt-block-live');
-      const canvas = live instanceof HTMLCanvasElement ? live : rest;
+      const block = document.elementFromPoint(px, py)?.closest('.quilt-block');
+      if (!block) return 'no block at the point';
+      // The interactive picture while the block is selected; else the block's own picture (the
+      // on-point wall), or its row's picture under the cells (the straight and brick walls).
+      const live = block.parentElement?.querySelector('.quilt-block-live');
+      const row = block.closest('.wall-row')?.querySelector(':scope > .wall-row-picture');
+      const canvas = live ?? (block instanceof HTMLCanvasElement ? block : row);
+      if (!(canvas instanceof HTMLCanvasElement)) return 'no picture at the point';
       const r = canvas.getBoundingClientRect();
       const cx = Math.floor(((px - r.left) / r.width) * canvas.width);
       const cy = Math.floor(((py - r.top) / r.height) * canvas.height);

@@ -173,7 +173,7 @@ test('a 40x40 wall of 33-region blocks draws whole in the page and takes clicks 
   });
   await openWall(page, { wall: { rows: side, cols: side, blocks }, timeout: 60_000 });
   expect(regionIds.length).toBe(33);
-  await expect(page.locator('.design-wall-canvas canvas.quilt-block')).toHaveCount(side * side);
+  await expect(page.locator('.design-wall-canvas .quilt-block')).toHaveCount(side * side);
   await expect(cell(page, 0, 0)).toHaveCSS('width', '40px');
   const overflow = await page
     .locator('.design-wall-canvas')

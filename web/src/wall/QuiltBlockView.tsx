@@ -20,6 +20,7 @@ import { fabricPaintOf, type FabricPaint } from './block-fabrics';
 import { paintBlock, type BlockLook, type Scratch } from './block-painter';
 import { blockRegionAt, wallFills } from './block-picture';
 import { paintNow, pictureChanged, watchPicture } from './picture-queue';
+import { surfaceColour } from './surface';
 import { ViewScale } from './view-scale';
 import './wall.css';
 
@@ -42,6 +43,11 @@ export interface QuiltBlockViewProps {
   hasFabricSelected: boolean;
   /** Stands the block on its tip, in a box as wide as its diagonal (the on-point wall). */
   onPoint?: boolean;
+  /**
+   * The resting picture is painted by the wall's row (`RowPicture`) under this view, which then
+   * only takes the pointer and shows the interactive picture.
+   */
+  restInRow?: boolean;
   onClickRegion: (blockId: string, regionId: string) => void;
   onClickBlock: (blockId: string) => void;
   onClearRegion?: (blockId: string, regionId: string) => void;
@@ -91,6 +97,7 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
   const { block, customTemplates, fabrics, fabricPaints, isSelected, selectedRegionId, size, hasFabricSelected } =
     props;
   const onPoint = !!props.onPoint;
+  const restInRow = !!props.restInRow;
   const box = onPoint ? size * Math.SQRT2 : size;
   const scale = useContext(ViewScale);
   const restRef = useRef<HTMLCanvasElement>(null);
@@ -108,13 +115,13 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
   // The resting picture: painted when its own inputs change, once it is in view.
   useLayoutEffect(() => {
     const el = restRef.current;
-    if (!el || !picture) return;
+    if (!el || !picture || restInRow) return;
     pictureChanged(el, () =>
       paintInto(el, box, size, scale, onPoint, (ctx) =>
         paintBlock({ ctx, x: 0, y: 0, n: size }, picture, { fit: 'cover', outline: picture.outline }),
       ),
     );
-  }, [picture, box, size, scale, onPoint]);
+  }, [picture, box, size, scale, onPoint, restInRow]);
   // The interactive picture: painted in the frame of the change that shows it.
   useLayoutEffect(() => {
     const el = liveRef.current;
@@ -125,11 +132,13 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
       isSelected,
       selectedRegionId,
       hover: hover >= 0 ? { index: hover, opacity: hasFabricSelected ? TARGET_OPACITY : HOVER_OPACITY } : undefined,
+      // Over the row's picture it must hide what lies under it, as the cell's surface does.
+      ground: restInRow ? surfaceColour(el) : undefined,
     };
     paintInto(el, box, size, scale, onPoint, (ctx) => paintBlock({ ctx, x: 0, y: 0, n: size, scratch }, picture, look));
     // The resting picture shows again when this one goes: it must be there by then.
-    if (restRef.current) paintNow(restRef.current);
-  }, [picture, live, isSelected, selectedRegionId, hover, hasFabricSelected, box, size, scale, onPoint]);
+    if (restRef.current && !restInRow) paintNow(restRef.current);
+  }, [picture, live, isSelected, selectedRegionId, hover, hasFabricSelected, box, size, scale, onPoint, restInRow]);
 
   if (!template || !picture) return null;
 
@@ -167,20 +176,23 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
     if (i !== hover) setHover(i);
   };
   const region = hover >= 0 ? template.regions[hover] : undefined;
+  const own = {
+    className: isSelected ? 'quilt-block selected' : 'quilt-block',
+    'data-template-id': block.templateId,
+    title: region ? `${region.name}${REGION_TOOLTIP_SUFFIX}` : undefined,
+    onClick,
+    onContextMenu,
+    onDoubleClick,
+    onPointerMove,
+    onPointerLeave: () => setHover(-1),
+  };
   return (
     <>
-      <canvas
-        ref={restRef}
-        className={isSelected ? 'quilt-block selected' : 'quilt-block'}
-        data-template-id={block.templateId}
-        style={{ width: box, height: box, opacity: live ? 0 : undefined }}
-        title={region ? `${region.name}${REGION_TOOLTIP_SUFFIX}` : undefined}
-        onClick={onClick}
-        onContextMenu={onContextMenu}
-        onDoubleClick={onDoubleClick}
-        onPointerMove={onPointerMove}
-        onPointerLeave={() => setHover(-1)}
-      />
+      {restInRow ? (
+        <div {...own} style={{ width: box, height: box }} />
+      ) : (
+        <canvas ref={restRef} {...own} style={{ width: box, height: box, opacity: live ? 0 : undefined }} />
+      )}
       {live && <canvas ref={liveRef} className="quilt-block-live" style={{ width: box, height: box }} />}
     </>
   );

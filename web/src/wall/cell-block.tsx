@@ -10,10 +10,12 @@ export function CellBlock({
   p,
   size,
   onPoint,
+  restInRow,
 }: {
   p: CellBlockProps & { block: PlacedBlock };
   size: number;
   onPoint?: boolean;
+  restInRow?: boolean;
 }) {
   return (
     <QuiltBlockView
@@ -25,6 +27,7 @@ export function CellBlock({
       selectedRegionId={p.selectedRegionId}
       size={size}
       onPoint={onPoint}
+      restInRow={restInRow}
       hasFabricSelected={p.hasFabricSelected}
       {...p.blockCallbacks}
     />

@@ -59,8 +59,7 @@ function settle(href: string, state: PhotoState) {
 function forgetOldest() {
   while (states.size > HELD) {
     const first = states.keys().next().value as string;
-    const gone = states.get(first);
-    if (gone?.kind === 'ready') release(gone);
+    // Not closed: a block may still paint from it; it goes with the last picture that holds it.
     states.delete(first);
   }
 }
