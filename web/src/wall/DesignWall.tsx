@@ -275,7 +275,12 @@ export function DesignWall(props: DesignWallProps) {
     return framed(grid, sizes, frame);
   };
   return (
-    <div className="design-wall-canvas" ref={ref} data-cell-size={sizes.cell}>
+    <div
+      className="design-wall-canvas"
+      ref={ref}
+      data-cell-size={sizes.cell}
+      data-photos-ready={blockFabrics.photosReady}
+    >
       <ViewScale.Provider value={scale}>{ready && blockFabrics.settled && drawGrid()}</ViewScale.Provider>
     </div>
   );

@@ -196,7 +196,7 @@ export function OnPointWall(props: OnPointWallProps) {
   const blockFabrics = useBlockFabrics(props.fabrics, props.wall.blocks.length);
   const fabricsOf = blockFabrics.of;
   return (
-    <div className="design-wall-canvas on-point-canvas" ref={ref}>
+    <div className="design-wall-canvas on-point-canvas" ref={ref} data-photos-ready={blockFabrics.photosReady}>
       <ViewScale.Provider value={scale}>
         {ready &&
           blockFabrics.settled &&

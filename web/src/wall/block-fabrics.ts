@@ -86,7 +86,9 @@ export function useBlockFabrics(fabrics: readonly Fabric[], blockCount: number):
     entries.set(block.id, { block, paints, list });
     return list;
   };
-  return { of, settled };
+  let photosReady = 0;
+  for (const p of paints.values()) if (p.photo.kind === 'ready') photosReady++;
+  return { of, settled, photosReady };
 }
 
 export interface BlockFabrics {
@@ -94,6 +96,8 @@ export interface BlockFabrics {
   of: (block: PlacedBlock) => readonly FabricPaint[];
   /** The design's photos are decoded (or found broken), or have been waited for long enough. */
   settled: boolean;
+  /** How many of the design's photos are decoded and drawn from. */
+  photosReady: number;
 }
 
 /** How long a wall waits for its photos before drawing regions one pattern each meanwhile. */
