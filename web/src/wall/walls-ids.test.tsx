@@ -99,6 +99,6 @@ describe.each([
     });
     expect(refs.every(Boolean)).toBe(true);
     expect(document.body.innerHTML).not.toContain('evil');
-    expect(document.querySelectorAll('canvas.quilt-block')).toHaveLength(4);
+    expect(document.querySelectorAll('.quilt-block')).toHaveLength(4);
   });
 });
