@@ -18,7 +18,7 @@ import { findTemplate } from '../catalogue';
 import type { BlockTemplate, Fabric, PlacedBlock } from '../model';
 import { fabricPaintOf, type FabricPaint } from './block-fabrics';
 import { paintBlock, type BlockLook, type Scratch } from './block-painter';
-import { blockRegionAt, wallFills } from './block-picture';
+import { blockRegionAt, wallFills, type WallPicture } from './block-picture';
 import { paintNow, pictureChanged, watchPicture } from './picture-queue';
 import { surfaceColour } from './surface';
 import { ViewScale } from './view-scale';
@@ -93,6 +93,57 @@ function paintInto(
   draw(ctx);
 }
 
+interface PointerContext {
+  props: QuiltBlockViewProps;
+  picture: WallPicture;
+  size: number;
+  box: number;
+  onPoint: boolean;
+  hover: number;
+  setHover: (index: number) => void;
+}
+
+/** The block's pointer handlers: each finds its region from the template's geometry. */
+function pointerHandlers({ props, picture, size, box, onPoint, hover, setHover }: PointerContext) {
+  const id = props.block.id;
+  /** The region at the event's point, or -1 where no region of the block lies. */
+  const regionOf = (e: MouseEvent) => {
+    const r = (e.currentTarget as Element).getBoundingClientRect();
+    if (!(r.width > 0 && r.height > 0)) return -1;
+    return blockRegionAt(picture, size, onPoint, [
+      ((e.clientX - r.left) / r.width) * box,
+      ((e.clientY - r.top) / r.height) * box,
+    ]);
+  };
+  return {
+    onClick(e: MouseEvent) {
+      e.stopPropagation();
+      const i = regionOf(e);
+      if (i >= 0) props.onClickRegion(id, picture.fills[i].regionId);
+      else props.onClickBlock(id);
+    },
+    onContextMenu(e: MouseEvent) {
+      const i = regionOf(e);
+      if (i < 0) return;
+      e.preventDefault();
+      // An unfilled region lets the right-click through to the wall, which may remove the block.
+      if (picture.fills[i].assigned && props.onClearRegion) {
+        e.stopPropagation();
+        props.onClearRegion(id, picture.fills[i].regionId);
+      }
+    },
+    onDoubleClick(e: MouseEvent) {
+      e.stopPropagation();
+      props.onClearBlock?.(id);
+    },
+    onPointerMove(e: PointerEvent) {
+      const i = regionOf(e);
+      if (i !== hover) setHover(i);
+    },
+    onPointerLeave: () => setHover(-1),
+  };
+}
+
 function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
   const { block, customTemplates, fabrics, fabricPaints, isSelected, selectedRegionId, size, hasFabricSelected } =
     props;
@@ -142,49 +193,13 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
 
   if (!template || !picture) return null;
 
-  /** The region at the event's point, or -1 where no region of the block lies. */
-  const regionOf = (e: MouseEvent) => {
-    const r = (e.currentTarget as Element).getBoundingClientRect();
-    if (!(r.width > 0 && r.height > 0)) return -1;
-    return blockRegionAt(picture, size, onPoint, [
-      ((e.clientX - r.left) / r.width) * box,
-      ((e.clientY - r.top) / r.height) * box,
-    ]);
-  };
-  const onClick = (e: MouseEvent) => {
-    e.stopPropagation();
-    const i = regionOf(e);
-    if (i >= 0) props.onClickRegion(block.id, picture.fills[i].regionId);
-    else props.onClickBlock(block.id);
-  };
-  const onContextMenu = (e: MouseEvent) => {
-    const i = regionOf(e);
-    if (i < 0) return;
-    e.preventDefault();
-    // An unfilled region lets the right-click through to the wall, which may remove the block.
-    if (picture.fills[i].assigned && props.onClearRegion) {
-      e.stopPropagation();
-      props.onClearRegion(block.id, picture.fills[i].regionId);
-    }
-  };
-  const onDoubleClick = (e: MouseEvent) => {
-    e.stopPropagation();
-    props.onClearBlock?.(block.id);
-  };
-  const onPointerMove = (e: PointerEvent) => {
-    const i = regionOf(e);
-    if (i !== hover) setHover(i);
-  };
+  const handlers = pointerHandlers({ props, picture, size, box, onPoint, hover, setHover });
   const region = hover >= 0 ? template.regions[hover] : undefined;
   const own = {
     className: isSelected ? 'quilt-block selected' : 'quilt-block',
     'data-template-id': block.templateId,
     title: region ? `${region.name}${REGION_TOOLTIP_SUFFIX}` : undefined,
-    onClick,
-    onContextMenu,
-    onDoubleClick,
-    onPointerMove,
-    onPointerLeave: () => setHover(-1),
+    ...handlers,
   };
   return (
     <>
