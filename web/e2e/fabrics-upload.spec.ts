@@ -80,7 +80,8 @@ test('three photos arrive named and grouped, one paints a region, and undo takes
 
   await page.getByTitle('Cranberry Cotton — click to select, then click a block region to apply').click();
   await expect(page.locator('.fabric-swatch.selected .fabric-name')).toHaveText('Cranberry Cotton');
-  await cell(page, 0, 0).locator('[data-region-index="0"]').click();
+  const block = await cell(page, 0, 0).boundingBox();
+  await cell(page, 0, 0).click({ position: { x: (block?.width ?? 0) * 0.25, y: (block?.height ?? 0) * 0.5 } }); // the left half
   const red = await page.evaluate(() => {
     const list = JSON.parse(localStorage.getItem('tessaline-fabrics-local') ?? '[]') as { id: string; name: string }[];
     return list.find((f) => f.name === 'Cranberry Cotton')?.id ?? null;

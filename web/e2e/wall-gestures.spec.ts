@@ -40,7 +40,7 @@ for (const layout of ['straight', 'brick'] as const) {
       const occupied = await boxOf(cell(page, 0, 1));
       await cell(page, 0, 1).click({ position: { x: occupied.width * 0.5, y: occupied.height * 0.9 } }); // occupied: its block takes the click
       await expectBlocks(page, ['0,1:overlap', '3,0:halves']);
-      await expect(cell(page, 0, 1).locator('svg.quilt-block')).toHaveClass('quilt-block selected');
+      await expect(cell(page, 0, 1).locator('.quilt-block')).toHaveClass('quilt-block selected');
     });
 
     test('dragging across cells with a block chosen fills only the empty cells of the rectangle', async ({ page }) => {

@@ -294,13 +294,78 @@ export async function centreOf(loc: Locator): Promise<{ x: number; y: number }> 
   return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
 }
 
-/** The region (data index and fill) seen at a page point. */
-export async function regionAtPoint(page: Page, x: number, y: number): Promise<{ index: number; fill: string } | null> {
+/**
+ * The name of the region under a page point, as its tooltip names it (the pointer is moved
+ * there), or null where the block has no region.
+ */
+export async function regionAtPoint(page: Page, x: number, y: number): Promise<string | null> {
+  await page.mouse.move(x, y);
   return page.evaluate(
     ([px, py]) => {
-      const el = document.elementFromPoint(px, py)?.closest('[data-region-index]');
-      return el ? { index: Number(el.getAttribute('data-region-index')), fill: el.getAttribute('fill') ?? '' } : null;
+      const el = document.elementFromPoint(px, py)?.closest('.quilt-block');
+      const title = el?.getAttribute('title');
+      return title ? title.replace(/ — right-click to clear fabric$/, '') : null;
     },
     [x, y],
   );
 }
+
+/**
+ * The colour ("#rrggbb") the wall shows at a page point, read from the block's picture (the
+ * interactive one while the block is selected) with the pointer moved off the wall, so that no
+ * region is dimmed by it.
+ */
+export async function pixelAt(page: Page, x: number, y: number): Promise<string> {
+  await page.mouse.move(1, 1);
+  return page.evaluate(
+    ([px, py]) => {
+      const block = document.elementFromPoint(px, py)?.closest('.quilt-block');
+      if (!block) return 'no block at the point';
+      // The interactive picture while the block is selected; else the block's own picture (the
+      // on-point wall), or its row's picture under the cells (the straight and brick walls).
+      const live = block.parentElement?.querySelector('.quilt-block-live');
+      const row = block.closest('.wall-row')?.querySelector(':scope > .wall-row-picture');
+      const canvas = live ?? (block instanceof HTMLCanvasElement ? block : row);
+      if (!(canvas instanceof HTMLCanvasElement)) return 'no picture at the point';
+      const r = canvas.getBoundingClientRect();
+      const cx = Math.floor(((px - r.left) / r.width) * canvas.width);
+      const cy = Math.floor(((py - r.top) / r.height) * canvas.height);
+      const [red, green, blue, alpha] = canvas.getContext('2d')?.getImageData(cx, cy, 1, 1).data ?? [];
+      if (!alpha) return 'nothing painted at the point';
+      const hex = (v: number) => Math.round(v).toString(16).padStart(2, '0');
+      return `#${hex(red)}${hex(green)}${hex(blue)}`;
+    },
+    [x, y],
+  );
+}
+
+/** Whether two colours ("#rrggbb") differ by no more than anti-aliasing does, channel by channel. */
+export function near(a: string, b: string, tolerance = 12): boolean {
+  const rgb = (c: string) => [1, 3, 5].map((i) => Number.parseInt(c.slice(i, i + 2), 16));
+  const [x, y] = [rgb(a), rgb(b)];
+  return x.every((v, i) => Math.abs(v - y[i]) <= tolerance);
+}
+
+/**
+ * The colour shown at a point of a block given in fractions of its cell's box (0 to 1 across and
+ * down), polled until it is near the expected one; the fact read is what the wall draws there.
+ */
+export async function expectColourAt(
+  page: Page,
+  where: Locator,
+  fx: number,
+  fy: number,
+  expected: string | ((seen: string) => boolean),
+): Promise<void> {
+  const b = await boxOf(where);
+  const ok = typeof expected === 'string' ? (seen: string) => near(seen, expected) : expected;
+  await expect
+    .poll(async () => {
+      const seen = await pixelAt(page, b.x + fx * b.width, b.y + fy * b.height);
+      return ok(seen) ? 'as expected' : seen;
+    })
+    .toBe('as expected');
+}
+
+/** Whether a colour is a plain grey (all channels alike). */
+export const isGrey = (c: string) => /^#(..)\1\1$/.test(c);

@@ -3,8 +3,10 @@
 // removal by right-click.
 import { expect, test, type Page } from '@playwright/test';
 import {
+  boxOf,
   choose,
   diamond,
+  expectColourAt,
   dropTemplate,
   expectBlocks,
   expectStoredBlock,
@@ -91,12 +93,17 @@ test.describe('on-point wall', () => {
         blocks: [placed('a', 'halves', 0, 0, { fabricAssignments: [fill('left', 'fab-0')] })],
       },
     });
-    const left = diamond(page, 0, 0).locator('[data-region-index="0"]');
-    const right = diamond(page, 0, 0).locator('[data-region-index="1"]');
-    await expect(left).toHaveAttribute('fill', /^url\(#/);
-    await right.click({ button: 'right' });
-    await left.click({ button: 'right' });
-    await expect(left).toHaveAttribute('fill', '#e8e8e8');
+    // Turned 45 degrees, the block's left half is the upper left of its diamond.
+    const d = diamond(page, 0, 0);
+    const b = await boxOf(d);
+    const [left, right] = [
+      { x: b.width * 0.35, y: b.height * 0.35 },
+      { x: b.width * 0.65, y: b.height * 0.65 },
+    ];
+    await expectColourAt(page, d, 0.35, 0.35, '#c0392b');
+    await d.click({ button: 'right', position: right });
+    await d.click({ button: 'right', position: left });
+    await expectColourAt(page, d, 0.35, 0.35, '#e8e8e8');
     await expectStoredBlock(page, 'a', { fabricAssignments: [] });
     await expectBlocks(page, ['0,0:halves']);
   });
@@ -104,8 +111,11 @@ test.describe('on-point wall', () => {
   test('a fabric chosen and a region clicked fills that region of the turned block', async ({ page }) => {
     await openTwoBlocks(page);
     await choose(page, 'fabric', 'fab-1');
-    await diamond(page, 1, 1).locator('[data-region-index="1"]').click();
+    // "over" (50..150 x 50..100 of 200) turned 45 degrees about the block's centre.
+    const d = diamond(page, 1, 1);
+    const b = await boxOf(d);
+    await d.click({ position: { x: b.width * 0.5625, y: b.height * 0.4375 } });
     await expectStoredBlock(page, 'b', { fabricAssignments: [fill('over', 'fab-1')] });
-    await expect(diamond(page, 1, 1).locator('[data-region-index="1"]')).toHaveAttribute('fill', /^url\(#/);
+    await expectColourAt(page, d, 0.5625, 0.4375, '#1f618d');
   });
 });

@@ -1,8 +1,25 @@
 // Fabric photos on the wall: a photo that cannot be decoded leaves its regions unfilled rather
-// than showing the broken-image glyph, and a decoded photo fills every region that shows it
-// through one pattern of the block, fitted to each region's own box.
+// than showing a broken picture, and a decoded photo covers each region that shows it, fitted by
+// its natural size to that region's own box, centred. What a region shows is read from the
+// block's picture.
 import { expect, test } from '@playwright/test';
-import { cell, centreOf, fill, openWall, placed } from './wall-helpers';
+import {
+  boxOf,
+  cell,
+  expectColourAt,
+  expectStoredBlock,
+  fill,
+  openWall,
+  pixelAt,
+  placed,
+  setWallBox,
+} from './wall-helpers';
+
+/** A photo whose left half is red and right half blue, to see how it is fitted. */
+const SPLIT_PHOTO =
+  'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAIAAACQkWg2AAAAGklEQVR4nGM4YKmNFckn9mJFDKMaRjUMXw0APcIYkJtYHCMAAAAASUVORK5CYII=';
+const RED = '#c0392b';
+const BLUE = '#1f618d';
 
 test('a fabric photo that cannot be decoded draws its region unfilled, still counted as filled', async ({ page }) => {
   await openWall(page, {
@@ -12,45 +29,36 @@ test('a fabric photo that cannot be decoded draws its region unfilled, still cou
     // a picture address whose bytes are no picture at all
     images: { 'fab-0': 'data:image/png;base64,bm90IGEgcGljdHVyZQ==' },
   });
-  const region = (i: number) => cell(page, 1, 1).locator(`[data-region-index="${i}"]`);
-  await expect(region(0)).toHaveAttribute('fill', '#e8e8e8');
-  await expect(region(0)).toHaveAttribute('stroke', '#555');
-  await expect(region(0)).toHaveClass(/region-filled/);
-  await expect(region(1)).toHaveAttribute('fill', /^url\(#pat-/);
-  await expect(cell(page, 1, 1).locator('image')).toHaveCount(1);
+  await setWallBox(page, 900, 700);
+  const c = cell(page, 1, 1);
+  await expectColourAt(page, c, 0.75, 0.5, BLUE);
+  await expectColourAt(page, c, 0.25, 0.5, '#e8e8e8');
+  // the dark outline of a filled region (#555, 1.5 wide) on its left edge, half inside the block
+  const b = await boxOf(c);
+  expect(Number.parseInt((await pixelAt(page, b.x + 0.5, b.y + b.height / 2)).slice(1, 3), 16)).toBeLessThan(170);
   // a right-click on it clears the assignment like on any filled region
-  await region(0).click({ button: 'right' });
-  await expect(region(0)).not.toHaveClass(/region-filled/);
+  await c.click({ button: 'right', position: { x: b.width * 0.25, y: b.height * 0.5 } });
+  await expectStoredBlock(page, 'h', { fabricAssignments: [fill('right', 'fab-1')] });
   await expect(page.locator('.quilt-block')).toHaveCount(1);
 });
 
-test('regions showing one photo share one pattern that covers each region box, centred', async ({ page }) => {
+test('regions showing one photo each show it over their own box, centred', async ({ page }) => {
   await openWall(page, {
     wall: {
       blocks: [placed('h', 'halves', 0, 0, { fabricAssignments: [fill('left', 'fab-2'), fill('right', 'fab-2')] })],
     },
+    images: { 'fab-2': SPLIT_PHOTO },
   });
-  const regions = cell(page, 0, 0).locator('[data-region-index]');
-  const fills = await regions.evaluateAll((els) => els.map((el) => el.getAttribute('fill')));
-  expect(fills[0]).toMatch(/^url\(#pat-[A-Za-z0-9_-]+\)$/);
-  expect(fills[1]).toBe(fills[0]);
-  const pattern = cell(page, 0, 0).locator('pattern');
-  await expect(pattern).toHaveCount(1);
-  await expect(pattern).toHaveAttribute('patternUnits', 'objectBoundingBox');
-  await expect(pattern).toHaveAttribute('preserveAspectRatio', 'xMidYMid slice');
-  await expect(pattern).toHaveAttribute('viewBox', '0 0 16 16');
-  // the photo is drawn: the centre of each half shows the pattern
-  for (const i of [0, 1]) {
-    const c = await centreOf(regions.nth(i));
-    const painted = await page.evaluate(({ x, y }) => {
-      const el = document.elementFromPoint(x, y);
-      return el ? getComputedStyle(el).fill : 'nothing';
-    }, c);
-    expect(painted).toContain('url(');
-  }
+  // Each half (100 x 200) shows the square photo 200 x 200 about its own centre, cropped: the
+  // photo's split runs down the middle of each half.
+  const c = cell(page, 0, 0);
+  await expectColourAt(page, c, 0.15, 0.5, RED);
+  await expectColourAt(page, c, 0.35, 0.5, BLUE);
+  await expectColourAt(page, c, 0.65, 0.5, RED);
+  await expectColourAt(page, c, 0.85, 0.5, BLUE);
 });
 
-test('a large photo is drawn from a copy sized for the wall, fitted by its natural size', async ({ page }) => {
+test('a large photo is fitted by its natural size', async ({ page }) => {
   await page.goto('about:blank');
   const big = await page.evaluate(() => {
     const c = document.createElement('canvas');
@@ -58,9 +66,11 @@ test('a large photo is drawn from a copy sized for the wall, fitted by its natur
     c.height = 900;
     const g = c.getContext('2d');
     if (!g) throw new Error('no 2D canvas');
+    g.fillStyle = '#c0392b';
+    g.fillRect(0, 0, 600, 900);
     g.fillStyle = '#1f618d';
-    g.fillRect(0, 0, 1200, 900);
-    return c.toDataURL('image/jpeg', 0.8);
+    g.fillRect(600, 0, 600, 900);
+    return c.toDataURL('image/png');
   });
   await openWall(page, {
     wall: {
@@ -68,14 +78,9 @@ test('a large photo is drawn from a copy sized for the wall, fitted by its natur
     },
     images: { 'fab-3': big },
   });
-  const pattern = cell(page, 0, 0).locator('pattern');
-  await expect(pattern).toHaveCount(1);
-  await expect(pattern).toHaveAttribute('viewBox', '0 0 1200 900');
-  const drawn = await pattern.locator('image').evaluate(async (el) => {
-    const img = new Image();
-    img.src = el.getAttribute('href') ?? '';
-    await img.decode();
-    return { href: img.src.slice(0, 5), width: img.naturalWidth, height: img.naturalHeight };
-  });
-  expect(drawn).toEqual({ href: 'blob:', width: 512, height: 384 });
+  // 1200 x 900 over a 100 x 200 half: 267 x 200 about the half's centre, its split in the middle.
+  // (The wall draws it from a copy of 512 x 384, made off the page: photo-decode.test.ts.)
+  const c = cell(page, 0, 0);
+  await expectColourAt(page, c, 0.2, 0.5, RED);
+  await expectColourAt(page, c, 0.3, 0.5, BLUE);
 });

@@ -9,8 +9,10 @@ import {
   cell,
   centreOf,
   diamond,
+  expectColourAt,
   expectStoredBlock,
   fill,
+  isGrey,
   openWall,
   placed,
   present,
@@ -171,7 +173,7 @@ test('a 40x40 wall of 33-region blocks draws whole in the page and takes clicks 
   });
   await openWall(page, { wall: { rows: side, cols: side, blocks }, timeout: 60_000 });
   expect(regionIds.length).toBe(33);
-  expect(await page.locator('.design-wall-canvas [data-region-index]').count()).toBe(side * side * regionIds.length);
+  await expect(page.locator('.design-wall-canvas .quilt-block')).toHaveCount(side * side);
   await expect(cell(page, 0, 0)).toHaveCSS('width', '40px');
   const overflow = await page
     .locator('.design-wall-canvas')
@@ -181,13 +183,16 @@ test('a 40x40 wall of 33-region blocks draws whole in the page and takes clicks 
   const last = cell(page, side - 1, side - 1);
   await last.scrollIntoViewIfNeeded();
   const at = await centreOf(last);
-  const hit = present(await regionAtPoint(page, at.x, at.y), 'a region at the far corner');
-  expect(hit.fill).toMatch(/^url\(#/);
+  const names = present(findTemplate('bear-paw'), 'the bear paw template').regions.map((r) => r.name);
+  const name = present(await regionAtPoint(page, at.x, at.y), 'a region at the far corner');
+  const index = names.indexOf(name);
+  expect(names.lastIndexOf(name)).toBe(index);
+  await expectColourAt(page, last, 0.5, 0.5, (seen) => !isGrey(seen)); // its photo is drawn
   await page.mouse.click(at.x, at.y, { button: 'right' });
-  await expect(last.locator(`[data-region-index="${hit.index}"]`)).not.toHaveAttribute('fill', /^url\(#/);
+  await expectColourAt(page, last, 0.5, 0.5, isGrey);
   await expectStoredBlock(page, `b-${side - 1}-${side - 1}`, {
     fabricAssignments: regionIds.flatMap((regionId, k) =>
-      k === hit.index ? [] : [fill(regionId, `fab-${(2 * side - 2 + k) % 6}`)],
+      k === index ? [] : [fill(regionId, `fab-${(2 * side - 2 + k) % 6}`)],
     ),
   });
 });

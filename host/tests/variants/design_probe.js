@@ -141,7 +141,10 @@
   }
   // The size as the wall shows it, with its times sign as an x.
   const sizeShown = () => (document.querySelector('.size-display')?.textContent ?? '').replace('×', 'x');
-  const regionsDrawn = () => document.querySelectorAll('[data-region-index]').length;
+  // Blocks are pictures: each placed block shown is one block view in its cell.
+  const regionsDrawn = () => document.querySelectorAll('.design-wall-canvas .quilt-block').length;
+  /** The design's photos the wall has decoded and draws from (its element says how many). */
+  const photosReady = () => Number(document.querySelector('.design-wall-canvas')?.dataset.photosReady ?? 0);
 
   async function storedWall() {
     const text = localStorage.getItem(`tessaline-wall-${SCOPE}`);
@@ -189,9 +192,7 @@
     const kept = images ? Object.keys(images).filter((id) => String(images[id]).startsWith('data:image/jpeg;base64,')) : [];
     const fabrics = JSON.parse(localStorage.getItem(`tessaline-fabrics-${SCOPE}`) ?? '[]');
     const assignments = wall ? wall.blocks.reduce((n, b) => n + b.fabricAssignments.length, 0) : 0;
-    const usedImages = new Set(
-      [...document.querySelectorAll('image')].map((e) => e.getAttribute('href') ?? e.getAttribute('xlink:href')),
-    );
+    await until('the photos', () => photosReady() >= SIDE, 600);
     post({
       phase: 'restored',
       size: sizeShown(),
@@ -203,7 +204,7 @@
       fabrics: fabrics.length,
       images: kept.length,
       regionsDrawn: regionsDrawn(),
-      photosDrawn: [...usedImages].filter((h) => h?.startsWith('data:image/jpeg') || h?.startsWith('blob:')).length,
+      photosDrawn: photosReady(),
       shownMs,
     });
   }

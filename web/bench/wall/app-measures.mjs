@@ -75,11 +75,23 @@ function watchForBlocks(page) {
 
 const pause = (page, ms) => page.waitForTimeout(ms);
 
+/**
+ * The centre of region `index` of the "double-nine-patch" in a cell, from the template's
+ * geometry (the wall draws blocks as pictures): regions 4 to 12 are the top-left nine-patch's
+ * squares, 13 to 21 the top-right one's.
+ */
+function nineSquareCentre(index) {
+  const k = (index - 4) % 9;
+  const patchX = index >= 13 ? 200 : 0;
+  return [(patchX + (k % 3) * 33.33 + 16.67) / 300, (Math.floor(k / 3) * 33.33 + 16.67) / 300];
+}
+
 async function regionCentre(page, row, col, index) {
-  const loc = page.locator(`.wall-cell[data-row="${row}"][data-col="${col}"] [data-region-index="${index}"]`);
+  const loc = page.locator(`.wall-cell[data-row="${row}"][data-col="${col}"] .quilt-block`);
   await loc.scrollIntoViewIfNeeded({ timeout: 180_000 });
   const box = await loc.boundingBox();
-  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  const [fx, fy] = nineSquareCentre(index);
+  return { x: box.x + fx * box.width, y: box.y + fy * box.height };
 }
 
 /** Selecting a region, clearing one (right-click) and switching mode tabs, ten of each. */

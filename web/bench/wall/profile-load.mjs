@@ -4,7 +4,7 @@ import { readFileSync } from 'node:fs';
 import { launchChromium, startPreview } from './page-server.mjs';
 import { drawPhotos, PHOTOS, photoWall, REGION_IDS, seedInPage } from './app-design.mjs';
 const side = Number(process.argv[2] ?? 10);
-const PORT = 4475;
+const PORT = Number(process.env.WALL_PROFILE_PORT ?? 4475);
 // APP_WEB: the web folder of another build to trace (its dist is served).
 process.chdir(process.env.APP_WEB ?? process.cwd());
 const APP = `http://127.0.0.1:${PORT}`;
@@ -45,7 +45,14 @@ try {
     categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'blink', 'cc'],
   });
   if (click) {
-    const box = await page.locator('.wall-cell[data-row="1"][data-col="1"] [data-region-index="5"]').boundingBox();
+    // region 5 of the "double-nine-patch": the second square of its top-left nine-patch
+    const cell = await page.locator('.wall-cell[data-row="1"][data-col="1"] .quilt-block').boundingBox();
+    const box = cell && {
+      x: cell.x + cell.width * (50 / 300) - 1,
+      y: cell.y + cell.height * (16.67 / 300) - 1,
+      width: 2,
+      height: 2,
+    };
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
   } else {
     await page.goto(`${APP}/`);

@@ -2,13 +2,17 @@
 // element, with sashing between the blocks and an outer and inner border around them. Every
 // change goes out through the callbacks; the wall keeps only gesture state that is never stored.
 import { memo, type CSSProperties, type ReactNode } from 'react';
-import type { Cell } from '../model';
+import type { Cell, PlacedBlock } from '../model';
 import { NO_PAINTS, useBlockFabrics, type BlockFabrics } from './block-fabrics';
 import { fabricBackground } from './fabric-image';
+import type { WallPicture } from './block-picture';
 import { QuickPicker } from './QuickPicker';
+import { RowPicture, type RowBlock } from './RowPicture';
+import { usePictures } from './use-pictures';
 import { useBlockCallbacks } from './use-block-callbacks';
 import { useMeasuredSize } from './use-measured-size';
 import { useWallGestures, type WallGestures } from './use-wall-gestures';
+import { useViewScale, ViewScale } from './view-scale';
 import { WallCell } from './WallCell';
 import { blocksByCell, cellKey, inRect, sameCell } from './wall-gestures';
 import {
@@ -40,6 +44,21 @@ interface GridProps {
   gestures: WallGestures;
   blockCallbacks: BlockCallbacks;
   fabricsOf: BlockFabrics['of'];
+  pictureOf: (block: PlacedBlock) => WallPicture | null;
+  byCell: Map<string, PlacedBlock>;
+}
+
+/** The resting pictures of row `row`, each block at its cell's left edge (`pitch` apart). */
+function rowPicture(g: GridProps, row: number, pitch: number): ReactNode {
+  const { cols } = g.props.wall;
+  const cell = g.sizes.cell;
+  const blocks: RowBlock[] = [];
+  for (let c = 0; c < cols; c++) {
+    const block = g.byCell.get(cellKey(row, c));
+    const picture = block && g.pictureOf(block);
+    if (picture) blocks.push({ x: c * pitch, picture });
+  }
+  return <RowPicture key="picture" blocks={blocks} width={cols * pitch - (pitch - cell)} cell={cell} />;
 }
 
 /**
@@ -54,8 +73,7 @@ function rowClass({ gestures }: GridProps, row: number | null): string {
 }
 
 /** Renders the cell at (row, col) with exactly the props that decide its look. */
-function cellRenderer({ props, sizes, gestures, blockCallbacks, fabricsOf }: GridProps) {
-  const byCell = blocksByCell(props.wall.blocks);
+function cellRenderer({ props, sizes, gestures, blockCallbacks, fabricsOf, byCell }: GridProps) {
   const { dragOver, hint, picker, fill, handlers } = gestures;
   return (row: number, col: number): ReactNode => {
     const block = byCell.get(cellKey(row, col));
@@ -130,6 +148,7 @@ function sashedGrid(g: GridProps, frame: FrameFabrics, cell: (row: number, col: 
         className={rowClass(g, i % 2 ? null : i / 2)}
         style={{ display: 'grid', gridTemplateColumns: columns, height: tracks[i] }}
       >
+        {i % 2 ? null : rowPicture(g, i / 2, c + s)}
         {pieces}
       </div>,
     );
@@ -157,6 +176,7 @@ function plainGrid(g: GridProps, cell: (row: number, col: number) => ReactNode):
     for (let c = 0; c < cols; c++) cells.push(cell(r, c));
     wallRows.push(
       <div key={r} className={rowClass(g, r)} style={rowStyle}>
+        {rowPicture(g, r, g.sizes.cell + CELL_GAP)}
         {cells}
       </div>,
     );
@@ -181,6 +201,7 @@ function brickGrid(g: GridProps, cell: (row: number, col: number) => ReactNode):
         className={`brick-row ${rowClass(g, r)}`}
         style={{ display: 'flex', gap: CELL_GAP, marginLeft: brickIndent(r, g.sizes.cell) }}
       >
+        {rowPicture(g, r, g.sizes.cell + CELL_GAP)}
         {cells}
       </div>,
     );
@@ -227,6 +248,7 @@ function framed(grid: ReactNode, sizes: WallSizes, frame: FrameFabrics): ReactNo
 
 export function DesignWall(props: DesignWallProps) {
   const [ref, measured, ready] = useMeasuredSize<HTMLDivElement>();
+  const scale = useViewScale(ref);
   const sizes = wallSizes(props.wall, measured);
   const gestures = useWallGestures({
     blocks: props.wall.blocks,
@@ -238,7 +260,9 @@ export function DesignWall(props: DesignWallProps) {
   });
   const blockCallbacks = useBlockCallbacks(props);
   const blockFabrics = useBlockFabrics(props.fabrics, props.wall.blocks.length);
-  const g: GridProps = { props, sizes, gestures, blockCallbacks, fabricsOf: blockFabrics.of };
+  const pictureOf = usePictures(props.wall.customTemplates, blockFabrics.of, props.wall.blocks.length);
+  const byCell = blocksByCell(props.wall.blocks);
+  const g: GridProps = { props, sizes, gestures, blockCallbacks, fabricsOf: blockFabrics.of, pictureOf, byCell };
   const drawGrid = () => {
     const cell = cellRenderer(g);
     const frame = frameFabrics(props.wall, props.fabrics);
@@ -251,8 +275,13 @@ export function DesignWall(props: DesignWallProps) {
     return framed(grid, sizes, frame);
   };
   return (
-    <div className="design-wall-canvas" ref={ref} data-cell-size={sizes.cell}>
-      {ready && blockFabrics.settled && drawGrid()}
+    <div
+      className="design-wall-canvas"
+      ref={ref}
+      data-cell-size={sizes.cell}
+      data-photos-ready={blockFabrics.photosReady}
+    >
+      <ViewScale.Provider value={scale}>{ready && blockFabrics.settled && drawGrid()}</ViewScale.Provider>
     </div>
   );
 }

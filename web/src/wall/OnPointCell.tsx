@@ -34,26 +34,36 @@ function OnPointCellImpl(p: OnPointCellProps) {
     onDragOver: (e: DragEvent) => h.dragOver(row, col, e),
     onDrop: (e: DragEvent) => h.drop(row, col, e),
   };
+  // A placed block is a picture of the square round its diamond, painted turned; the box is cut
+  // to the diamond so that the setting around it takes the pointer, as it would the drawing's.
+  const d = q * Math.SQRT2;
   return (
-    <g transform={`translate(${p.cx} ${p.cy}) rotate(45)`} data-row={row} data-col={col}>
+    <g transform={`translate(${p.cx} ${p.cy})`} data-row={row} data-col={col}>
       {p.block ? (
-        <foreignObject x={-q / 2} y={-q / 2} width={q} height={q} style={{ overflow: 'visible' }}>
+        <foreignObject
+          x={-d / 2}
+          y={-d / 2}
+          width={d}
+          height={d}
+          style={{ overflow: 'visible', pointerEvents: 'none' }}
+        >
           {/* biome-ignore lint/a11y/noStaticElementInteractions: a placed block is moved by dragging it with the pointer, as on the straight wall */}
           <div
             className="on-point-block"
             draggable
-            style={{ width: q, height: q }}
+            style={{ width: d, height: d }}
             onDragStart={(e) => h.dragStart(row, col, e)}
             onDragEnd={h.dragEnd}
             {...drag}
           >
-            <CellBlock p={{ ...p, block: p.block }} size={q} />
+            <CellBlock p={{ ...p, block: p.block }} size={q} onPoint />
           </div>
         </foreignObject>
       ) : (
         // biome-ignore lint/a11y/noStaticElementInteractions: an empty cell takes the chosen block on a pointer click, as on the straight wall
         <rect
           className="on-point-empty"
+          transform="rotate(45)"
           x={-q / 2}
           y={-q / 2}
           width={q}

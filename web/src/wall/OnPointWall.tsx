@@ -5,11 +5,12 @@ import { useCallback, useId, useMemo, useState, type DragEvent, type ReactNode }
 import { TEMPLATE_DRAG_TYPE } from '../catalogue';
 import { drawableImageAddress, type Cell, type PlacedBlock } from '../model';
 import { NO_PAINTS, useBlockFabrics, type BlockFabrics } from './block-fabrics';
-import { idPrefix } from './block-paint';
+import { idPrefix } from './dom-ids';
 import { cellCentre, cornerTriangles, onPointGeometry, polygonPath, type OnPointGeometry } from './on-point-geometry';
 import { OnPointCell, type DiamondHandlers } from './OnPointCell';
 import { useBlockCallbacks } from './use-block-callbacks';
 import { useLatest, useMeasuredSize } from './use-measured-size';
+import { useViewScale, ViewScale } from './view-scale';
 import { blocksByCell, cellKey, dropAction, sameCell } from './wall-gestures';
 import { namedFabric } from './wall-geometry';
 import type { BlockCallbacks, WallViewProps } from './wall-props';
@@ -186,6 +187,7 @@ function drawing(d: DrawingProps): ReactNode {
 
 export function OnPointWall(props: OnPointWallProps) {
   const [ref, measured, ready] = useMeasuredSize<HTMLDivElement>();
+  const scale = useViewScale(ref);
   const g = onPointGeometry(props.wall.rows, props.wall.cols, measured);
   const byCell = useMemo(() => blocksByCell(props.wall.blocks), [props.wall.blocks]);
   const { handlers, dragOver } = useDiamondHandlers(props, byCell);
@@ -194,10 +196,12 @@ export function OnPointWall(props: OnPointWallProps) {
   const blockFabrics = useBlockFabrics(props.fabrics, props.wall.blocks.length);
   const fabricsOf = blockFabrics.of;
   return (
-    <div className="design-wall-canvas on-point-canvas" ref={ref}>
-      {ready &&
-        blockFabrics.settled &&
-        drawing({ props, g, byCell, handlers, dragOver, blockCallbacks, prefix, fabricsOf })}
+    <div className="design-wall-canvas on-point-canvas" ref={ref} data-photos-ready={blockFabrics.photosReady}>
+      <ViewScale.Provider value={scale}>
+        {ready &&
+          blockFabrics.settled &&
+          drawing({ props, g, byCell, handlers, dragOver, blockCallbacks, prefix, fabricsOf })}
+      </ViewScale.Provider>
     </div>
   );
 }

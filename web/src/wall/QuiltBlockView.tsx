@@ -1,20 +1,30 @@
-// One placed block drawn as SVG at a given pixel size. It holds no state and changes nothing:
-// pointer actions go out through the wall's callbacks with the model's ids. Memoised, so a wall
-// that changes one block draws only that block again.
-import { memo, useId, useMemo, useState, type MouseEvent } from 'react';
+// One placed block drawn as a picture at a given size, from the render core (`block-painter`).
+// Two layers: the resting picture, painted when the block's own inputs change and it is in view,
+// and, while the block is selected or under the pointer, an interactive picture over it with the
+// selection and the pointer's dimming. Which region the pointer is on comes from the template's
+// geometry (`region-hit`), not from page elements. It holds no state of the design and changes
+// nothing: pointer actions go out through the wall's callbacks with the model's ids.
+import {
+  memo,
+  useContext,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+  type MouseEvent,
+  type PointerEvent,
+} from 'react';
 import { findTemplate } from '../catalogue';
 import type { BlockTemplate, Fabric, PlacedBlock } from '../model';
-import { sourceFromList } from './block-fabrics';
-import {
-  idPrefix,
-  paintBlock,
-  SELECTED_STROKE,
-  type FabricPaint,
-  type FabricPattern,
-  type SharedPattern,
-} from './block-paint';
-import { blockTransform } from './block-transform';
+import { fabricPaintOf, type FabricPaint } from './block-fabrics';
+import { paintBlock, type BlockLook, type Scratch } from './block-painter';
+import { blockRegionAt, wallFills, type WallPicture } from './block-picture';
+import { paintNow, pictureChanged, watchPicture } from './picture-queue';
+import { surfaceColour } from './surface';
+import { ViewScale } from './view-scale';
 import './wall.css';
+
+export const REGION_TOOLTIP_SUFFIX = ' — right-click to clear fabric';
 
 export interface QuiltBlockViewProps {
   block: PlacedBlock;
@@ -31,137 +41,175 @@ export interface QuiltBlockViewProps {
   /** Side of the drawing in pixels. */
   size: number;
   hasFabricSelected: boolean;
+  /** Stands the block on its tip, in a box as wide as its diagonal (the on-point wall). */
+  onPoint?: boolean;
+  /**
+   * The resting picture is painted by the wall's row (`RowPicture`) under this view, which then
+   * only takes the pointer and shows the interactive picture.
+   */
+  restInRow?: boolean;
   onClickRegion: (blockId: string, regionId: string) => void;
   onClickBlock: (blockId: string) => void;
   onClearRegion?: (blockId: string, regionId: string) => void;
   onClearBlock?: (blockId: string) => void;
 }
 
-function Pattern({ p }: { p: FabricPattern }) {
-  return (
-    <pattern
-      id={p.id}
-      patternUnits="userSpaceOnUse"
-      x={p.box.x}
-      y={p.box.y}
-      width={p.box.width}
-      height={p.box.height}
-      patternTransform={p.transform}
-    >
-      <image href={p.href} x={0} y={0} width={p.box.width} height={p.box.height} preserveAspectRatio="xMidYMid slice" />
-    </pattern>
-  );
+const HOVER_OPACITY = 0.85;
+const TARGET_OPACITY = 0.7;
+
+let scratchCanvas: HTMLCanvasElement | null = null;
+/** One cleared canvas for the pointer's dimming, shared by every block (one is under it at a time). */
+const scratch: Scratch = (w, h) => {
+  scratchCanvas ??= document.createElement('canvas');
+  if (scratchCanvas.width !== w || scratchCanvas.height !== h) [scratchCanvas.width, scratchCanvas.height] = [w, h];
+  const ctx = scratchCanvas.getContext('2d');
+  if (!ctx) return null;
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.clearRect(0, 0, w, h);
+  return { canvas: scratchCanvas, ctx };
+};
+
+/** Sizes the canvas for the scale and paints the block into it; false where there is no 2D canvas. */
+function paintInto(
+  canvas: HTMLCanvasElement,
+  box: number,
+  size: number,
+  scale: number,
+  onPoint: boolean,
+  draw: (ctx: CanvasRenderingContext2D) => void,
+) {
+  const px = Math.max(1, Math.round(box * scale));
+  if (canvas.width !== px || canvas.height !== px) [canvas.width, canvas.height] = [px, px];
+  const ctx = canvas.getContext('2d');
+  if (!ctx) return;
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.clearRect(0, 0, px, px);
+  ctx.scale(px / box, px / box);
+  if (onPoint) {
+    ctx.translate(box / 2, box / 2);
+    ctx.rotate(Math.PI / 4);
+    ctx.translate(-size / 2, -size / 2);
+  }
+  draw(ctx);
 }
 
-function Shared({ p }: { p: SharedPattern }) {
-  return (
-    <pattern
-      id={p.id}
-      patternUnits="objectBoundingBox"
-      width={1}
-      height={1}
-      viewBox={`0 0 ${p.width} ${p.height}`}
-      preserveAspectRatio="xMidYMid slice"
-    >
-      <image href={p.href} width={p.width} height={p.height} />
-    </pattern>
-  );
+interface PointerContext {
+  props: QuiltBlockViewProps;
+  picture: WallPicture;
+  size: number;
+  box: number;
+  onPoint: boolean;
+  hover: number;
+  setHover: (index: number) => void;
 }
 
-/** The index of the region an event happened on, or -1 when it happened where no region lies. */
-function regionIndexOf(e: MouseEvent): number {
-  const el = (e.target as Element).closest?.('[data-region-index]');
-  return el ? Number(el.getAttribute('data-region-index')) : -1;
+/** The block's pointer handlers: each finds its region from the template's geometry. */
+function pointerHandlers({ props, picture, size, box, onPoint, hover, setHover }: PointerContext) {
+  const id = props.block.id;
+  /** The region at the event's point, or -1 where no region of the block lies. */
+  const regionOf = (e: MouseEvent) => {
+    const r = (e.currentTarget as Element).getBoundingClientRect();
+    if (!(r.width > 0 && r.height > 0)) return -1;
+    return blockRegionAt(picture, size, onPoint, [
+      ((e.clientX - r.left) / r.width) * box,
+      ((e.clientY - r.top) / r.height) * box,
+    ]);
+  };
+  return {
+    onClick(e: MouseEvent) {
+      e.stopPropagation();
+      const i = regionOf(e);
+      if (i >= 0) props.onClickRegion(id, picture.fills[i].regionId);
+      else props.onClickBlock(id);
+    },
+    onContextMenu(e: MouseEvent) {
+      const i = regionOf(e);
+      if (i < 0) return;
+      e.preventDefault();
+      // An unfilled region lets the right-click through to the wall, which may remove the block.
+      if (picture.fills[i].assigned && props.onClearRegion) {
+        e.stopPropagation();
+        props.onClearRegion(id, picture.fills[i].regionId);
+      }
+    },
+    onDoubleClick(e: MouseEvent) {
+      e.stopPropagation();
+      props.onClearBlock?.(id);
+    },
+    onPointerMove(e: PointerEvent) {
+      const i = regionOf(e);
+      if (i !== hover) setHover(i);
+    },
+    onPointerLeave: () => setHover(-1),
+  };
 }
 
 function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
   const { block, customTemplates, fabrics, fabricPaints, isSelected, selectedRegionId, size, hasFabricSelected } =
     props;
-  const prefix = idPrefix(useId());
-  // Only the region under the pointer carries its tooltip: thirteen thousand <title> elements on
-  // a large wall cost the browser seconds of layout, and only one can be seen at a time.
+  const onPoint = !!props.onPoint;
+  const restInRow = !!props.restInRow;
+  const box = onPoint ? size * Math.SQRT2 : size;
+  const scale = useContext(ViewScale);
+  const restRef = useRef<HTMLCanvasElement>(null);
+  const liveRef = useRef<HTMLCanvasElement>(null);
   const [hover, setHover] = useState(-1);
   const template = findTemplate(block.templateId, customTemplates);
-  const paint = useMemo(() => {
-    if (!template) return null;
-    const source = fabricPaints ? sourceFromList(fabricPaints) : fabrics;
-    return paintBlock(template, block, source, { prefix, isSelected, selectedRegionId, hasFabricSelected });
-  }, [template, block, fabrics, fabricPaints, prefix, isSelected, selectedRegionId, hasFabricSelected]);
-  if (!template || !paint) return null;
+  const paints = useMemo(() => fabricPaints ?? fabrics.map(fabricPaintOf), [fabricPaints, fabrics]);
+  const picture = useMemo(() => (template ? wallFills(template, block, paints) : null), [template, block, paints]);
+  const live = isSelected || hover >= 0;
 
-  const onClick = (e: MouseEvent) => {
-    e.stopPropagation();
-    const i = regionIndexOf(e);
-    if (i >= 0) props.onClickRegion(block.id, paint.regions[i].id);
-    else props.onClickBlock(block.id);
-  };
-  const onContextMenu = (e: MouseEvent) => {
-    const i = regionIndexOf(e);
-    if (i < 0) return;
-    e.preventDefault();
-    // An unfilled region lets the right-click through to the wall, which may remove the block.
-    if (paint.regions[i].filled && props.onClearRegion) {
-      e.stopPropagation();
-      props.onClearRegion(block.id, paint.regions[i].id);
-    }
-  };
-  const onDoubleClick = (e: MouseEvent) => {
-    e.stopPropagation();
-    props.onClearBlock?.(block.id);
-  };
+  useLayoutEffect(() => {
+    const el = restRef.current;
+    return el ? watchPicture(el) : undefined;
+  }, []);
+  // The resting picture: painted when its own inputs change, once it is in view.
+  useLayoutEffect(() => {
+    const el = restRef.current;
+    if (!el || !picture || restInRow) return;
+    pictureChanged(el, () =>
+      paintInto(el, box, size, scale, onPoint, (ctx) =>
+        paintBlock({ ctx, x: 0, y: 0, n: size }, picture, { fit: 'cover', outline: picture.outline }),
+      ),
+    );
+  }, [picture, box, size, scale, onPoint, restInRow]);
+  // The interactive picture: painted in the frame of the change that shows it.
+  useLayoutEffect(() => {
+    const el = liveRef.current;
+    if (!el || !picture || !live) return;
+    const look: BlockLook = {
+      fit: 'cover',
+      outline: picture.outline,
+      isSelected,
+      selectedRegionId,
+      hover: hover >= 0 ? { index: hover, opacity: hasFabricSelected ? TARGET_OPACITY : HOVER_OPACITY } : undefined,
+      // Over the row's picture it must hide what lies under it, as the cell's surface does.
+      ground: restInRow ? surfaceColour(el) : undefined,
+    };
+    paintInto(el, box, size, scale, onPoint, (ctx) => paintBlock({ ctx, x: 0, y: 0, n: size, scratch }, picture, look));
+    // The resting picture shows again when this one goes: it must be there by then.
+    if (restRef.current && !restInRow) paintNow(restRef.current);
+  }, [picture, live, isSelected, selectedRegionId, hover, hasFabricSelected, box, size, scale, onPoint, restInRow]);
 
+  if (!template || !picture) return null;
+
+  const handlers = pointerHandlers({ props, picture, size, box, onPoint, hover, setHover });
+  const region = hover >= 0 ? template.regions[hover] : undefined;
+  const own = {
+    className: isSelected ? 'quilt-block selected' : 'quilt-block',
+    'data-template-id': block.templateId,
+    title: region ? `${region.name}${REGION_TOOLTIP_SUFFIX}` : undefined,
+    ...handlers,
+  };
   return (
-    // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noSvgWithoutTitle: regions are filled with the pointer by design, and each shows its own title on hover, which a title for the block would cover
-    <svg
-      className={isSelected ? 'quilt-block selected' : 'quilt-block'}
-      viewBox={template.viewBox}
-      width={size}
-      height={size}
-      preserveAspectRatio="none"
-      style={{ transform: blockTransform(block) }}
-      onClick={onClick}
-      onContextMenu={onContextMenu}
-      onDoubleClick={onDoubleClick}
-      onPointerOver={(e) => setHover(regionIndexOf(e))}
-      onPointerLeave={() => setHover(-1)}
-    >
-      {paint.patterns.length + paint.shared.length > 0 && (
-        <defs>
-          {paint.shared.map((p) => (
-            <Shared key={p.id} p={p} />
-          ))}
-          {paint.patterns.map((p) => (
-            <Pattern key={p.id} p={p} />
-          ))}
-        </defs>
+    <>
+      {restInRow ? (
+        <div {...own} style={{ width: box, height: box }} />
+      ) : (
+        <canvas ref={restRef} {...own} style={{ width: box, height: box, opacity: live ? 0 : undefined }} />
       )}
-      {paint.regions.map((r, i) => (
-        <path
-          // biome-ignore lint/suspicious/noArrayIndexKey: regions are the template's fixed list, found by position (data-region-index); a custom template's region ids may repeat
-          key={i}
-          data-region-index={i}
-          d={r.path}
-          fill={r.fill}
-          stroke={r.stroke}
-          strokeWidth={r.strokeWidth}
-          className={r.className}
-        >
-          {i === hover && <title>{r.title}</title>}
-        </path>
-      ))}
-      {isSelected && (
-        <rect
-          x={0}
-          y={0}
-          width="100%"
-          height="100%"
-          fill="none"
-          stroke={SELECTED_STROKE}
-          strokeWidth={4}
-          pointerEvents="none"
-        />
-      )}
-    </svg>
+      {live && <canvas ref={liveRef} className="quilt-block-live" style={{ width: box, height: box }} />}
+    </>
   );
 }
 

@@ -37,7 +37,8 @@ function WallCellImpl(p: WallCellProps) {
     // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: the wall is worked with the pointer by design (click, long press, drag)
     <div
       className={cellClass(p)}
-      style={{ width: size, height: size }}
+      // An occupied cell lets its row's picture of the block show through.
+      style={{ width: size, height: size, background: block ? 'transparent' : undefined }}
       data-row={row}
       data-col={col}
       draggable={!!block}
@@ -54,7 +55,7 @@ function WallCellImpl(p: WallCellProps) {
     >
       {block ? (
         <div className="wall-block" title={OCCUPIED_TOOLTIP}>
-          <CellBlock p={{ ...p, block }} size={size} />
+          <CellBlock p={{ ...p, block }} size={size} restInRow />
         </div>
       ) : (
         <>

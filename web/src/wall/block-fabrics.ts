@@ -3,9 +3,20 @@
 // equal across a change to any other fabric: adding a fabric to a 400-block photo wall redraws
 // no block, where handing every block the whole list redrew them all.
 import { useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
-import type { Fabric, PlacedBlock } from '../model';
-import { fabricPaintOf, type FabricPaint } from './block-paint';
-import { photosVersion, subscribePhotos } from './fabric-photos';
+import { drawableImageAddress, type Fabric, type PlacedBlock } from '../model';
+import { photoState, photosVersion, subscribePhotos, type PhotoState } from './fabric-photos';
+
+/** A fabric as a block draws it: the address that may be drawn, and what is known of the photo. */
+export interface FabricPaint {
+  fabric: Fabric;
+  href: string | null;
+  photo: PhotoState;
+}
+
+export function fabricPaintOf(fabric: Fabric): FabricPaint {
+  const href = drawableImageAddress(fabric.imageUrl);
+  return { fabric, href, photo: href === null ? { kind: 'unknown' } : photoState(href) };
+}
 
 export type FabricPaints = ReadonlyMap<string, FabricPaint>;
 
@@ -75,7 +86,9 @@ export function useBlockFabrics(fabrics: readonly Fabric[], blockCount: number):
     entries.set(block.id, { block, paints, list });
     return list;
   };
-  return { of, settled };
+  let photosReady = 0;
+  for (const p of paints.values()) if (p.photo.kind === 'ready') photosReady++;
+  return { of, settled, photosReady };
 }
 
 export interface BlockFabrics {
@@ -83,6 +96,8 @@ export interface BlockFabrics {
   of: (block: PlacedBlock) => readonly FabricPaint[];
   /** The design's photos are decoded (or found broken), or have been waited for long enough. */
   settled: boolean;
+  /** How many of the design's photos are decoded and drawn from. */
+  photosReady: number;
 }
 
 /** How long a wall waits for its photos before drawing regions one pattern each meanwhile. */

@@ -6,7 +6,17 @@ import type { CellBlockProps } from './wall-props';
 // The cell hands the view only the fabrics its block uses, in `fabricPaints`.
 const NO_FABRICS: readonly Fabric[] = [];
 
-export function CellBlock({ p, size }: { p: CellBlockProps & { block: PlacedBlock }; size: number }) {
+export function CellBlock({
+  p,
+  size,
+  onPoint,
+  restInRow,
+}: {
+  p: CellBlockProps & { block: PlacedBlock };
+  size: number;
+  onPoint?: boolean;
+  restInRow?: boolean;
+}) {
   return (
     <QuiltBlockView
       block={p.block}
@@ -16,6 +26,8 @@ export function CellBlock({ p, size }: { p: CellBlockProps & { block: PlacedBloc
       isSelected={p.isSelected}
       selectedRegionId={p.selectedRegionId}
       size={size}
+      onPoint={onPoint}
+      restInRow={restInRow}
       hasFabricSelected={p.hasFabricSelected}
       {...p.blockCallbacks}
     />

@@ -4,6 +4,8 @@ import { photoState, photosVersion, setPhotoLoader, subscribePhotos } from './fa
 afterEach(() => setPhotoLoader(null));
 
 const settled = () => new Promise((r) => setTimeout(r, 0));
+/** A stand-in for a decoded bitmap, told apart by the address it came from. */
+const bitmap = (href: string) => ({ href }) as unknown as CanvasImageSource;
 
 describe('fabric photos', () => {
   it('are loaded once per address, and their settling is told once for photos that settle together', async () => {
@@ -11,7 +13,7 @@ describe('fabric photos', () => {
     setPhotoLoader(async (href) => {
       loads.push(href);
       if (href.endsWith('bad')) throw new Error('no picture');
-      return { width: 1200, height: 900, src: `blob:${href}` };
+      return { width: 1200, height: 900, image: bitmap(href) };
     });
     const heard = vi.fn();
     const stop = subscribePhotos(heard);
@@ -27,7 +29,7 @@ describe('fabric photos', () => {
       kind: 'ready',
       width: 1200,
       height: 900,
-      src: 'blob:data:image/jpeg;base64,a',
+      image: bitmap('data:image/jpeg;base64,a'),
     });
     expect(photoState('data:image/jpeg;base64,bad')).toEqual({ kind: 'broken' });
     expect(photosVersion()).toBeGreaterThan(before);
@@ -41,7 +43,7 @@ describe('fabric photos', () => {
   it('are unknown where the page cannot load pictures, and a picture without a size stays unknown', async () => {
     setPhotoLoader(null);
     expect(photoState('data:image/png;base64,a')).toEqual({ kind: 'unknown' });
-    setPhotoLoader(async () => ({ width: 0, height: 0, src: 'x' }));
+    setPhotoLoader(async () => ({ width: 0, height: 0, image: bitmap('x') }));
     photoState('data:image/svg+xml;base64,a');
     await settled();
     expect(photoState('data:image/svg+xml;base64,a')).toEqual({ kind: 'unknown' });

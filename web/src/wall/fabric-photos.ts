@@ -1,15 +1,14 @@
-// Every fabric photo the walls show is loaded once here and held, whatever number of regions
-// show it. Its natural size lets regions share one pattern that fits the photo into each region's
-// own box; a photo that cannot be shown is known as such, so that its regions draw unfilled
-// rather than as the browser's broken-image glyph.
-import { loadInPage, pageCanLoad, release, type LoadedPhoto } from './photo-loader';
+// Every fabric photo the walls show is decoded once here and held as a bitmap, whatever number
+// of regions show it; a photo that cannot be shown is known as such, so that its regions draw
+// unfilled.
+import { loadPhoto, pageCanLoad, release, type LoadedPhoto } from './photo-loader';
 
 export type PhotoState =
-  /** This page cannot tell (no image loading here): regions draw the photo one pattern each. */
+  /** This page cannot decode pictures (a test DOM): regions draw unfilled. */
   | { kind: 'unknown' }
   | { kind: 'loading' }
-  /** `src`: the address to draw, the photo held by the page for the wall. */
-  | { kind: 'ready'; width: number; height: number; src: string }
+  /** `image`: the decoded picture to draw; `width` and `height` the photo's natural size. */
+  | { kind: 'ready'; width: number; height: number; image: CanvasImageSource }
   | { kind: 'broken' };
 
 const UNKNOWN: PhotoState = { kind: 'unknown' };
@@ -20,16 +19,16 @@ const HELD = 200;
 
 type Loader = (href: string) => Promise<LoadedPhoto>;
 
-let loader: Loader | null = pageCanLoad() ? loadInPage : null;
+let loader: Loader | null = pageCanLoad() ? loadPhoto : null;
 const states = new Map<string, PhotoState>();
 const listeners = new Set<() => void>();
 let version = 0;
 let notifyQueued = false;
 
-// Each notice draws the wall's blocks that show a settled photo again, and on a large wall that
-// is tens of milliseconds. Photos settle in bursts, each in a task of its own (forty on opening a
-// design, thirty-two swatches when a mosaic is applied): the first notice after a quiet spell
-// goes at once, later ones at most every NOTICE_GAP_MS, each for all that settled meanwhile.
+// Each notice paints the wall's blocks that show a settled photo again. Photos settle in bursts,
+// each in a task of its own (forty on opening a design, thirty-two swatches when a mosaic is
+// applied): the first notice after a quiet spell goes at once, later ones at most every
+// NOTICE_GAP_MS, each for all that settled meanwhile.
 const NOTICE_GAP_MS = 100;
 let lastNotice = Number.NEGATIVE_INFINITY;
 
@@ -50,7 +49,7 @@ function changed() {
 
 function settle(href: string, state: PhotoState) {
   if (states.get(href) !== LOADING) {
-    if (state.kind === 'ready') release(state.src, href); // forgotten meanwhile
+    if (state.kind === 'ready') release(state); // forgotten meanwhile
     return;
   }
   states.set(href, state);
@@ -60,8 +59,7 @@ function settle(href: string, state: PhotoState) {
 function forgetOldest() {
   while (states.size > HELD) {
     const first = states.keys().next().value as string;
-    const gone = states.get(first);
-    if (gone?.kind === 'ready') release(gone.src, first);
+    // Not closed: a block may still paint from it; it goes with the last picture that holds it.
     states.delete(first);
   }
 }
@@ -74,7 +72,8 @@ export function photoState(href: string): PhotoState {
   states.set(href, LOADING);
   forgetOldest();
   loader(href).then(
-    ({ width, height, src }) => settle(href, width > 0 && height > 0 ? { kind: 'ready', width, height, src } : UNKNOWN),
+    ({ width, height, image }: LoadedPhoto) =>
+      settle(href, width > 0 && height > 0 ? { kind: 'ready', width, height, image } : UNKNOWN),
     () => settle(href, BROKEN),
   );
   return LOADING;

@@ -8,6 +8,14 @@ export { blockTransform, orientPoint, unorientPoint, type BlockOrientation } fro
 export { wallSizes, brickIndent, sashedTracks, frameFabrics, type WallSizes, type Size } from './wall-geometry';
 export { onPointGeometry, cellCentre, cornerTriangles, type OnPointGeometry } from './on-point-geometry';
 export { regionAt, pathContains } from './region-hit';
+export {
+  paintBlock,
+  TileCache,
+  EXPORT_OUTLINE,
+  type BlockLook,
+  type BlockToPaint,
+  type PaintPhoto,
+} from './block-painter';
 export { fabricBackground } from './fabric-image';
 export { LONG_PRESS_MS } from './wall-gestures';
 export {

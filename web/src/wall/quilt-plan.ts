@@ -90,6 +90,8 @@ export interface RegionFill {
   imageUrl: string | null;
   /** Degrees the photo is turned inside the region. */
   rotation: number;
+  /** The block has an assignment for the region, whether or not its photo can be drawn. */
+  assigned: boolean;
 }
 
 /**
@@ -124,6 +126,7 @@ export function regionFills(
       fabricId: imageUrl && a ? a.fabricId : null,
       imageUrl,
       rotation: (imageUrl && a?.rotation) || 0,
+      assigned: !!a,
     };
   });
 }

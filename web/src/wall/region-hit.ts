@@ -19,19 +19,36 @@ export function winding(polygon: readonly Point[], x: number, y: number): number
   return w;
 }
 
+// The pointer asks on every move; a template's paths are flattened once.
+const flattened = new Map<string, Point[][]>();
+
+function polygonsOf(path: string): Point[][] {
+  let polys = flattened.get(path);
+  if (!polys) {
+    if (flattened.size > 4096) flattened.clear();
+    polys = parsePath(path);
+    flattened.set(path, polys);
+  }
+  return polys;
+}
+
 /** Whether a point lies inside path data under the non-zero rule. */
 export function pathContains(path: string, x: number, y: number): boolean {
-  return parsePath(path).reduce((sum, poly) => sum + winding(poly, x, y), 0) !== 0;
+  return polygonsOf(path).reduce((sum, poly) => sum + winding(poly, x, y), 0) !== 0;
+}
+
+type Regions = { regions: readonly Pick<TemplateRegion, 'id' | 'path'>[] };
+
+/** The index of the region seen at a view-box point, or -1 where no region lies. */
+export function regionIndexAt(template: Regions, x: number, y: number): number {
+  for (let i = template.regions.length - 1; i >= 0; i--) {
+    if (pathContains(template.regions[i].path, x, y)) return i;
+  }
+  return -1;
 }
 
 /** The id of the region seen at a view-box point, or null where no region lies. */
-export function regionAt(
-  template: { regions: readonly Pick<TemplateRegion, 'id' | 'path'>[] },
-  x: number,
-  y: number,
-): string | null {
-  for (let i = template.regions.length - 1; i >= 0; i--) {
-    if (pathContains(template.regions[i].path, x, y)) return template.regions[i].id;
-  }
-  return null;
+export function regionAt(template: Regions, x: number, y: number): string | null {
+  const i = regionIndexAt(template, x, y);
+  return i < 0 ? null : template.regions[i].id;
 }

@@ -1,6 +1,6 @@
 // Props both walls take from the application root.
 import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../model';
-import type { FabricPaint } from './block-paint';
+import type { FabricPaint } from './block-fabrics';
 import type { QuiltBlockViewProps } from './QuiltBlockView';
 
 export type BlockCallbacks = Pick<

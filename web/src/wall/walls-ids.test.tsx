@@ -1,7 +1,8 @@
 // @vitest-environment jsdom
-// Two walls on one page (the snapshot comparison shows two) draw from their own patterns: every
-// id in the document is unique and safe, and each fill names a pattern inside its own drawing,
-// whatever the stored block ids hold.
+// Two walls on one page (the snapshot comparison shows two) draw from their own definitions: every
+// id in the document is unique and safe, each fill names a definition inside its own drawing, and
+// the stored block ids reach no id or reference, whatever they hold. Blocks are pictures and
+// need no ids at all.
 import { act } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { afterEach, describe, expect, it } from 'vitest';
@@ -89,17 +90,15 @@ describe.each([
     show(View, wall);
     show(View, wall);
     const ids = [...document.querySelectorAll('[id]')].map((e) => e.id);
-    expect(ids.length).toBeGreaterThan(0);
     expect(new Set(ids).size).toBe(ids.length);
     for (const id of ids) expect(id).toMatch(/^[A-Za-z0-9_-]+$/);
-    for (const id of ids.filter((i) => i.startsWith('pat-'))) expect(id).toMatch(/^pat-[A-Za-z0-9_-]+$/);
-    const refs = [...document.querySelectorAll('[data-region-index]')]
-      .map((el) => ({ el, m: /^url\(#([^)]*)\)$/.exec(el.getAttribute('fill') ?? '') }))
-      .filter((r) => r.m)
-      .map(({ el, m }) => {
-        const target = m && document.getElementById(m[1]);
-        return !!target && target.closest('svg') === el.closest('svg');
-      });
-    expect(refs).toEqual([true, true, true, true, true, true]);
+    const refs = [...document.querySelectorAll('[fill^="url("], [clip-path^="url("]')].map((el) => {
+      const m = /^url\(#([^)]*)\)$/.exec(el.getAttribute('fill') ?? el.getAttribute('clip-path') ?? '');
+      const target = m && document.getElementById(m[1]);
+      return !!target && target.closest('svg') === el.closest('svg');
+    });
+    expect(refs.every(Boolean)).toBe(true);
+    expect(document.body.innerHTML).not.toContain('evil');
+    expect(document.querySelectorAll('.quilt-block')).toHaveLength(4);
   });
 });

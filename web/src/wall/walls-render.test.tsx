@@ -114,7 +114,12 @@ describe.each([
   });
   it('draws again only the blocks that show a fabric when that fabric or its photo changes', async () => {
     const decoded = new Map<string, () => void>();
-    setPhotoLoader((href) => new Promise((done) => decoded.set(href, () => done({ width: 12, height: 9, src: href }))));
+    setPhotoLoader(
+      (href) =>
+        new Promise((done) =>
+          decoded.set(href, () => done({ width: 12, height: 9, image: { href } as unknown as CanvasImageSource })),
+        ),
+    );
     const f: Fabric = { id: 'f', name: 'F', imageUrl: 'data:image/png;base64,RkY=' };
     const g: Fabric = { id: 'g', name: 'G', imageUrl: 'data:image/png;base64,R0c=' };
     const uses = { regionId: 'fill', fabricId: 'f', rotation: 0, scale: 1 };

@@ -5,13 +5,17 @@
 // control back between blocks so a big export never freezes it.
 import {
   drawableFabricImages,
-  orientMatrix,
+  EXPORT_OUTLINE,
+  paintBlock,
   planQuilt,
   regionFills,
+  TileCache,
   usedFabricIds,
-  viewBoxSize,
+  type BlockLook,
+  type BlockToPaint,
   type PlannedBlock,
   type QuiltPlan,
+  type RegionFill,
 } from '../../wall';
 import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../../model';
 import { boundedCanvas, captionText, cellOrigin, SWATCH, type CanvasPlan } from './canvas-plan';
@@ -35,8 +39,6 @@ const COLOURS = {
   swatch: '#ddd',
   outline: '#999',
 };
-/** Side of one fabric tile inside a block, in view-box units. */
-const TILE = 80;
 const LEGEND_FONT = '14px sans-serif';
 /** How long the renderer keeps the page busy before letting it handle input and paint. */
 const SLICE_MS = 30;
@@ -52,86 +54,21 @@ function newCanvas(width: number, height: number): { canvas: HTMLCanvasElement; 
   return { canvas, ctx };
 }
 
-/** Per-call drawing caches, shared by every block of one picture and dropped with it. */
-class BlockPainter {
-  private paths = new Map<string, Path2D>();
-  private tiles = new Map<string, CanvasPattern | null>();
-  constructor(
-    private ctx: Ctx,
-    private images: ReadonlyMap<string, CanvasImageSource>,
-  ) {}
+/** The exports' look of a block: 80-unit fabric tiles, grey outlines, on white. */
+const EXPORT_LOOK: BlockLook = { fit: 'tile', outline: EXPORT_OUTLINE, ground: COLOURS.ground };
 
-  path(d: string): Path2D {
-    let p = this.paths.get(d);
-    if (!p) {
-      p = new Path2D(d);
-      this.paths.set(d, p);
-    }
-    return p;
-  }
-
-  /** A fabric's photo shrunk once to the tile's size in pixels, repeating. */
-  tile(fabricId: string, px: number, py: number): CanvasPattern | null {
-    const key = `${fabricId}\n${px}x${py}`;
-    if (this.tiles.has(key)) return this.tiles.get(key) ?? null;
-    const img = this.images.get(fabricId);
-    let pattern: CanvasPattern | null = null;
-    if (img) {
-      const { canvas, ctx } = newCanvas(px, py);
-      ctx.drawImage(img, 0, 0, px, py);
-      pattern = this.ctx.createPattern(canvas, 'repeat');
-    }
-    this.tiles.set(key, pattern);
-    return pattern;
-  }
-
-  /** Draws one block, oriented like the wall shows it, into the n-pixel square at (x, y). */
-  draw(
-    x: number,
-    y: number,
-    n: number,
-    block: PlacedBlock,
-    template: BlockTemplate,
-    drawable: ReadonlyMap<string, string | null>,
-  ): void {
-    const ctx = this.ctx;
-    const vb = viewBoxSize(template.viewBox);
-    const [sx, sy] = [n / vb.width, n / vb.height];
-    ctx.save();
-    ctx.translate(x, y);
-    ctx.beginPath();
-    ctx.rect(0, 0, n, n);
-    ctx.clip();
-    ctx.fillStyle = COLOURS.ground;
-    ctx.fillRect(0, 0, n, n);
-    if (block.rotation || block.flipH || block.flipV) ctx.transform(...orientMatrix(block, n));
-    ctx.scale(sx, sy);
-    ctx.lineWidth = 1;
-    ctx.strokeStyle = COLOURS.outline;
-    const [px, py] = [Math.max(1, Math.round(TILE * sx)), Math.max(1, Math.round(TILE * sy))];
-    for (const fill of regionFills(template, block, drawable, 10)) {
-      const path = this.path(fill.path);
-      const tile = fill.fabricId ? this.tile(fill.fabricId, px, py) : null;
-      ctx.save();
-      ctx.clip(path);
-      if (tile) {
-        // One tile per 80 x 80 units from (-80, -80), turned about the view box's centre.
-        const [cx, cy] = [vb.width / 2, vb.height / 2];
-        tile.setTransform(
-          new DOMMatrix()
-            .translate(cx, cy)
-            .rotate(fill.rotation)
-            .translate(-cx - TILE, -cy - TILE)
-            .scale(TILE / px, TILE / py),
-        );
-      }
-      ctx.fillStyle = tile ?? fill.colour;
-      ctx.fill(path);
-      ctx.stroke(path);
-      ctx.restore();
-    }
-    ctx.restore();
-  }
+/** A block as the exports draw it, with the decoded photos of its fabrics. */
+function exported(
+  block: PlacedBlock,
+  template: BlockTemplate,
+  drawable: ReadonlyMap<string, string | null>,
+  images: ReadonlyMap<string, HTMLImageElement>,
+): BlockToPaint {
+  const photo = (f: RegionFill) => {
+    const img = f.fabricId ? images.get(f.fabricId) : undefined;
+    return img ? { image: img, width: img.naturalWidth || img.width, height: img.naturalHeight || img.height } : null;
+  };
+  return { block, template, fills: regionFills(template, block, drawable, 10), photo };
 }
 
 /** A new sizePx square canvas with the one block drawn on it. */
@@ -146,7 +83,12 @@ export async function renderBlockCanvas(
   ctx.fillRect(0, 0, sizePx, sizePx);
   // The images were checked when they were loaded; their own addresses stand in for the fabrics'.
   const drawable = new Map([...fabricImages].map(([id, img]) => [id, img.src]));
-  new BlockPainter(ctx, fabricImages).draw(0, 0, sizePx, placedBlock, template, drawable);
+  const tiles = new TileCache(newCanvas);
+  paintBlock(
+    { ctx, x: 0, y: 0, n: sizePx, tiles },
+    exported(placedBlock, template, drawable, fabricImages),
+    EXPORT_LOOK,
+  );
   return canvas;
 }
 
@@ -218,7 +160,7 @@ async function drawBlocks(
   fabrics: readonly Fabric[],
   images: Map<string, HTMLImageElement>,
 ) {
-  const painter = new BlockPainter(ctx, images);
+  const tiles = new TileCache(newCanvas);
   const drawable = drawableFabricImages(fabrics);
   const keys = plan.blocks.map((b) => lookKey(b, drawable));
   const counts = new Map<string, number>();
@@ -233,12 +175,12 @@ async function drawBlocks(
     let drawing = shared.get(key);
     if (!drawing && (counts.get(key) ?? 0) > 1 && shared.size < SHARED_LIMIT) {
       const own = newCanvas(n, n);
-      new BlockPainter(own.ctx, images).draw(0, 0, n, block, template, drawable);
+      paintBlock({ ctx: own.ctx, x: 0, y: 0, n, tiles }, exported(block, template, drawable, images), EXPORT_LOOK);
       drawing = own.canvas;
       shared.set(key, drawing);
     }
     if (drawing) ctx.drawImage(drawing, x, y);
-    else painter.draw(x, y, n, block, template, drawable);
+    else paintBlock({ ctx, x, y, n, tiles }, exported(block, template, drawable, images), EXPORT_LOOK);
     if (performance.now() - sliceStart > SLICE_MS) {
       // The canvas only records drawing until something reads it; reading one pixel has the
       // recorded blocks painted now, a slice at a time, instead of all at once in the final encode.

@@ -4,7 +4,7 @@
 // size is kept only as props.
 import { useCallback, useId, useMemo, useRef, useState, type PointerEvent } from 'react';
 import { drawableImageAddress, programIds, type AppliquePiece, type Fabric, type IdSource } from '../../model';
-import { idPrefix } from '../block-paint';
+import { idPrefix } from '../dom-ids';
 import { drawOrderOf, duplicatePiece, pieceId, type Corner } from './pieces';
 import { AppliquePieceView } from './AppliquePieceView';
 import { PieceBar } from './PieceBar';

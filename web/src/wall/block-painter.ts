@@ -1,0 +1,256 @@
+// The render core: one placed block painted onto a 2D canvas from the quilt's plan (its template,
+// its orientation and `regionFills`). The wall's pictures, the exported PNG, the PDF and the
+// printed sheet all paint blocks here; they differ only in the looks below, where the wall and the
+// exports are meant to differ (how a photo is fitted into a region, the outlines, the ground).
+import { parsePath } from '../catalogue';
+import type { BlockTemplate, PlacedBlock } from '../model';
+import { pathBounds, type Box } from './path-bounds';
+import { orientMatrix, viewBoxSize, type RegionFill } from './quilt-plan';
+
+type Ctx = CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D;
+
+/** A decoded photo and the size it was taken at (a bitmap may be a smaller copy of it). */
+export interface PaintPhoto {
+  image: CanvasImageSource;
+  width: number;
+  height: number;
+}
+
+export const SELECTED_STROKE = '#2196F3';
+
+export interface BlockLook {
+  /**
+   * How a photo fills its region: "cover" fits it over the region's bounding box, centred and
+   * cropped (repeating past the box, as on the wall); "tile" lays 80-unit tiles over the view box
+   * (the exports).
+   */
+  fit: 'cover' | 'tile';
+  /** Outline of a region: the wall tells filled from unfilled regions, the exports do not. */
+  outline: (fill: RegionFill) => readonly [string, number];
+  /** Paints the block's square first (the exports' white), or leaves what lies under it. */
+  ground?: string;
+  /** Marks of the selection and the pointer (the wall's interactive layer only). */
+  selectedRegionId?: string | null;
+  isSelected?: boolean;
+  /** Index of the region under the pointer and how opaque it is drawn then. */
+  hover?: { index: number; opacity: number };
+}
+
+export const WALL_OUTLINE = (f: RegionFill) => (f.assigned ? (['#555', 1.5] as const) : (['#999', 1] as const));
+export const EXPORT_OUTLINE = () => ['#999', 1] as const;
+
+/** Side of one fabric tile of the exports, in view-box units. */
+const TILE = 80;
+const PATH_LIMIT = 4096;
+const paths = new Map<string, Path2D>();
+const boxes = new Map<string, { box: Box; reach: Box }>();
+
+function cached<T>(map: Map<string, T>, key: string, make: () => T): T {
+  let v = map.get(key);
+  if (v === undefined) {
+    if (map.size >= PATH_LIMIT) map.clear();
+    v = make();
+    map.set(key, v);
+  }
+  return v;
+}
+
+export function pathOf(d: string): Path2D {
+  return cached(paths, d, () => new Path2D(d));
+}
+
+/** The region's box as its photo is fitted to it, and the box of what it really covers. */
+function regionBoxes(d: string) {
+  return cached(boxes, d, () => {
+    const pts = parsePath(d).flat();
+    const xs = pts.map((p) => p[0]);
+    const ys = pts.map((p) => p[1]);
+    const reach = pts.length
+      ? {
+          x: Math.min(...xs),
+          y: Math.min(...ys),
+          width: Math.max(...xs) - Math.min(...xs),
+          height: Math.max(...ys) - Math.min(...ys),
+        }
+      : { x: 0, y: 0, width: 0, height: 0 };
+    return { box: pathBounds(d), reach };
+  });
+}
+
+/**
+ * The photo fitted over the region's box (centred, cropped), turned about the box's centre, and
+ * repeated wherever the region reaches past its box, as an SVG pattern of that box would be.
+ */
+function coverRegion(ctx: Ctx, d: string, photo: PaintPhoto, rotation: number) {
+  const { box, reach } = regionBoxes(d);
+  const k = Math.max(box.width / photo.width, box.height / photo.height);
+  const [w, h] = [photo.width * k, photo.height * k];
+  const [ox, oy] = [box.x + (box.width - w) / 2, box.y + (box.height - h) / 2];
+  // The part of the photo one tile shows, in the image's own pixels.
+  const src = photo.image as { width: number; height: number };
+  const [fx, fy] = [src.width / photo.width, src.height / photo.height];
+  const sx = ((box.x - ox) / k) * fx;
+  const sy = ((box.y - oy) / k) * fy;
+  const sw = (box.width / k) * fx;
+  const sh = (box.height / k) * fy;
+  let [i0, i1, j0, j1] = [0, 0, 0, 0];
+  const [cx, cy] = [box.x + box.width / 2, box.y + box.height / 2];
+  if (rotation) {
+    ctx.translate(cx, cy);
+    ctx.rotate((rotation * Math.PI) / 180);
+    ctx.translate(-cx, -cy);
+    // Turned, the region may reach anywhere within the circle round its far corners.
+    const r = Math.hypot(
+      Math.max(Math.abs(reach.x - cx), Math.abs(reach.x + reach.width - cx)),
+      Math.max(Math.abs(reach.y - cy), Math.abs(reach.y + reach.height - cy)),
+    );
+    [i0, i1] = [Math.floor((cx - r - box.x) / box.width), Math.floor((cx + r - box.x) / box.width)];
+    [j0, j1] = [Math.floor((cy - r - box.y) / box.height), Math.floor((cy + r - box.y) / box.height)];
+  } else {
+    i0 = Math.floor((reach.x - box.x) / box.width);
+    i1 = Math.ceil((reach.x + reach.width - box.x) / box.width) - 1;
+    j0 = Math.floor((reach.y - box.y) / box.height);
+    j1 = Math.ceil((reach.y + reach.height - box.y) / box.height) - 1;
+  }
+  for (let i = Math.min(i0, 0); i <= Math.max(i1, 0); i++)
+    for (let j = Math.min(j0, 0); j <= Math.max(j1, 0); j++)
+      ctx.drawImage(photo.image, sx, sy, sw, sh, box.x + i * box.width, box.y + j * box.height, box.width, box.height);
+}
+
+/** Per-drawing caches of the exports' fabric tiles, shared by every block of one picture. */
+export class TileCache {
+  private tiles = new Map<string, CanvasPattern | null>();
+  constructor(private make: (w: number, h: number) => { canvas: CanvasImageSource; ctx: Ctx }) {}
+
+  /** A fabric's photo shrunk once to the tile's size in pixels, repeating. */
+  tile(ctx: Ctx, key: string, photo: PaintPhoto, px: number, py: number): CanvasPattern | null {
+    const k = `${key}\n${px}x${py}`;
+    if (this.tiles.has(k)) return this.tiles.get(k) ?? null;
+    const own = this.make(px, py);
+    own.ctx.drawImage(photo.image, 0, 0, px, py);
+    const pattern = ctx.createPattern(own.canvas, 'repeat');
+    this.tiles.set(k, pattern);
+    return pattern;
+  }
+}
+
+export interface BlockToPaint {
+  block: PlacedBlock;
+  template: BlockTemplate;
+  fills: readonly RegionFill[];
+  /** The decoded photo of a region's fabric, or null while there is none to draw. */
+  photo: (fill: RegionFill) => PaintPhoto | null;
+}
+
+function tileStyle(
+  ctx: Ctx,
+  fill: RegionFill,
+  photo: PaintPhoto,
+  vb: { width: number; height: number },
+  tiles: TileCache,
+  n: number,
+) {
+  const [px, py] = [Math.max(1, Math.round((TILE * n) / vb.width)), Math.max(1, Math.round((TILE * n) / vb.height))];
+  const tile = tiles.tile(ctx, fill.fabricId ?? '', photo, px, py);
+  if (!tile) return null;
+  // One tile per 80 x 80 units from (-80, -80), turned about the view box's centre.
+  const [cx, cy] = [vb.width / 2, vb.height / 2];
+  tile.setTransform(
+    new DOMMatrix()
+      .translate(cx, cy)
+      .rotate(fill.rotation)
+      .translate(-cx - TILE, -cy - TILE)
+      .scale(TILE / px, TILE / py),
+  );
+  return tile;
+}
+
+/** One region: its fill (photo or colour) clipped to its path, then its outline. */
+function paintRegion(ctx: Ctx, p: BlockToPaint, fill: RegionFill, look: BlockLook, tiles: TileCache | null, n: number) {
+  const vb = viewBoxSize(p.template.viewBox);
+  const path = pathOf(fill.path);
+  const photo = fill.fabricId ? p.photo(fill) : null;
+  ctx.save();
+  if (photo && look.fit === 'cover') {
+    ctx.save();
+    ctx.clip(path);
+    coverRegion(ctx, fill.path, photo, fill.rotation);
+    ctx.restore();
+  } else {
+    const tile = photo && tiles ? tileStyle(ctx, fill, photo, vb, tiles, n) : null;
+    // The exports keep each outline inside its region.
+    if (look.fit === 'tile') ctx.clip(path);
+    ctx.fillStyle = tile ?? fill.colour;
+    ctx.fill(path);
+  }
+  const selected = !!look.isSelected && look.selectedRegionId === fill.regionId;
+  const [colour, width] = selected ? [SELECTED_STROKE, 3] : look.outline(fill);
+  ctx.strokeStyle = colour;
+  ctx.lineWidth = width;
+  ctx.stroke(path);
+  ctx.restore();
+}
+
+/** Draws `draw` at the given opacity as one picture, as an element's opacity does. */
+function asGroup(ctx: Ctx, opacity: number, scratch: Scratch | null, draw: (c: Ctx) => void) {
+  const layer = scratch?.(ctx.canvas.width, ctx.canvas.height);
+  if (!layer) {
+    ctx.save();
+    ctx.globalAlpha = opacity;
+    draw(ctx);
+    ctx.restore();
+    return;
+  }
+  layer.ctx.setTransform(ctx.getTransform());
+  draw(layer.ctx);
+  ctx.save();
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.globalAlpha = opacity;
+  ctx.drawImage(layer.canvas, 0, 0);
+  ctx.restore();
+}
+
+/** A cleared canvas of the size asked for, to draw a group into. */
+export type Scratch = (w: number, h: number) => { canvas: CanvasImageSource; ctx: Ctx } | null;
+
+export interface PaintTarget {
+  ctx: Ctx;
+  /** Where the block's square lies and its side, in the context's current units. */
+  x: number;
+  y: number;
+  n: number;
+  /** The exports' fabric tiles. */
+  tiles?: TileCache | null;
+  /** For the pointer's dimming. */
+  scratch?: Scratch | null;
+}
+
+/** Paints one block into the n-unit square at (x, y), oriented as the wall shows it. */
+export function paintBlock(t: PaintTarget, p: BlockToPaint, look: BlockLook): void {
+  const { ctx, x, y, n } = t;
+  const vb = viewBoxSize(p.template.viewBox);
+  ctx.save();
+  ctx.translate(x, y);
+  ctx.beginPath();
+  ctx.rect(0, 0, n, n);
+  ctx.clip();
+  if (look.ground) {
+    ctx.fillStyle = look.ground;
+    ctx.fillRect(0, 0, n, n);
+  }
+  const { block } = p;
+  if (block.rotation || block.flipH || block.flipV) ctx.transform(...orientMatrix(block, n));
+  ctx.scale(n / vb.width, n / vb.height);
+  p.fills.forEach((fill, i) => {
+    if (look.hover?.index === i && look.hover.opacity < 1) {
+      asGroup(ctx, look.hover.opacity, t.scratch ?? null, (c) => paintRegion(c, p, fill, look, t.tiles ?? null, n));
+    } else paintRegion(ctx, p, fill, look, t.tiles ?? null, n);
+  });
+  if (look.isSelected) {
+    // The block's outline, half of it inside the square.
+    ctx.strokeStyle = SELECTED_STROKE;
+    ctx.lineWidth = 4;
+    ctx.strokeRect(0, 0, vb.width, vb.height);
+  }
+  ctx.restore();
+}
