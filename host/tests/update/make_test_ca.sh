@@ -5,6 +5,9 @@ set -euo pipefail
 dir=$1
 mkdir -p "$dir"
 cd "$dir"
+# Tests that share the folder may start together: one makes it, the others wait for it.
+exec 9>.lock
+flock 9
 [ -f done ] && exit 0
 ca() {
   openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj "/CN=$1" \
