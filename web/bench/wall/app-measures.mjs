@@ -17,7 +17,7 @@ export async function traced(browser, page, name, work) {
 }
 
 /** Each input's duration (ms): EventTiming events grouped into interactions by pauses between them. */
-function interactions(events, types) {
+export function interactions(events, types) {
   const begins = new Map();
   const spans = [];
   for (const e of events) {
@@ -41,7 +41,7 @@ function interactions(events, types) {
   return out;
 }
 
-const POINTER = ['pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'contextmenu', 'auxclick'];
+export const POINTER = ['pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'contextmenu', 'auxclick'];
 
 /** Loads the page's own address again and times it until the frame that shows every block. */
 const watched = new WeakSet();
@@ -116,7 +116,7 @@ export async function clickTimings(browser, page) {
 }
 
 /** Puts the application's design store, found in the React tree, at window.__benchStore. */
-async function withStore(page) {
+export async function withStore(page) {
   await page.evaluate(() => {
     const root = document.getElementById('root');
     const key = Object.keys(root).find((k) => k.startsWith('__reactContainer$'));

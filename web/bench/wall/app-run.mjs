@@ -7,7 +7,7 @@
 // Needs `vite build` (dist) and the bench page (bench/wall/dist) built; see scripts/bench.d/wall.sh.
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { drawPhotos, PHOTOS, photoWall, REGION_IDS, seedInPage, TEMPLATE } from './app-design.mjs';
+import { drawPhotos, openSeeded, PHOTOS, TEMPLATE } from './app-design.mjs';
 import { launchChromium, startBenchPage, startPreview } from './page-server.mjs';
 import {
   clickTimings,
@@ -32,31 +32,6 @@ function startApp() {
   return startPreview(WEB, APP_PORT, ['--outDir', DIST]);
 }
 
-/**
- * A desktop host that answers every command with nothing, installed before the page runs, on a
- * device that already skipped the cloud-backup prompt (it would cover the wall).
- */
-function fakeHost() {
-  window.__HOST_BRIDGE__ = { invoke: () => Promise.resolve(null) };
-  localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
-  localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
-}
-
-async function openSeeded(context, side, photos) {
-  const page = await context.newPage();
-  page.on('pageerror', (e) => console.error(`page error: ${e.message}`));
-  await page.addInitScript(fakeHost);
-  await page.route(SEED_PAGE, (route) =>
-    route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>seed</title>' }),
-  );
-  await page.goto(SEED_PAGE);
-  const wallText = JSON.stringify(photoWall(side, side, REGION_IDS));
-  const metas = photos.map((_, i) => ({ id: `photo-${i}`, name: `Photo ${i + 1}` }));
-  const images = Object.fromEntries(photos.map((p, i) => [`photo-${i}`, p]));
-  await page.evaluate(seedInPage, { wallText, metas, images });
-  return { page, wallChars: wallText.length };
-}
-
 async function floorRun(browser, side, photos, cell) {
   const page = await browser.newPage({ viewport: { width: 1400, height: 1000 } });
   await page.goto(`http://127.0.0.1:${PAGE_PORT}/index.html?floor=1`);
@@ -71,7 +46,7 @@ const f = (x) => (Number.isFinite(x) ? `${x.toFixed(0)} ms` : 'n/a');
 
 async function measureSize(browser, side, photos) {
   const context = await browser.newContext({ viewport: { width: 1400, height: 1000 } });
-  const { page, wallChars } = await openSeeded(context, side, photos);
+  const { page, wallChars } = await openSeeded(context, SEED_PAGE, side, photos);
   const row = { side, wallChars };
   row.load = await firstLoad(page, side * side);
   row.reload = await firstLoad(page, side * side);
