@@ -145,7 +145,8 @@ export function referencePage(
   const shapes: Shape[] = [];
   const onPoint = wall.layout === 'on-point';
   const grid = union(cells);
-  if (!onPoint) frame(wall, plan, images, cells, grid, look, body, shapes);
+  if (onPoint) settingArea(wall, images, cells, grid, look, body);
+  else frame(wall, plan, images, cells, grid, look, body, shapes);
   plan.blocks.forEach(({ block, template }, n) => {
     const c = byCell.get(`${block.row}:${block.col}`);
     if (!c) return;
@@ -162,6 +163,35 @@ export function referencePage(
   });
   const html = `<!doctype html><html><body style="margin:0;background:#fff"><svg xmlns="http://www.w3.org/2000/svg" width="${viewport.width}" height="${viewport.height}" style="display:block">${body.join('')}</svg></body></html>`;
   return { html, shapes };
+}
+
+/**
+ * Behind the diamonds, the setting area: its fabric's photo in 80-pixel tiles anchored at the
+ * drawing's corner, 40 pixels and one diagonal above and left of the first cell's centre.
+ */
+function settingArea(
+  wall: Wall,
+  images: Map<string, string | null>,
+  cells: CellRect[],
+  grid: Shape,
+  look: Look,
+  body: string[],
+) {
+  const first = cells.find((c) => c.row === 0 && c.col === 0);
+  const href = wall.settingFabricId ? images.get(wall.settingFabricId) : null;
+  if (!first) return;
+  if (!href) {
+    body.push(`<rect x="${grid.x}" y="${grid.y}" width="${grid.width}" height="${grid.height}" fill="#f5f0eb"/>`);
+    return;
+  }
+  const z = look.zoom;
+  const x0 = first.x + first.width / 2 - (40 * z + first.width);
+  const y0 = first.y + first.height / 2 - (40 * z + first.height);
+  const t = 80 * z;
+  body.push(
+    `<pattern id="setting" patternUnits="userSpaceOnUse" x="${x0}" y="${y0}" width="${t}" height="${t}"><image href="${esc(href)}" width="${t}" height="${t}" preserveAspectRatio="xMidYMid slice"/></pattern>`,
+    `<rect x="${grid.x}" y="${grid.y}" width="${grid.width}" height="${grid.height}" fill="url(#setting)"/>`,
+  );
 }
 
 function frame(
