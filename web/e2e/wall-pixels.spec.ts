@@ -140,7 +140,7 @@ const CASES: Case[] = [
   { name: 'narrow-480', wall: pointerWall(), viewport: { width: 480, height: 860 }, act: pointerWork(pointerWall()) },
 ];
 
-const describe = (d: Diff) =>
+const explain = (d: Diff) =>
   `${d.unexcused} pixels differ beyond anti-aliasing of ${d.compared} compared (worst 8 x 8 tile ${d.worstTile}; ${d.differing} differ at all)`;
 
 for (const c of CASES) {
@@ -150,7 +150,7 @@ for (const c of CASES) {
       expect(outcome.diff.compared, 'the comparison saw the wall').toBeGreaterThan(10_000);
       expect(
         passes(outcome.diff),
-        `${c.name}: ${describe(outcome.diff)}; see test-results/wall-pixels/${c.name}-diff.png`,
+        `${c.name}: ${explain(outcome.diff)}; see test-results/wall-pixels/${c.name}-diff.png`,
       ).toBe(true);
     } finally {
       await outcome.close();
@@ -162,7 +162,7 @@ test('the comparison catches a wrong flip, fill, photo turn and a missing block'
   const wall = pointerWall();
   const outcome = await runCase(browser, page, { name: 'planted', wall });
   try {
-    expect(passes(outcome.diff), describe(outcome.diff)).toBe(true);
+    expect(passes(outcome.diff), explain(outcome.diff)).toBe(true);
     const target = wall.blocks.find((b) => b.templateId === 'hst-block') as PlacedBlock;
     expect(target?.fabricAssignments[0]?.regionId, 'a half-square triangle to plant faults in').toBe('triangle-a');
     const change = (f: (b: PlacedBlock) => PlacedBlock | null): Wall => ({
@@ -193,7 +193,7 @@ test('the comparison catches a wrong flip, fill, photo turn and a missing block'
     ];
     for (const [name, faulty] of faults) {
       const d = await outcome.against(faulty);
-      expect(passes(d), `${name} went unnoticed: ${describe(d)}`).toBe(false);
+      expect(passes(d), `${name} went unnoticed: ${explain(d)}`).toBe(false);
     }
   } finally {
     await outcome.close();

@@ -44,7 +44,7 @@ async function floorRun(browser, side, photos, cell) {
 const median = (xs) => (xs.length ? [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)] : Number.NaN);
 const f = (x) => (Number.isFinite(x) ? `${x.toFixed(0)} ms` : 'n/a');
 
-async function measureSize(browser, side, photos) {
+async function measureSize(browser, side, photos, geometry) {
   const context = await browser.newContext({ viewport: { width: 1400, height: 1000 } });
   const { page, wallChars } = await openSeeded(context, SEED_PAGE, side, photos);
   const row = { side, wallChars };
@@ -53,11 +53,11 @@ async function measureSize(browser, side, photos) {
   row.cell = await page.locator('.design-wall-canvas').getAttribute('data-cell-size');
   row.memory = await rendererMemory(browser);
   row.dom = await page.evaluate(() => document.getElementsByTagName('*').length);
-  row.clicks = await clickTimings(browser, page);
+  row.clicks = await clickTimings(browser, page, geometry);
   row.addFabric = await fabricsAdded(page, photos);
   row.undo = await undoBatch(browser, page, side);
   if (side >= 20) row.scroll = await scrolling(page);
-  row.autosave = await autosaveTask(browser, page);
+  row.autosave = await autosaveTask(browser, page, geometry);
   await context.close();
   row.floor = await floorRun(browser, side, photos, Number(row.cell));
   return row;
@@ -94,13 +94,16 @@ let failed = false;
 try {
   const browser = await launchChromium();
   const maker = await browser.newPage();
+  await maker.goto(`http://127.0.0.1:${PAGE_PORT}/index.html?ref=canvas`);
+  await maker.waitForFunction(() => '__ref' in window);
+  const geometry = await maker.evaluate((id) => window.__ref.regionBoxes(id), TEMPLATE);
   const photos = await maker.evaluate(drawPhotos, PHOTOS);
   await maker.close();
   console.log(
     `photos: ${photos.length}, data address ${(median(photos.map((p) => p.length)) / 1000).toFixed(0)} K chars each (median)`,
   );
   // Each wall is reported once measured: a 40 x 40 wall on a busy machine takes many minutes.
-  for (const side of SIZES) report([await measureSize(browser, side, photos)], browser.version());
+  for (const side of SIZES) report([await measureSize(browser, side, photos, geometry)], browser.version());
   await browser.close();
 } catch (e) {
   failed = true;

@@ -4,23 +4,11 @@
 // `.mode-tab` buttons and a "Rotate 90 degrees" button for the selected block. Regions are found
 // from the template's geometry inside the cell box, never from the wall's own elements, so the
 // same driver times an SVG wall, a canvas wall and both reference pages.
-import { interactions, POINTER, traced } from './app-measures.mjs';
+import { cellBox, interactions, POINTER, regionPoint, traced } from './app-measures.mjs';
+
+export { cellBox };
 
 const pause = (page, ms) => page.waitForTimeout(ms);
-
-export function cellBox(page, row, col) {
-  return page.locator(`.design-wall-canvas [data-row="${row}"][data-col="${col}"]`).first();
-}
-
-/** The centre of region `index` of the unturned block in cell (row, col), in page pixels. */
-export async function regionPoint(page, geometry, row, col, index) {
-  const cell = cellBox(page, row, col);
-  await cell.scrollIntoViewIfNeeded({ timeout: 180_000 });
-  const box = await cell.boundingBox();
-  const b = geometry.boxes[index];
-  const [, , w, h] = geometry.viewBox.split(/\s+/).map(Number);
-  return { x: box.x + ((b.x + b.width / 2) / w) * box.width, y: box.y + ((b.y + b.height / 2) / h) * box.height };
-}
 
 export async function cellCentre(page, row, col) {
   const box = await cellBox(page, row, col).boundingBox();

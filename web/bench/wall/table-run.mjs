@@ -27,6 +27,8 @@ import {
 } from './table-measures.mjs';
 import { launchChromium, startBenchPage, startPreview, stopPreview } from './page-server.mjs';
 import { printTable } from './table-report.mjs';
+import { chromiumFigures, PROBE, windowFigures } from './window-run.mjs';
+import { existsSync } from 'node:fs';
 
 const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const APP_PORT = Number(process.env.WALL_APP_BENCH_PORT ?? 4474);
@@ -77,6 +79,25 @@ async function measureSide(browser, side, photos, geometry, cycle) {
   return out;
 }
 
+/** The 20 x 20 photo wall in the desktop window (WebKitGTK under Xvfb) and in Chromium, one after the other. */
+async function desktopWindow(browser) {
+  if (!existsSync(PROBE)) {
+    console.log('\ndesktop window: not measured (build the host: make host)');
+    return;
+  }
+  const before = load();
+  const chromium = await chromiumFigures(browser, `http://127.0.0.1:${APP_PORT}`, 20, EMPTY);
+  const window = await windowFigures(browser, PROBE, 20, EMPTY);
+  console.log(`\n20 x 20 photo wall, the same page script in both (load average ${before} before, ${load()} after)`);
+  console.log('| figure | desktop window (WebKitGTK, Xvfb) | Chromium | window / Chromium |');
+  console.log('|---|---|---|---|');
+  const row = (name, w, c) =>
+    console.log(`| ${name} | ${w.toFixed(0)} ms | ${c.toFixed(0)} ms | ${(w / c).toFixed(1)}x |`);
+  row('fully drawn, from navigation', window.drawn, chromium.drawn);
+  row('mode tab back to Design, click to next frame (median of 5)', window.back, chromium.back);
+  row('mode tab away from Design (median of 5)', window.away, chromium.away);
+}
+
 const servers = [];
 let failed = false;
 try {
@@ -106,6 +127,7 @@ try {
       `| coach turned on at 40 x 40: input to next frame / longest task within 3 s | ${extras.coach.frame.toFixed(0)} ms / ${extras.coach.task.toFixed(0)} ms |`,
     );
   }
+  if (!process.env.WALL_TABLE_NO_WINDOW) await desktopWindow(browser);
   await browser.close();
 } catch (e) {
   failed = true;
