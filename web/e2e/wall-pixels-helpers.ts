@@ -180,13 +180,17 @@ export interface Outcome {
   close: () => Promise<void>;
 }
 
-const OUT = 'test-results/wall-pixels';
+// WALL_PIXELS_OUT: another folder for the pictures, when two builds are compared side by side.
+const OUT = process.env.WALL_PIXELS_OUT ?? 'test-results/wall-pixels';
 
 /** Opens the case, draws its reference and compares; pictures go to test-results/wall-pixels. */
 export async function runCase(browser: Browser, page: Page, c: Case): Promise<Outcome> {
   const viewport = c.viewport ?? { width: 1280, height: 900 };
   await page.setViewportSize(viewport);
   const fabrics = await openDesign(page, c.wall);
+  // On a narrow screen the side panel lies over the wall until it is hidden.
+  const hide = page.getByRole('button', { name: 'Hide Panel' });
+  if (viewport.width < 700 && (await hide.isVisible())) await hide.click();
   const zoom = c.zoom ?? 1;
   if (zoom !== 1) await page.getByLabel('Zoom').fill(String(zoom * 100));
   await page.mouse.move(1, viewport.height - 1);
