@@ -9,7 +9,9 @@
 // application only: Photo Mosaic "Apply to Wall" at 60 x 45, the coach turned on at 40 x 40 and
 // the desktop window beside Chromium (window-run.mjs, when the host is built).
 // Needs `vite build` (dist) and the bench page (bench/wall/dist); see scripts/bench.d/wall.sh.
+import { execFile } from 'node:child_process';
 import { loadavg } from 'node:os';
+import { promisify } from 'node:util';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { drawPhotos, PHOTOS, TEMPLATE } from './app-design.mjs';
@@ -30,6 +32,7 @@ import { printTable } from './table-report.mjs';
 import { chromiumFigures, PROBE, windowFigures } from './window-run.mjs';
 import { existsSync } from 'node:fs';
 
+const run = promisify(execFile);
 const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const APP_PORT = Number(process.env.WALL_APP_BENCH_PORT ?? 4474);
 const PAGE_PORT = Number(process.env.WALL_BENCH_PORT ?? 4472);
@@ -79,6 +82,20 @@ async function measureSide(browser, side, photos, geometry, cycle) {
   return out;
 }
 
+/** The collaboration benchmark's case of a partner applying the 20 x 20 photo design (its own cloud stack). */
+async function partnerApply() {
+  try {
+    const { stdout } = await run('node', ['bench/collab/run.mjs'], {
+      cwd: WEB,
+      env: { ...process.env, COLLAB_BENCH_ONLY: 'apply', COLLAB_APP_PORT: String(APP_PORT + 2), COLLAB_APP_DIST: DIST },
+      timeout: 600_000,
+    });
+    return /20 x 20 wall with 40 photos applied by the partner: (.*)/.exec(stdout)?.[1] ?? 'n/a';
+  } catch (e) {
+    return `not measured (${String(e.message).split('\n')[0]})`;
+  }
+}
+
 /** The 20 x 20 photo wall in the desktop window (WebKitGTK under Xvfb) and in Chromium, one after the other. */
 async function desktopWindow(browser) {
   if (!existsSync(PROBE)) {
@@ -126,6 +143,7 @@ try {
     console.log(
       `| coach turned on at 40 x 40: input to next frame / longest task within 3 s | ${extras.coach.frame.toFixed(0)} ms / ${extras.coach.task.toFixed(0)} ms |`,
     );
+    console.log(`| a collaboration partner applying a 20 x 20 photo design | ${await partnerApply()} |`);
   }
   if (!process.env.WALL_TABLE_NO_WINDOW) await desktopWindow(browser);
   await browser.close();
