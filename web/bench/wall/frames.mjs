@@ -1,36 +1,41 @@
 // "Until every photo is drawn", told from the pixels the browser presents rather than from any
 // page's own notion of done, so that the application (whichever way its wall draws) and both
-// reference pages are judged alike: the page's frames are recorded (DevTools screencast: each
-// presented frame with its time), and the first render ends at the first frame from which the
-// wall's part of every later frame matches the settled picture.
+// reference pages are judged alike: the page's pictures are recorded with their times, and the
+// first render ends at the first picture from which the wall's part of every later one matches
+// the settled picture. Pictures are screenshots taken one after another (`pollFrames`): the
+// DevTools screencast sent no frame at all for a reference page's large canvas in headless
+// Chromium, so it cannot be trusted to show when drawing ends.
 
-/** Starts recording presented frames of `page`; `stop()` resolves with them. */
-export async function recordFrames(page, viewport) {
-  const cdp = await page.context().newCDPSession(page);
+/** Takes screenshots of `page` one after another (a quarter-second apart at most) until stopped. */
+export function pollFrames(page) {
   const frames = [];
-  let last = Date.now();
-  cdp.on('Page.screencastFrame', (f) => {
-    frames.push({ at: f.metadata.timestamp * 1000, data: f.data });
-    last = Date.now();
-    cdp.send('Page.screencastFrameAck', { sessionId: f.sessionId }).catch(() => {});
-  });
-  await cdp.send('Page.startScreencast', {
-    format: 'jpeg',
-    quality: 70,
-    maxWidth: viewport.width,
-    maxHeight: viewport.height,
-    everyNthFrame: 1,
-  });
+  let running = true;
+  let quietSince = Date.now();
+  const loop = (async () => {
+    while (running) {
+      const t0 = Date.now();
+      try {
+        const data = (await page.screenshot({ type: 'jpeg', quality: 70, timeout: 120_000 })).toString('base64');
+        if (frames.length && frames[frames.length - 1].data !== data) quietSince = Date.now();
+        frames.push({ at: (t0 + Date.now()) / 2, data });
+      } catch {
+        if (page.isClosed()) break;
+      }
+      await new Promise((r) => setTimeout(r, Math.max(0, 250 - (Date.now() - t0))));
+    }
+  })();
   return {
-    /** Waits until no frame came for `quietMs` (or `maxMs` passed in all). */
+    /** Waits until the pictures stayed the same for `quietMs` (or `maxMs` passed in all). */
     async settle(quietMs, maxMs) {
       const start = Date.now();
-      while (Date.now() - last < quietMs && Date.now() - start < maxMs) await new Promise((r) => setTimeout(r, 200));
+      quietSince = Date.now();
+      while (Date.now() - quietSince < quietMs && Date.now() - start < maxMs)
+        await new Promise((r) => setTimeout(r, 200));
       return Date.now() - start < maxMs;
     },
     async stop() {
-      await cdp.send('Page.stopScreencast').catch(() => {});
-      await cdp.detach().catch(() => {});
+      running = false;
+      await loop;
       return frames;
     },
   };

@@ -5,7 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { openSeeded } from './app-design.mjs';
 import { interactions, POINTER, traced } from './app-measures.mjs';
-import { firstSettledFrame, recordFrames } from './frames.mjs';
+import { firstSettledFrame, pollFrames } from './frames.mjs';
 import { VIEWPORT } from './table-targets.mjs';
 
 const epochNow = (page) => page.evaluate(() => performance.timeOrigin + performance.now());
@@ -24,7 +24,7 @@ export async function mosaicApply(browser, base, photo) {
     await page.getByLabel('Grid Width').fill('60');
     await page.getByText('Mosaic (60x45)').waitFor();
     await page.waitForTimeout(1000);
-    const rec = await recordFrames(page, VIEWPORT);
+    const rec = pollFrames(page);
     const start = await epochNow(page);
     await page.getByRole('button', { name: 'Apply to Wall (60x45)' }).click();
     await page.locator('.size-display', { hasText: '45 × 60' }).waitFor({ timeout: 120_000 });

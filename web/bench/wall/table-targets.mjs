@@ -5,21 +5,21 @@
 // batch of changes to 36 blocks for the undo.
 import { openSeeded } from './app-design.mjs';
 import { withStore } from './app-measures.mjs';
-import { firstSettledFrame, recordFrames } from './frames.mjs';
+import { firstSettledFrame, pollFrames } from './frames.mjs';
 import { cellBox } from './table-measures.mjs';
 
 export const VIEWPORT = { width: 1400, height: 1000 };
 // How long frames must stop coming before the picture counts as settled, and the longest wait.
-const QUIET_MS = 4000;
+const QUIET_MS = 6000;
 const MAX_MS = 240_000;
 
 async function wallBox(page) {
-  return page.locator('.design-wall-canvas').first().boundingBox();
+  return page.locator('.design-wall-canvas').first().boundingBox({ timeout: 180_000 });
 }
 
 /** Records frames around `draw` (which resolves with the start, epoch ms); the first render. */
 async function firstRender(browser, page, draw) {
-  const rec = await recordFrames(page, VIEWPORT);
+  const rec = pollFrames(page);
   const start = await draw();
   // A reference page's own drawing (photos decoded first) may leave no frame for a while.
   await page.evaluate(() => window.__refDrawn);

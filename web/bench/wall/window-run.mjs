@@ -14,7 +14,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { drawPhotos, PHOTOS, photoWall, REGION_IDS, seedInPage, TEMPLATE } from './app-design.mjs';
-import { firstSettledFrame, recordFrames } from './frames.mjs';
+import { firstSettledFrame, pollFrames } from './frames.mjs';
 
 const run = promisify(execFile);
 const VIEW = { width: 1280, height: 900 };
@@ -184,7 +184,7 @@ export async function chromiumFigures(browser, base, side, empty) {
   });
   await page.addInitScript({ content: probeScript(side, empty) });
   try {
-    const rec = await recordFrames(page, VIEW);
+    const rec = pollFrames(page);
     await page.goto(`${base}/`);
     const wait = async (phase) => {
       for (let i = 0; i < 3000 && !messages.some((m) => m.phase === phase || m.phase === 'error'); i++)
