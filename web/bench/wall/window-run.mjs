@@ -204,4 +204,7 @@ export async function chromiumFigures(browser, base, side, empty) {
   }
 }
 
-export const PROBE = resolve(dirname(fileURLToPath(import.meta.url)), '../../../build/host/tessaline_script_probe');
+// WALL_WINDOW_PROBE: the probe of another build (one embedding the build that WALL_APP_DIST names).
+export const PROBE =
+  process.env.WALL_WINDOW_PROBE ??
+  resolve(dirname(fileURLToPath(import.meta.url)), '../../../build/host/tessaline_script_probe');
