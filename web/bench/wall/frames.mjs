@@ -69,7 +69,8 @@ const TILE_TOLERANCE = 8;
  * page pixels) of every later frame matches the last frame; NaN without frames.
  */
 export async function firstSettledFrame(browser, frames, clip, startEpochMs) {
-  const after = frames.filter((f) => f.at >= startEpochMs - 50);
+  // A picture the same as the one before it adds nothing: only changes are decoded.
+  const after = frames.filter((f, i) => f.at >= startEpochMs - 50 && (i === 0 || f.data !== frames[i - 1].data));
   if (!after.length) return { ms: Number.NaN, frames: 0 };
   const page = await browser.newPage();
   try {

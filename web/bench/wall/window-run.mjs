@@ -184,7 +184,6 @@ export async function chromiumFigures(browser, base, side, empty) {
   });
   await page.addInitScript({ content: probeScript(side, empty) });
   try {
-    const rec = pollFrames(page);
     await page.goto(`${base}/`);
     const wait = async (phase) => {
       for (let i = 0; i < 3000 && !messages.some((m) => m.phase === phase || m.phase === 'error'); i++)
@@ -193,10 +192,14 @@ export async function chromiumFigures(browser, base, side, empty) {
       if (!m || m.phase === 'error') throw new Error(`Chromium probe: ${m?.error ?? `no ${phase}`}`);
       return m;
     };
+    // Screenshots from the measured load on: one taken while the seeding page stops never returns.
+    await wait('loading');
+    const rec = pollFrames(page);
+    // Screenshots hold up frames, so the page is quiet (and clicks its tabs) only once they stop.
+    await rec.settle(6000, 240_000);
+    const frames = await rec.stop();
     const tabs = await wait('tabs');
-    const quiet = await wait('quiet');
     const loading = messages.filter((m) => m.phase === 'loading').pop();
-    const frames = (await rec.stop()).filter((f) => f.at < loading.origin + quiet.ms);
     const drawn = await firstSettledFrame(browser, frames, { x: 0, y: 0, ...VIEW }, loading.origin);
     return { drawn: drawn.ms, back: median(tabs.back), away: median(tabs.away) };
   } finally {
