@@ -20,11 +20,25 @@ const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run
 const RUNS = 7;
 const PASSWORD = 'quilt1234';
 const BUDGET = { edit: 1500, pointer: 800, task: 50, share: 5000 };
+// COLLAB_BENCH_ONLY=apply: only the partner applying the big photo design (the wall table's figure).
+const ONLY_APPLY = process.env.COLLAB_BENCH_ONLY === 'apply';
 
 async function serve(port) {
   const server = spawn(
     'node_modules/.bin/vite',
-    ['preview', '--host', '127.0.0.1', '--port', String(port), '--strictPort'],
+    // COLLAB_APP_DIST: another build to measure; the lock is bypassed so that the wall table's own
+    // server of the same folder may run meanwhile.
+    [
+      'preview',
+      '--host',
+      '127.0.0.1',
+      '--port',
+      String(port),
+      '--strictPort',
+      '--bypass-lock',
+      '--outDir',
+      process.env.COLLAB_APP_DIST ?? 'dist',
+    ],
     {
       cwd: WEB,
       detached: true,
@@ -254,21 +268,21 @@ try {
   const bob = await user(browser, stack, 'Bob');
   const content = await photoDesign(ann);
   await session(ann, bob);
-  const edit = await edits(ann, bob);
-  const pointer = await pointers(ann, bob);
+  const edit = ONLY_APPLY ? [] : await edits(ann, bob);
+  const pointer = ONLY_APPLY ? [] : await pointers(ann, bob);
   const big = await applyBig(ann, bob, content);
   await ann.locator('.collab-bar').getByRole('button', { name: 'End Session' }).click();
-  const shares = await share(ann, content);
+  const shares = ONLY_APPLY ? [] : await share(ann, content);
   const line = (what, xs, budget) =>
     `${what}: median ${median(xs)} ms, worst ${worst(xs)} ms (budget ${budget} ms, ${worst(xs) <= budget ? 'met' : 'not met'})`;
   console.log(`project ${PROJECT_ID}, ${RUNS} runs each`);
-  console.log(line('edit to the partner', edit, BUDGET.edit));
-  console.log(line('pointer to the partner', pointer, BUDGET.pointer));
+  if (!ONLY_APPLY) console.log(line('edit to the partner', edit, BUDGET.edit));
+  if (!ONLY_APPLY) console.log(line('pointer to the partner', pointer, BUDGET.pointer));
   const longest = big.tasks.length ? Math.max(...big.tasks) : 0;
   console.log(
     `20 x 20 wall with 40 photos applied by the partner: arrived after ${big.arrived} ms; long tasks ${big.tasks.length}, longest ${longest.toFixed(0)} ms (budget ${BUDGET.task} ms, ${longest <= BUDGET.task ? 'met' : 'not met'})`,
   );
-  console.log(line('share link of 40 photos 1200 x 900', shares, BUDGET.share));
+  if (!ONLY_APPLY) console.log(line('share link of 40 photos 1200 x 900', shares, BUDGET.share));
 } finally {
   await browser?.close();
   if (server) process.kill(-server.pid, 'SIGTERM');

@@ -104,3 +104,35 @@ export function seedInPage({ wallText, metas, images }) {
     };
   });
 }
+
+/**
+ * A desktop host that answers every command with nothing, installed before the page runs, on a
+ * device that already skipped the cloud-backup prompt (it would cover the wall).
+ */
+function fakeHost() {
+  window.__HOST_BRIDGE__ = { invoke: () => Promise.resolve(null) };
+  localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
+  localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
+}
+
+/**
+ * A page of the application's origin (at `seedUrl`, answered by the driver) holding the side x
+ * side photo wall on the device, less the `empty` cells ([row, col] pairs).
+ */
+export async function openSeeded(context, seedUrl, side, photos, empty = []) {
+  const page = await context.newPage();
+  page.on('pageerror', (e) => console.error(`page error: ${e.message}`));
+  await page.addInitScript(fakeHost);
+  await page.route(seedUrl, (route) =>
+    route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>seed</title>' }),
+  );
+  await page.goto(seedUrl);
+  const wall = photoWall(side, side, REGION_IDS);
+  const gone = new Set(empty.map(([r, c]) => `${r}:${c}`));
+  wall.blocks = wall.blocks.filter((b) => !gone.has(`${b.row}:${b.col}`));
+  const wallText = JSON.stringify(wall);
+  const metas = photos.map((_, i) => ({ id: `photo-${i}`, name: `Photo ${i + 1}` }));
+  const images = Object.fromEntries(photos.map((p, i) => [`photo-${i}`, p]));
+  await page.evaluate(seedInPage, { wallText, metas, images });
+  return { page, wallChars: wallText.length };
+}

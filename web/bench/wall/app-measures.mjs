@@ -17,7 +17,7 @@ export async function traced(browser, page, name, work) {
 }
 
 /** Each input's duration (ms): EventTiming events grouped into interactions by pauses between them. */
-function interactions(events, types) {
+export function interactions(events, types) {
   const begins = new Map();
   const spans = [];
   for (const e of events) {
@@ -41,7 +41,7 @@ function interactions(events, types) {
   return out;
 }
 
-const POINTER = ['pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'contextmenu', 'auxclick'];
+export const POINTER = ['pointerdown', 'pointerup', 'mousedown', 'mouseup', 'click', 'contextmenu', 'auxclick'];
 
 /** Loads the page's own address again and times it until the frame that shows every block. */
 const watched = new WeakSet();
@@ -55,8 +55,8 @@ export async function firstLoad(page, blocks) {
     await page.waitForFunction(() => typeof window.__wallShown === 'number', null, { timeout: 180_000, polling: 250 });
   } catch (e) {
     await page.screenshot({ path: `${tmpdir()}/wall-app-bench-load-failed.png` });
-    const shown = await page.evaluate(() => document.querySelectorAll('.quilt-block').length);
-    throw new Error(`${shown} of ${blocks} blocks shown (screenshot in ${tmpdir()}): ${e.message}`);
+    const shown = await page.evaluate(() => document.querySelectorAll('.design-wall-canvas [data-row]').length);
+    throw new Error(`${shown} of ${blocks} cells shown (screenshot in ${tmpdir()}): ${e.message}`);
   }
   return { ms: await page.evaluate(() => window.__wallShown) };
 }
@@ -65,7 +65,7 @@ function watchForBlocks(page) {
   return page.addInitScript(() => {
     const n = Number(sessionStorage.getItem('wall-bench-blocks') ?? 'NaN');
     const tick = () => {
-      if (document.querySelectorAll('.quilt-block').length >= n) {
+      if (document.querySelectorAll('.design-wall-canvas [data-row][data-col]').length >= n) {
         requestAnimationFrame(() => setTimeout(() => (window.__wallShown = performance.now()), 0));
       } else requestAnimationFrame(tick);
     };
@@ -75,29 +75,28 @@ function watchForBlocks(page) {
 
 const pause = (page, ms) => page.waitForTimeout(ms);
 
-/**
- * The centre of region `index` of the "double-nine-patch" in a cell, from the template's
- * geometry (the wall draws blocks as pictures): regions 4 to 12 are the top-left nine-patch's
- * squares, 13 to 21 the top-right one's.
- */
-function nineSquareCentre(index) {
-  const k = (index - 4) % 9;
-  const patchX = index >= 13 ? 200 : 0;
-  return [(patchX + (k % 3) * 33.33 + 16.67) / 300, (Math.floor(k / 3) * 33.33 + 16.67) / 300];
+export function cellBox(page, row, col) {
+  return page.locator(`.design-wall-canvas [data-row="${row}"][data-col="${col}"]`).first();
 }
 
-async function regionCentre(page, row, col, index) {
-  const loc = page.locator(`.wall-cell[data-row="${row}"][data-col="${col}"] .quilt-block`);
-  await loc.scrollIntoViewIfNeeded({ timeout: 180_000 });
-  const box = await loc.boundingBox();
-  const [fx, fy] = nineSquareCentre(index);
-  return { x: box.x + fx * box.width, y: box.y + fy * box.height };
+/**
+ * The centre of region `index` of the unturned block in cell (row, col), in page pixels: from the
+ * template's geometry (`{ viewBox, boxes }`, region boxes in view-box units) inside the cell box,
+ * never from the wall's own elements, so that any way of drawing the wall is driven alike.
+ */
+export async function regionPoint(page, geometry, row, col, index) {
+  const cell = cellBox(page, row, col);
+  await cell.scrollIntoViewIfNeeded({ timeout: 180_000 });
+  const box = await cell.boundingBox();
+  const b = geometry.boxes[index];
+  const [, , w, h] = geometry.viewBox.split(/\s+/).map(Number);
+  return { x: box.x + ((b.x + b.width / 2) / w) * box.width, y: box.y + ((b.y + b.height / 2) / h) * box.height };
 }
 
 /** Selecting a region, clearing one (right-click) and switching mode tabs, ten of each. */
-export async function clickTimings(browser, page) {
+export async function clickTimings(browser, page, geometry) {
   const targets = [];
-  for (let i = 0; i < 10; i++) targets.push(await regionCentre(page, i % 3, (i * 2) % 5, 4 + i));
+  for (let i = 0; i < 10; i++) targets.push(await regionPoint(page, geometry, i % 3, (i * 2) % 5, 4 + i));
   await pause(page, 500);
   const selectEvents = await traced(browser, page, 'select', async () => {
     for (const t of targets) {
@@ -128,7 +127,7 @@ export async function clickTimings(browser, page) {
 }
 
 /** Puts the application's design store, found in the React tree, at window.__benchStore. */
-async function withStore(page) {
+export async function withStore(page) {
   await page.evaluate(() => {
     const root = document.getElementById('root');
     const key = Object.keys(root).find((k) => k.startsWith('__reactContainer$'));
@@ -232,8 +231,8 @@ export async function rendererMemory(browser) {
 }
 
 /** The longest main-thread task from 400 ms to 2.5 s after a change: the autosave's write. */
-export async function autosaveTask(browser, page) {
-  const t = await regionCentre(page, 1, 1, 7);
+export async function autosaveTask(browser, page, geometry) {
+  const t = await regionPoint(page, geometry, 1, 1, 7);
   const events = await traced(browser, page, 'autosave', async () => {
     await page.mouse.click(t.x, t.y, { button: 'right' });
     await pause(page, 2500);

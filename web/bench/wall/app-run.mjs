@@ -7,7 +7,7 @@
 // Needs `vite build` (dist) and the bench page (bench/wall/dist) built; see scripts/bench.d/wall.sh.
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { drawPhotos, PHOTOS, photoWall, REGION_IDS, seedInPage, TEMPLATE } from './app-design.mjs';
+import { drawPhotos, openSeeded, PHOTOS, TEMPLATE } from './app-design.mjs';
 import { launchChromium, startBenchPage, startPreview } from './page-server.mjs';
 import {
   clickTimings,
@@ -32,31 +32,6 @@ function startApp() {
   return startPreview(WEB, APP_PORT, ['--outDir', DIST]);
 }
 
-/**
- * A desktop host that answers every command with nothing, installed before the page runs, on a
- * device that already skipped the cloud-backup prompt (it would cover the wall).
- */
-function fakeHost() {
-  window.__HOST_BRIDGE__ = { invoke: () => Promise.resolve(null) };
-  localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
-  localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
-}
-
-async function openSeeded(context, side, photos) {
-  const page = await context.newPage();
-  page.on('pageerror', (e) => console.error(`page error: ${e.message}`));
-  await page.addInitScript(fakeHost);
-  await page.route(SEED_PAGE, (route) =>
-    route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>seed</title>' }),
-  );
-  await page.goto(SEED_PAGE);
-  const wallText = JSON.stringify(photoWall(side, side, REGION_IDS));
-  const metas = photos.map((_, i) => ({ id: `photo-${i}`, name: `Photo ${i + 1}` }));
-  const images = Object.fromEntries(photos.map((p, i) => [`photo-${i}`, p]));
-  await page.evaluate(seedInPage, { wallText, metas, images });
-  return { page, wallChars: wallText.length };
-}
-
 async function floorRun(browser, side, photos, cell) {
   const page = await browser.newPage({ viewport: { width: 1400, height: 1000 } });
   await page.goto(`http://127.0.0.1:${PAGE_PORT}/index.html?floor=1`);
@@ -69,20 +44,20 @@ async function floorRun(browser, side, photos, cell) {
 const median = (xs) => (xs.length ? [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)] : Number.NaN);
 const f = (x) => (Number.isFinite(x) ? `${x.toFixed(0)} ms` : 'n/a');
 
-async function measureSize(browser, side, photos) {
+async function measureSize(browser, side, photos, geometry) {
   const context = await browser.newContext({ viewport: { width: 1400, height: 1000 } });
-  const { page, wallChars } = await openSeeded(context, side, photos);
+  const { page, wallChars } = await openSeeded(context, SEED_PAGE, side, photos);
   const row = { side, wallChars };
   row.load = await firstLoad(page, side * side);
   row.reload = await firstLoad(page, side * side);
   row.cell = await page.locator('.design-wall-canvas').getAttribute('data-cell-size');
   row.memory = await rendererMemory(browser);
   row.dom = await page.evaluate(() => document.getElementsByTagName('*').length);
-  row.clicks = await clickTimings(browser, page);
+  row.clicks = await clickTimings(browser, page, geometry);
   row.addFabric = await fabricsAdded(page, photos);
   row.undo = await undoBatch(browser, page, side);
   if (side >= 20) row.scroll = await scrolling(page);
-  row.autosave = await autosaveTask(browser, page);
+  row.autosave = await autosaveTask(browser, page, geometry);
   await context.close();
   row.floor = await floorRun(browser, side, photos, Number(row.cell));
   return row;
@@ -119,13 +94,16 @@ let failed = false;
 try {
   const browser = await launchChromium();
   const maker = await browser.newPage();
+  await maker.goto(`http://127.0.0.1:${PAGE_PORT}/index.html?ref=canvas`);
+  await maker.waitForFunction(() => '__ref' in window);
+  const geometry = await maker.evaluate((id) => window.__ref.regionBoxes(id), TEMPLATE);
   const photos = await maker.evaluate(drawPhotos, PHOTOS);
   await maker.close();
   console.log(
     `photos: ${photos.length}, data address ${(median(photos.map((p) => p.length)) / 1000).toFixed(0)} K chars each (median)`,
   );
   // Each wall is reported once measured: a 40 x 40 wall on a busy machine takes many minutes.
-  for (const side of SIZES) report([await measureSize(browser, side, photos)], browser.version());
+  for (const side of SIZES) report([await measureSize(browser, side, photos, geometry)], browser.version());
   await browser.close();
 } catch (e) {
   failed = true;

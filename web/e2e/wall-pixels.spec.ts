@@ -1,0 +1,201 @@
+// The wall shows exactly the quilt its plan describes: screenshots of the wall in the application
+// compared with a plain SVG drawing of the same design made from the plan alone
+// (wall-pixels-reference.ts): all 96 catalogue blocks in every turn and mirror, photo fabrics
+// turned and scaled, straight, brick and on-point walls, sashing and borders with and without
+// fabrics, hover and selection, at 100 % and 200 % zoom and 480 pixels wide. The comparison's
+// tolerance (wall-pixels-compare.ts) is shown to catch a wrong flip, fill, photo turn and a
+// missing block. Pictures of every case: test-results/wall-pixels/<case>-{app,ref,diff}.png.
+import { expect, type Page, test } from '@playwright/test';
+import type { PlacedBlock, Wall } from '../src/model/types';
+import { passes, type Diff } from './wall-pixels-compare';
+import { ALL_TEMPLATES, block, type Case, emptyWall, PHOTO_IDS, runCase } from './wall-pixels-helpers';
+import type { CellRect } from './wall-pixels-reference';
+
+test.describe.configure({ mode: 'parallel' });
+test.setTimeout(120_000);
+
+const ORIENTATIONS = [0, 90, 180, 270].flatMap((rotation) =>
+  [
+    [false, false],
+    [true, false],
+    [false, true],
+    [true, true],
+  ].map(([flipH, flipV]) => ({ rotation, flipH, flipV })),
+);
+
+/** All 96 templates, 8 rows of 12, each in the given turn and mirror. */
+function catalogueWall(o: (typeof ORIENTATIONS)[number]): Wall {
+  const blocks = ALL_TEMPLATES.map((t, n) =>
+    block(n, t.id, Math.floor(n / 12), n % 12, {
+      rotation: o.rotation as PlacedBlock['rotation'],
+      flipH: o.flipH,
+      flipV: o.flipV,
+    }),
+  );
+  return emptyWall(8, 12, { blocks });
+}
+
+/** A small wall of turned, mirrored photo blocks. */
+function mixedWall(rows: number, cols: number, patch: Partial<Wall> = {}): Wall {
+  const ids = [
+    'ohio-star',
+    'hst-block',
+    'log-cabin',
+    'flying-geese',
+    'heart-block',
+    'double-wedding-ring',
+    'lone-star-point',
+    'seasonal-turkey',
+  ];
+  const blocks: PlacedBlock[] = [];
+  for (let r = 0; r < rows; r++)
+    for (let c = 0; c < cols; c++) {
+      const n = r * cols + c;
+      if (n % 7 === 5) continue;
+      const o = ORIENTATIONS[(n * 5) % 16];
+      blocks.push(
+        block(n, ids[n % ids.length], r, c, {
+          rotation: o.rotation as PlacedBlock['rotation'],
+          flipH: o.flipH,
+          flipV: o.flipV,
+        }),
+      );
+    }
+  return emptyWall(rows, cols, { blocks, ...patch });
+}
+
+/** The centre of a region of an unturned block, in page pixels. */
+function regionCentre(cells: CellRect[], b: PlacedBlock, regionIndex: number) {
+  const t = ALL_TEMPLATES.find((x) => x.id === b.templateId);
+  const cell = cells.find((c) => c.row === b.row && c.col === b.col);
+  if (!t || !cell) throw new Error('no such block on the wall');
+  const nums = t.regions[regionIndex].path.match(/\d+/g)?.map(Number) ?? [];
+  const xs = nums.filter((_, i) => i % 2 === 0);
+  const ys = nums.filter((_, i) => i % 2 === 1);
+  const [, , w, h] = t.viewBox.split(' ').map(Number);
+  const x = (Math.min(...xs) + Math.max(...xs)) / 2;
+  const y = (Math.min(...ys) + Math.max(...ys)) / 2;
+  return { x: cell.x + (x / w) * cell.width, y: cell.y + (y / h) * cell.height };
+}
+
+/** Selects region 0 of one plain block and rests the pointer on region 1 of another. */
+const pointerWork = (wall: Wall) => async (page: Page, cells: CellRect[]) => {
+  const [chosen, hovered] = wall.blocks.filter((b) => b.templateId === 'nine-patch');
+  const at = regionCentre(cells, chosen, 4);
+  await page.mouse.click(at.x, at.y);
+  const over = regionCentre(cells, hovered, 0);
+  await page.mouse.move(over.x, over.y);
+  return {
+    selected: { blockId: chosen.id, regionId: 'mc' },
+    hover: { blockId: hovered.id, regionId: 'tl' },
+  };
+};
+
+function pointerWall(): Wall {
+  const wall = mixedWall(4, 4);
+  const plain = (id: string, row: number, col: number): PlacedBlock => ({
+    ...block(90 + row, 'nine-patch', row, col),
+    id,
+    rotation: 0,
+  });
+  wall.blocks = wall.blocks.filter((b) => !(b.row === 1 && b.col < 2));
+  wall.blocks.push(plain('chosen', 1, 0), plain('hovered', 1, 1));
+  return wall;
+}
+
+const frame = { sashingFabric: PHOTO_IDS[2], corner: PHOTO_IDS[4] };
+const CASES: Case[] = [
+  ...ORIENTATIONS.map((o) => ({
+    name: `catalogue-r${o.rotation}${o.flipH ? '-h' : ''}${o.flipV ? '-v' : ''}`,
+    wall: catalogueWall(o),
+  })),
+  { name: 'brick', wall: mixedWall(5, 6, { layout: 'brick' }) },
+  { name: 'on-point', wall: mixedWall(4, 4, { layout: 'on-point', settingFabricId: PHOTO_IDS[3] }) },
+  {
+    name: 'sashing-photos',
+    wall: mixedWall(4, 5, {
+      sashing: { enabled: true, widthInches: 2, fabricId: frame.sashingFabric, cornerFabricId: frame.corner },
+    }),
+  },
+  {
+    name: 'sashing-borders-plain',
+    wall: mixedWall(4, 4, {
+      sashing: { enabled: true, widthInches: 3, fabricId: null, cornerFabricId: null },
+      border: { enabled: true, widthInches: 3, fabricId: null, innerBorder: { widthInches: 1.5, fabricId: null } },
+    }),
+  },
+  {
+    name: 'borders-photos',
+    wall: mixedWall(4, 4, {
+      border: {
+        enabled: true,
+        widthInches: 4,
+        fabricId: PHOTO_IDS[0],
+        innerBorder: { widthInches: 2, fabricId: PHOTO_IDS[5] },
+      },
+    }),
+  },
+  { name: 'pointer-100', wall: pointerWall(), act: pointerWork(pointerWall()) },
+  { name: 'pointer-200', wall: pointerWall(), zoom: 2, act: pointerWork(pointerWall()) },
+  { name: 'narrow-480', wall: pointerWall(), viewport: { width: 480, height: 860 }, act: pointerWork(pointerWall()) },
+];
+
+const explain = (d: Diff) =>
+  `${d.unexcused} pixels differ beyond anti-aliasing of ${d.compared} compared (worst 8 x 8 tile ${d.worstTile}; ${d.differing} differ at all)`;
+
+for (const c of CASES) {
+  test(`the wall draws its plan: ${c.name}`, async ({ browser, page }) => {
+    const outcome = await runCase(browser, page, c);
+    try {
+      expect(outcome.diff.compared, 'the comparison saw the wall').toBeGreaterThan(10_000);
+      expect(
+        passes(outcome.diff),
+        `${c.name}: ${explain(outcome.diff)}; see test-results/wall-pixels/${c.name}-diff.png`,
+      ).toBe(true);
+    } finally {
+      await outcome.close();
+    }
+  });
+}
+
+test('the comparison catches a wrong flip, fill, photo turn and a missing block', async ({ browser, page }) => {
+  const wall = pointerWall();
+  const outcome = await runCase(browser, page, { name: 'planted', wall });
+  try {
+    expect(passes(outcome.diff), explain(outcome.diff)).toBe(true);
+    const target = wall.blocks.find((b) => b.templateId === 'hst-block') as PlacedBlock;
+    expect(target?.fabricAssignments[0]?.regionId, 'a half-square triangle to plant faults in').toBe('triangle-a');
+    const change = (f: (b: PlacedBlock) => PlacedBlock | null): Wall => ({
+      ...wall,
+      blocks: wall.blocks.flatMap((b) => (b.id === target.id ? (f(b) ?? []) : [b])),
+    });
+    const faults: [string, Wall][] = [
+      ['one block mirrored', change((b) => ({ ...b, flipH: !b.flipH }))],
+      [
+        'one region given another fabric',
+        change((b) => ({
+          ...b,
+          fabricAssignments: b.fabricAssignments.map((a, i) =>
+            i === 0 ? { ...a, fabricId: a.fabricId === 'ph-1' ? 'ph-4' : 'ph-1' } : a,
+          ),
+        })),
+      ],
+      [
+        'one photo turned half round',
+        change((b) => ({
+          ...b,
+          fabricAssignments: b.fabricAssignments.map((a, i) =>
+            i === 0 ? { ...a, rotation: (a.rotation + 180) % 360 } : a,
+          ),
+        })),
+      ],
+      ['one block missing', change(() => null)],
+    ];
+    for (const [name, faulty] of faults) {
+      const d = await outcome.against(faulty);
+      expect(passes(d), `${name} went unnoticed: ${explain(d)}`).toBe(false);
+    }
+  } finally {
+    await outcome.close();
+  }
+});
