@@ -74,6 +74,9 @@ test('a restart while another window holds the database shows the stored design 
   const first = await context.newPage();
   await installFakeHost(first);
   await first.goto('/');
+  // The stored wall is 4 x 4 like the default one: its fabric list tells that the load has landed.
+  await ui.showFabrics(first);
+  await expect(ui.swatchNames(first)).toHaveText(['Cranberry', 'Ocean'], { timeout: 5_000 });
   await expect(ui.wallSize(first)).toHaveText('4 × 4');
   await ui.addRow(first);
   await expect.poll(async () => JSON.parse((await readLocalStorage(first))['tessaline-wall-local']).rows).toBe(5);
