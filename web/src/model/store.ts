@@ -27,7 +27,15 @@ export interface SaveFeed {
   keepUnreadable: boolean;
 }
 
+/** What is selected: changes on most clicks, never the design, so only its readers follow it. */
+export interface WallSelection {
+  selectedFabricId: string | null;
+  selectedBlockId: string | null;
+  selectedRegionId: string | null;
+}
+
 export interface StoreSnapshot {
+  /** Kept while only the selection changes; its selection fields read the selection published last. */
   api: WallStore;
   save: SaveFeed;
   loaded: boolean;
@@ -47,6 +55,8 @@ export interface StoreOptions {
 export interface WallStoreHandle {
   subscribe(listener: () => void): () => void;
   getSnapshot(): StoreSnapshot;
+  /** A new object only when the selection changed. */
+  getSelection(): WallSelection;
   /** Puts the scope's design in place; the same scope twice does nothing. */
   setScope(scope: StorageScope | null | undefined): void;
   /** Publishes a pending batch at once instead of at the next microtask. */
@@ -56,7 +66,14 @@ export interface WallStoreHandle {
 /** Past this a load counts as failed; a result that comes later is still taken if nothing was edited. */
 export const LOAD_LIMIT_MS = 15_000;
 
-type Selection = 'selectedFabricId' | 'selectedBlockId' | 'selectedRegionId';
+type Selection = keyof WallSelection;
+
+/** How `useWallSelection` finds the selection of a store record the store made. */
+const selectionSources = new WeakMap<WallStore, Pick<WallStoreHandle, 'subscribe' | 'getSelection'>>();
+
+export function selectionSource(api: WallStore): Pick<WallStoreHandle, 'subscribe' | 'getSelection'> | undefined {
+  return selectionSources.get(api);
+}
 
 export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
   const ids = options.ids ?? programIds;
@@ -95,7 +112,12 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
     if (!batch) return;
     batch = null;
     published = working;
-    snapshot = buildSnapshot();
+    const key = designKey();
+    if (key.some((v, i) => v !== builtFrom[i])) {
+      builtFrom = key;
+      snapshot = buildSnapshot();
+    }
+    if (SELECTION_FIELDS.some((f) => published[f] !== selection[f])) selection = selectionOf(published);
     for (const l of [...listeners]) l();
   }
 
@@ -216,16 +238,28 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
     setSelectedRegionId: (id: string | null) => select('selectedRegionId', id),
   };
 
+  /** Everything the snapshot is built from but the selection: a click that only selects keeps it. */
+  const designKey = () => [published.wall, published.fabrics, history, scope, loaded, saveHeld, pruneImages, edited];
+  let builtFrom = designKey();
+
   function buildSnapshot(): StoreSnapshot {
     const s = published;
+    // Getters, so that handlers read the selection of the last publish through a record that
+    // stays the same while only the selection changes.
     const api: Record<string, unknown> = {
       wall: s.wall,
       fabrics: s.fabrics,
-      selectedFabricId: s.selectedFabricId,
+      get selectedFabricId() {
+        return published.selectedFabricId;
+      },
       setSelectedFabricId: setters.setSelectedFabricId,
-      selectedBlockId: s.selectedBlockId,
+      get selectedBlockId() {
+        return published.selectedBlockId;
+      },
       setSelectedBlockId: setters.setSelectedBlockId,
-      selectedRegionId: s.selectedRegionId,
+      get selectedRegionId() {
+        return published.selectedRegionId;
+      },
       setSelectedRegionId: setters.setSelectedRegionId,
     };
     for (const name of OPERATION_NAMES) {
@@ -233,6 +267,7 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
       if (name === 'undo') api.canUndo = history.undo.length > 0;
       if (name === 'redo') api.canRedo = history.redo.length > 0;
     }
+    selectionSources.set(api as unknown as WallStore, face);
     return {
       api: api as unknown as WallStore,
       save: {
@@ -247,15 +282,32 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
     };
   }
 
+  const face = {
+    subscribe(listener: () => void) {
+      listeners.add(listener);
+      return () => {
+        listeners.delete(listener);
+      };
+    },
+    getSelection: () => selection,
+  };
+  let selection = selectionOf(published);
   let snapshot = buildSnapshot();
 
   return {
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    ...face,
     getSnapshot: () => snapshot,
     setScope,
     flush,
+  };
+}
+
+const SELECTION_FIELDS: readonly Selection[] = ['selectedFabricId', 'selectedBlockId', 'selectedRegionId'];
+
+function selectionOf(s: WallSelection): WallSelection {
+  return {
+    selectedFabricId: s.selectedFabricId,
+    selectedBlockId: s.selectedBlockId,
+    selectedRegionId: s.selectedRegionId,
   };
 }

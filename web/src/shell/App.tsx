@@ -25,10 +25,9 @@ import { AppHeader } from './layout/AppHeader';
 import { Toolbar } from './layout/Toolbar';
 import { LeftPanel } from './layout/LeftPanel';
 import { DesignPanel } from './layout/DesignPanel';
-import { BlockContextBar } from './layout/BlockContextBar';
 import { ScrappyControls } from './layout/ScrappyControls';
 import { FinishPanel } from './layout/FinishPanel';
-import { ZoomableCenter } from './layout/ZoomableCenter';
+import { SelectedBlockBar, SelectionCenter } from './selection-views';
 import { SizePresets } from './layout/SizePresets';
 import { applySizePreset, scaleToPreset } from './layout-starts';
 import { FabricPrompts } from './prompts/FabricPrompts';
@@ -124,17 +123,7 @@ export function App() {
     }
   };
 
-  const selectedBlockId = store.selectedBlockId;
-  const contextBar = selectedBlockId && (
-    <BlockContextBar
-      onRotate={() => store.rotateBlock(selectedBlockId)}
-      onFlip={(axis) => store.flipBlock(selectedBlockId, axis)}
-      onReset={() => store.resetBlock(selectedBlockId)}
-      onDuplicate={handlers.duplicateToNextEmpty}
-      onStamp={() => store.stampBlockToAll(selectedBlockId)}
-      onRemove={handlers.removeSelectedBlock}
-    />
-  );
+  const contextBar = <SelectedBlockBar store={store} handlers={handlers} />;
 
   const leftPanelContent =
     ui.activeMode === 'design' ? (
@@ -262,11 +251,10 @@ export function App() {
           <LeftPanel open={ui.panelOpen} onToggle={act.togglePanel}>
             {leftPanelContent}
           </LeftPanel>
-          <ZoomableCenter
+          <SelectionCenter
+            store={store}
             mode={ui.activeMode}
             layout={wall.layout}
-            fabricSelected={store.selectedFabricId !== null}
-            blockSelected={store.selectedBlockId !== null}
             templateChosen={ui.selectedTemplateId !== null}
             onCancelPlacement={() => act.chooseTemplate(null)}
             wallBox={ui.wallBox}
@@ -289,7 +277,7 @@ export function App() {
               handlers={handlers}
             />
             {ui.activeMode === 'applique' && <AppliqueLayer store={store} wallBox={ui.wallBox} />}
-          </ZoomableCenter>
+          </SelectionCenter>
         </div>
         <ToolLayer
           store={store}

@@ -4,7 +4,7 @@
 // runs from the first lazily loaded tool to the last (the account panel); the dialogs drawn
 // after it stay on screen while a tool is still loading.
 import { Suspense, useEffect, type ReactNode } from 'react';
-import type { BlockTemplate, RegionFabricMap, RegionImage, WallStore } from '../model';
+import { useWallSelection, type BlockTemplate, type RegionFabricMap, type RegionImage, type WallStore } from '../model';
 import { BLOCK_TEMPLATES } from '../catalogue';
 import { ShoppingList } from '../sewing';
 import { ColorPaletteExplorer } from '../coach';
@@ -43,6 +43,7 @@ export function ToolLayer(props: ToolLayerProps) {
   const { store, dialogs, studioTab, chooseTemplate, onDesignMode, account } = props;
   const { flags, open, close, closer } = dialogs;
   const { wall, fabrics } = store;
+  const selection = useWallSelection(store);
   const templates = [...BLOCK_TEMPLATES, ...(wall.customTemplates ?? [])];
   const community = useCommunity(account.user ?? null);
   // The desktop's web view keeps a photo dropped from another program out of the drop; the host
@@ -158,7 +159,7 @@ export function ToolLayer(props: ToolLayerProps) {
                 : undefined,
               customTemplates: wall.customTemplates ?? [],
               fabrics,
-              selectedFabricId: store.selectedFabricId,
+              selectedFabricId: selection.selectedFabricId,
               onSelectFabric: store.setSelectedFabricId,
             }}
           />
