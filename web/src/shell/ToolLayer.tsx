@@ -18,7 +18,7 @@ import { Tool } from './tools/Tool';
 import { hasTool } from './tools/registry';
 import { ShellDialogs } from './panels/ShellDialogs';
 import { ShareBlockDialog } from './panels/ShareBlockDialog';
-import { CollabWindows, type CollabWindowsProps } from './collab-wiring';
+import { CollabWindows, type CollabWindowsProps } from './wiring/collab-wiring';
 
 interface ToolLayerProps {
   store: WallStore;

@@ -4,7 +4,7 @@
 import { DesignWall, OnPointWall } from '../wall';
 import { useWallSelection, type WallStore } from '../model';
 import type { AppMode } from './modes';
-import type { WallHandlers } from './wall-handlers';
+import type { WallHandlers } from './wiring/wall-handlers';
 
 interface WallViewProps {
   store: WallStore;

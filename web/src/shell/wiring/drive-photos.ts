@@ -1,7 +1,7 @@
 // Photos taken from the cloud drive become files for the fabric intake, which names and
 // downscales them like chosen files. The file name carries the photo's name with an extension
 // for its type, so the intake's name rule keeps the name whole.
-import type { PickedPhoto } from '../cloud';
+import type { PickedPhoto } from '../../cloud';
 
 const EXTENSIONS: Record<string, string> = {
   'image/png': 'png',

@@ -1,9 +1,9 @@
 // The parts of the page that show the selection. Each follows the store's selection on its own
 // (`useWallSelection`), so a click that only selects renders these and the wall, never the root.
 import type { ComponentProps } from 'react';
-import { useWallSelection, type WallStore } from '../model';
-import { BlockContextBar } from './layout/BlockContextBar';
-import { ZoomableCenter } from './layout/ZoomableCenter';
+import { useWallSelection, type WallStore } from '../../model';
+import { BlockContextBar } from '../layout/BlockContextBar';
+import { ZoomableCenter } from '../layout/ZoomableCenter';
 import type { WallHandlers } from './wall-handlers';
 
 /** The selected-block bar, or nothing while no block is selected. */

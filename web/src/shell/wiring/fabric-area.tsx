@@ -2,11 +2,11 @@
 // design store. In design mode a chosen fabric clears the template chosen for placement and the
 // panel marks fabrics for scrappy filling; in appliqué mode it only selects.
 import type { ComponentProps } from 'react';
-import { useWallSelection, type WallStore } from '../model';
-import { FabricLibraryPanel, FabricTools, useFabricIntake } from '../fabrics';
-import { useDrivePicker } from '../cloud';
+import { useWallSelection, type WallStore } from '../../model';
+import { FabricLibraryPanel, FabricTools, useFabricIntake } from '../../fabrics';
+import { useDrivePicker } from '../../cloud';
 import { photoFile } from './drive-photos';
-import type { InterfaceActions, InterfaceState } from './interface-state';
+import type { InterfaceActions, InterfaceState } from '../interface-state';
 
 export function useFabricArea(store: WallStore, ui: InterfaceState, act: InterfaceActions, desktop: boolean) {
   const intake = useFabricIntake(store, act.chooseTemplate);
