@@ -1,7 +1,9 @@
 // The design store outside React: applies the operations' undo policies, gathers the operations
 // of one batch (everything that runs before the next microtask) into one publish and one undo
-// entry, and loads the design of its scope. `useWallStore` reads it through useSyncExternalStore.
-import type { Fabric, FabricImageMap, StorageScope, Wall, WallStore } from './types';
+// entry, and publishes the selection apart from the design. Which scope's design it holds, its
+// load and the save holds are the design session's (`design-session.ts`). `useWallStore` reads
+// it through useSyncExternalStore.
+import type { Fabric, StorageScope, Wall, WallStore } from './types';
 import type { LoadOutcome } from './load-outcome';
 import type { DesignState, OpContext } from './design-state';
 import { designState } from './design-state';
@@ -10,9 +12,8 @@ import { type IdSource, programIds } from './ids';
 import { OPERATIONS, OPERATION_NAMES, type OperationName } from './operations';
 import { createEmptyWall } from './wall';
 import { runsInDesktopHost } from './environment';
-import { LOAD_WARNING, readCurrentDesign } from './device/current-design';
-import { fillImages } from './device/load-images';
-import { reportStorageProblem } from './device/notices';
+import { readCurrentDesign } from './device/current-design';
+import { createDesignSession } from './design-session';
 
 /** What the autosave is fed: the published design, its scope, and whether it may be written. */
 export interface SaveFeed {
@@ -87,17 +88,6 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
   let history: History = EMPTY_HISTORY;
   /** The open batch; `base` is the wall its first recording operation records, null once recorded. */
   let batch: { base: Wall | null } | null = null;
-  let scope: StorageScope | null = null;
-  let scopeGiven = false;
-  let loadToken = 0;
-  let loaded = false;
-  let saveHeld = false;
-  let pruneImages = true;
-  /** Counts changes of the design, so a load result can tell whether the user edited while it ran. */
-  let changes = 0;
-  let changesAtLoad = 0;
-  /** The design changed since the scope's design was put in place. */
-  let edited = false;
   const listeners = new Set<() => void>();
 
   function openBatch(): { base: Wall | null } {
@@ -147,11 +137,7 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
       history = EMPTY_HISTORY;
       open.base = next.wall;
     }
-    if (next.wall !== working.wall || next.fabrics !== working.fabrics) {
-      saveHeld = false;
-      changes++;
-      edited = true;
-    }
+    if (next.wall !== working.wall || next.fabrics !== working.fabrics) session.noteEdit();
     working = next;
     return (spec.result as ((s: DesignState) => unknown) | undefined)?.(working);
   }
@@ -161,73 +147,22 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
     working = { ...working, [field]: id };
   }
 
-  function putInPlace(token: number, outcome: LoadOutcome): void {
-    if (token !== loadToken) return;
-    const open = openBatch();
-    if (changes !== changesAtLoad) {
-      // The user edited while the load ran: their edits stay, and the stored design is not
-      // written over (nor its images pruned) until they change the design again.
-      if (!loaded) {
-        loaded = true;
-        saveHeld = true;
-        pruneImages = false;
-      }
-      return;
-    }
-    const failed = outcome.kind === 'failed';
-    const wall = outcome.kind === 'loaded' ? outcome.state.wall : (failed && outcome.wall) || createEmptyWall();
-    const fabrics = outcome.kind === 'loaded' ? outcome.state.fabrics : (failed && outcome.fabrics) || [];
-    // Another scope's design: nothing of the previous one may be undone into it or stay selected.
-    working = designState(wall, fabrics);
-    history = EMPTY_HISTORY;
-    open.base = wall;
-    loaded = true;
-    saveHeld = failed;
-    pruneImages = !(failed && !outcome.fabrics);
-    edited = false;
-    if (outcome.kind !== 'empty' && outcome.lateImages) {
-      void outcome.lateImages.then((images) => fillLateImages(token, images));
-    }
-  }
-
-  /**
-   * Images the database held up go into the fabrics that were put in place without them. Not an
-   * edit: nothing is recorded and a held save stays held. Only fabrics still without an image get one.
-   */
-  function fillLateImages(token: number, images: FabricImageMap | null): void {
-    if (token !== loadToken) return;
-    const fabrics = fillImages(working.fabrics, images);
-    if (fabrics === working.fabrics) return;
-    openBatch();
-    working = { ...working, fabrics };
-  }
-
-  function setScope(next: StorageScope | null | undefined): void {
-    const s = next ?? null;
-    if (scopeGiven && s === scope) return;
-    scopeGiven = true;
-    scope = s;
-    loaded = false;
-    const token = ++loadToken;
-    changesAtLoad = changes;
-    openBatch();
-    if (s === null && !isDesktop()) {
-      putInPlace(token, { kind: 'empty' });
-      return;
-    }
-    const limit = setTimeout(() => {
-      if (token !== loadToken || loaded) return;
-      console.warn(LOAD_WARNING, new Error(`no answer from device storage in ${loadLimitMs} ms`));
-      reportStorageProblem('load-failed');
-      putInPlace(token, { kind: 'failed' });
-    }, loadLimitMs);
-    loadDesign(s)
-      .then(
-        (outcome) => putInPlace(token, outcome),
-        () => putInPlace(token, { kind: 'failed' }),
-      )
-      .finally(() => clearTimeout(limit));
-  }
+  const session = createDesignSession(
+    {
+      begin: () => void openBatch(),
+      replace(wall, fabrics) {
+        const open = openBatch();
+        working = designState(wall, fabrics);
+        history = EMPTY_HISTORY;
+        open.base = wall;
+      },
+      fabrics: () => working.fabrics,
+      setFabrics(fabrics) {
+        working = { ...working, fabrics };
+      },
+    },
+    { loadDesign, isDesktop, loadLimitMs },
+  );
 
   const bound = Object.fromEntries(
     OPERATION_NAMES.map((name) => [name, (...args: unknown[]) => apply(name, args)]),
@@ -239,11 +174,12 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
   };
 
   /** Everything the snapshot is built from but the selection: a click that only selects keeps it. */
-  const designKey = () => [published.wall, published.fabrics, history, scope, loaded, saveHeld, pruneImages, edited];
+  const designKey = () => [published.wall, published.fabrics, history, session.state()];
   let builtFrom = designKey();
 
   function buildSnapshot(): StoreSnapshot {
     const s = published;
+    const { scope, loaded, saveHeld, pruneImages, edited } = session.state();
     // Getters, so that handlers read the selection of the last publish through a record that
     // stays the same while only the selection changes.
     const api: Record<string, unknown> = {
@@ -297,7 +233,7 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
   return {
     ...face,
     getSnapshot: () => snapshot,
-    setScope,
+    setScope: session.setScope,
     flush,
   };
 }
