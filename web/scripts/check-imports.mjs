@@ -12,7 +12,8 @@ const SRC = resolve(dirname(fileURLToPath(import.meta.url)), '..', 'src');
 /** Who may import whom. Nothing may import the shell; only the entry module (src/main.tsx) does. */
 export const ALLOWED = {
   model: [],
-  host: [],
+  // The host room reads what the host sends by the model's rules (its data-URL module).
+  host: ['model'],
   ui: [],
   catalogue: ['model', 'ui'],
   wall: ['model', 'catalogue', 'ui'],
@@ -35,6 +36,15 @@ const TOOL_GLOB = /^\.\.\/\.\.\/[a-z]+\/[A-Z][A-Za-z0-9]*\/index\.\{ts,tsx\}$/;
  * jsdom helper switches React into its test mode when loaded). Tests may import them directly.
  */
 const TEST_HELPER = /(^|\/)(test-support\.tsx?|[a-z-]+-fake\.ts)$/;
+/**
+ * Model files that import nothing beyond themselves, which may be taken by their path where the
+ * model's face would weigh: in worker modules, whose bundle holds what their imports reach (the
+ * face brings the store and React), and in the host room, a leaf gateway that reads what the host
+ * sends by these rules and needs nothing else of the model.
+ */
+const SELF_CONTAINED = new Set(['model/data-url.ts']);
+const WORKER_MODULE = /(^|\/)[a-z-]+-worker\.ts$/;
+const takesSelfContained = (from) => WORKER_MODULE.test(from) || from.startsWith('host/');
 
 const IMPORT_RE =
   /(?:import|export)\s+(?:type\s+)?(?:[^'"]*?\sfrom\s+)?['"]([^'"]+)['"]|import\(\s*['"]([^'"]+)['"]\s*\)/g;
@@ -81,7 +91,8 @@ function edgeProblems(from, to, spec) {
   }
   const face = to === `${targetRoom}/index.ts` || to === `${targetRoom}/index.tsx`;
   const helper = isTest(from) && TEST_HELPER.test(to);
-  if (!face && !helper && !tool) {
+  const selfContained = SELF_CONTAINED.has(to) && takesSelfContained(from);
+  if (!face && !helper && !tool && !selfContained) {
     out.push(`${from}: import "${spec}" reaches past ${targetRoom}/index.ts`);
   }
   return out;

@@ -55,6 +55,21 @@ describe('the import check refuses', () => {
       'sewing/a.ts: import "../model/types" reaches past model/index.ts',
     ],
     [
+      'a worker module reaching past the face to a model file not meant for workers',
+      { 'fabrics/photo-worker.ts': "import type { T } from '../model/types';" },
+      'fabrics/photo-worker.ts: import "../model/types" reaches past model/index.ts',
+    ],
+    [
+      "the host room reaching past the model's face to a file that is not self-contained",
+      { 'host/a.ts': "import type { T } from '../model/types';" },
+      'host/a.ts: import "../model/types" reaches past model/index.ts',
+    ],
+    [
+      'a module that is no worker reaching the data-URL module by its path',
+      { 'fabrics/a.ts': "import { d } from '../model/data-url';", 'model/data-url.ts': 'export const d = 1;' },
+      'fabrics/a.ts: import "../model/data-url" reaches past model/index.ts',
+    ],
+    [
       'the entry module reaching past a face',
       { 'main.tsx': "import { s } from './sewing/yardage';" },
       'main.tsx: import "./sewing/yardage" reaches past sewing/index.ts',
@@ -130,6 +145,18 @@ describe('the import check allows', () => {
       },
     ],
     ['a nested file through a face', { 'sewing/deep/a.ts': "import type { m } from '../../model';" }],
+    ["the host room through the model's face", { 'host/a.ts': "import { m } from '../model';" }],
+    [
+      "the host room taking the model's data-URL module by its path",
+      { 'host/a.ts': "import { d } from '../model/data-url';", 'model/data-url.ts': 'export const d = 1;' },
+    ],
+    [
+      "a worker module taking the model's data-URL module by its path",
+      {
+        'fabrics/photo-worker.ts': "import { d } from '../model/data-url';",
+        'model/data-url.ts': 'export const d = 1;',
+      },
+    ],
     ['any file of the same room', { 'sewing/a.ts': "import { s } from './yardage';" }],
     [
       'the entry module through the faces',

@@ -2,8 +2,8 @@
 // name of a new fabric, and the shrinking of large photos. Each has a fixed answer for a picture
 // that cannot be read, so none of them rejects. Photos the user chooses go through the photo
 // worker instead (photo-intake.ts), which does the same work away from the page.
-import type { FabricAnalysis } from '../model';
-import { blobToDataUrl, dataUrlToBlob, jpegBlob, resized, squareSample } from './canvas';
+import { dataUrlBlob, type FabricAnalysis } from '../model';
+import { blobToDataUrl, jpegBlob, resized, squareSample } from './canvas';
 import {
   ANALYSIS_SAMPLE_SIDE,
   downscaledSize,
@@ -38,7 +38,7 @@ function loadElement(address: string, crossOrigin: boolean): Promise<Decoded | n
  * anonymous cross-origin mode when asked, so that hosts that allow it can be read back).
  */
 export async function decodeImage(address: string, crossOrigin: boolean): Promise<Decoded | null> {
-  const blob = address.startsWith('data:') ? dataUrlToBlob(address) : null;
+  const blob = dataUrlBlob(address);
   if (blob && typeof createImageBitmap === 'function') {
     try {
       const bitmap = await createImageBitmap(blob);
