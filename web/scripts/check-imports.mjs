@@ -37,14 +37,12 @@ const TOOL_GLOB = /^\.\.\/\.\.\/[a-z]+\/[A-Z][A-Za-z0-9]*\/index\.\{ts,tsx\}$/;
  */
 const TEST_HELPER = /(^|\/)(test-support\.tsx?|[a-z-]+-fake\.ts)$/;
 /**
- * Model files that import nothing beyond themselves, which may be taken by their path where the
- * model's face would weigh: in worker modules, whose bundle holds what their imports reach (the
- * face brings the store and React), and in the host room, a leaf gateway that reads what the host
- * sends by these rules and needs nothing else of the model.
+ * Faces of their own: self-contained files of a room (they import nothing beyond themselves),
+ * taken by their path where the room's whole face would weigh: in a worker, whose bundle holds
+ * what its imports reach, in the host room, and in routines bundled on their own. The model's face
+ * brings the store and React; its data-URL module brings nothing.
  */
-const SELF_CONTAINED = new Set(['model/data-url.ts']);
-const WORKER_MODULE = /(^|\/)[a-z-]+-worker\.ts$/;
-const takesSelfContained = (from) => WORKER_MODULE.test(from) || from.startsWith('host/');
+const OWN_FACES = new Set(['model/data-url.ts']);
 
 const IMPORT_RE =
   /(?:import|export)\s+(?:type\s+)?(?:[^'"]*?\sfrom\s+)?['"]([^'"]+)['"]|import\(\s*['"]([^'"]+)['"]\s*\)/g;
@@ -91,8 +89,7 @@ function edgeProblems(from, to, spec) {
   }
   const face = to === `${targetRoom}/index.ts` || to === `${targetRoom}/index.tsx`;
   const helper = isTest(from) && TEST_HELPER.test(to);
-  const selfContained = SELF_CONTAINED.has(to) && takesSelfContained(from);
-  if (!face && !helper && !tool && !selfContained) {
+  if (!face && !helper && !tool && !OWN_FACES.has(to)) {
     out.push(`${from}: import "${spec}" reaches past ${targetRoom}/index.ts`);
   }
   return out;

@@ -55,19 +55,9 @@ describe('the import check refuses', () => {
       'sewing/a.ts: import "../model/types" reaches past model/index.ts',
     ],
     [
-      'a worker module reaching past the face to a model file not meant for workers',
-      { 'fabrics/photo-worker.ts': "import type { T } from '../model/types';" },
-      'fabrics/photo-worker.ts: import "../model/types" reaches past model/index.ts',
-    ],
-    [
-      "the host room reaching past the model's face to a file that is not self-contained",
+      "the host room reaching past the model's faces",
       { 'host/a.ts': "import type { T } from '../model/types';" },
       'host/a.ts: import "../model/types" reaches past model/index.ts',
-    ],
-    [
-      'a module that is no worker reaching the data-URL module by its path',
-      { 'fabrics/a.ts': "import { d } from '../model/data-url';", 'model/data-url.ts': 'export const d = 1;' },
-      'fabrics/a.ts: import "../model/data-url" reaches past model/index.ts',
     ],
     [
       'the entry module reaching past a face',
@@ -147,12 +137,9 @@ describe('the import check allows', () => {
     ['a nested file through a face', { 'sewing/deep/a.ts': "import type { m } from '../../model';" }],
     ["the host room through the model's face", { 'host/a.ts': "import { m } from '../model';" }],
     [
-      "the host room taking the model's data-URL module by its path",
-      { 'host/a.ts': "import { d } from '../model/data-url';", 'model/data-url.ts': 'export const d = 1;' },
-    ],
-    [
-      "a worker module taking the model's data-URL module by its path",
+      "the model's data-URL module by its path, a face of its own",
       {
+        'host/a.ts': "import { d } from '../model/data-url';",
         'fabrics/photo-worker.ts': "import { d } from '../model/data-url';",
         'model/data-url.ts': 'export const d = 1;',
       },

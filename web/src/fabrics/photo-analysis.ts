@@ -2,7 +2,9 @@
 // name of a new fabric, and the shrinking of large photos. Each has a fixed answer for a picture
 // that cannot be read, so none of them rejects. Photos the user chooses go through the photo
 // worker instead (photo-intake.ts), which does the same work away from the page.
-import { dataUrlBlob, type FabricAnalysis } from '../model';
+import type { FabricAnalysis } from '../model';
+// The data-URL face: these routines are also bundled on their own, without the model's store.
+import { dataUrlBlob } from '../model/data-url';
 import { blobToDataUrl, jpegBlob, resized, squareSample } from './canvas';
 import {
   ANALYSIS_SAMPLE_SIDE,

@@ -1,6 +1,6 @@
 // The photo worker: decodes a chosen photo, shrinks it when it is large and, when asked, suggests
 // its colour group and name, all away from the page so that large photos never stall it.
-// Through its path, not the model's face, which would bring the store and React into the worker.
+// The model's data-URL face: its main face would bring the store and React into the worker.
 import { isImageDataUrl } from '../model/data-url';
 import { jpegBlob, resized, squareSample } from './canvas';
 import {

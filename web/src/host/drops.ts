@@ -5,7 +5,7 @@
 // picture the host says it is reading one ({ status: 'reading' }), and after a file that is no
 // picture it says none is coming ({ status: 'none' }): a large photo on a busy machine is waited
 // for as long as it is on its way, and one that never comes is told apart from a drop without one.
-// By its path: the model's face would bring its store into the host room for one decoder.
+// The model's data-URL face: its main face would bring the store into the host room.
 import { base64Bytes } from '../model/data-url';
 import { invoke, isDesktopHost, openChannel } from './bridge';
 import { HOST_COMMANDS } from './commands';
