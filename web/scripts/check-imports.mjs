@@ -22,7 +22,7 @@ export const ALLOWED = {
   blocks: ['model', 'catalogue', 'wall', 'host', 'ui', 'sewing'],
   photo: ['model', 'catalogue', 'fabrics', 'cloud', 'ui'],
   coach: ['model', 'catalogue', 'fabrics', 'cloud', 'ui'],
-  cloud: ['model', 'host'],
+  cloud: ['model', 'host', 'ui'],
   shell: ['model', 'host', 'ui', 'catalogue', 'wall', 'fabrics', 'sewing', 'blocks', 'photo', 'coach', 'cloud'],
 };
 
