@@ -1,8 +1,9 @@
 // The static layer of the straight and brick walls: one canvas per row of blocks, under the row's
 // cells, holding the resting pictures of its blocks. A canvas is a compositor layer of its own, so
 // a row (not a block) is the tile: forty layers stay cheap to composite where 1,600 did not. When
-// the row's blocks change, only the blocks whose own picture changed are painted again.
-import { memo, useContext, useLayoutEffect, useRef } from 'react';
+// the row's blocks change, only the blocks whose own picture changed are painted again. The
+// on-point wall has one per row of diamonds: each block painted turned in the square round it.
+import { memo, useContext, useLayoutEffect, useRef, type CSSProperties } from 'react';
 import { paintBlock } from './block-painter';
 import type { WallPicture } from './block-picture';
 import { pictureChanged, watchPicture } from './picture-queue';
@@ -20,7 +21,24 @@ interface Painted {
   x: number;
 }
 
-function RowPictureImpl({ blocks, width, cell }: { blocks: readonly RowBlock[]; width: number; cell: number }) {
+interface RowPictureProps {
+  blocks: readonly RowBlock[];
+  width: number;
+  /** Height of the row, and the side of each block's box in it. */
+  cell: number;
+  /**
+   * The side of a block standing on its tip in a box of side `cell` (the on-point wall): painted
+   * turned by 45 degrees about the box's centre, on nothing (the setting shows round it).
+   */
+  onPointSide?: number;
+  /** Wall row of an on-point row picture, for journeys to find the picture of a cell. */
+  row?: number;
+}
+
+const ROW_STYLE: CSSProperties = { position: 'absolute', left: 0, top: 0, pointerEvents: 'none' };
+const ON_POINT_STYLE: CSSProperties = { pointerEvents: 'none' };
+
+function RowPictureImpl({ blocks, width, cell, onPointSide, row }: RowPictureProps) {
   const scale = useContext(ViewScale);
   const ref = useRef<HTMLCanvasElement>(null);
   const painted = useRef(new Map<number, Painted>());
@@ -43,31 +61,37 @@ function RowPictureImpl({ blocks, width, cell }: { blocks: readonly RowBlock[]; 
       const k = pw / width;
       const clear = (x: number) => {
         ctx.setTransform(1, 0, 0, 1, 0, 0);
-        ctx.clearRect(Math.floor(x * k), 0, Math.ceil(cell * k) + 1, ph);
+        // Diamonds of a row touch only at their tips: clearing one box leaves its neighbours whole.
+        if (onPointSide) ctx.clearRect(Math.floor(x * k), 0, Math.ceil((x + cell) * k) - Math.floor(x * k), ph);
+        else ctx.clearRect(Math.floor(x * k), 0, Math.ceil(cell * k) + 1, ph);
       };
       const now = new Map<number, Painted>();
-      const ground = surfaceColour(el);
+      const ground = onPointSide ? undefined : surfaceColour(el);
       for (const b of blocks) {
         now.set(b.x, b);
         const before = was.get(b.x);
         if (before && before.picture === b.picture) continue;
         clear(b.x);
         ctx.setTransform(k, 0, 0, k, 0, 0);
-        paintBlock({ ctx, x: b.x, y: 0, n: cell }, b.picture, {
-          fit: 'cover',
-          outline: b.picture.outline,
-          ground,
-        });
+        const look = { fit: 'cover' as const, outline: b.picture.outline, ground };
+        if (!onPointSide) {
+          paintBlock({ ctx, x: b.x, y: 0, n: cell }, b.picture, look);
+          continue;
+        }
+        ctx.translate(b.x + cell / 2, cell / 2);
+        ctx.rotate(Math.PI / 4);
+        paintBlock({ ctx, x: -onPointSide / 2, y: -onPointSide / 2, n: onPointSide }, b.picture, look);
       }
       for (const x of was.keys()) if (!now.has(x)) clear(x);
       painted.current = now;
     });
-  }, [blocks, width, cell, scale]);
+  }, [blocks, width, cell, scale, onPointSide]);
   return (
     <canvas
       ref={ref}
       className="wall-row-picture"
-      style={{ position: 'absolute', left: 0, top: 0, width, height: cell, pointerEvents: 'none' }}
+      data-picture-row={row}
+      style={{ ...(onPointSide ? ON_POINT_STYLE : ROW_STYLE), width, height: cell }}
     />
   );
 }
