@@ -3,7 +3,8 @@
 // design of "double-nine-patch" (49 regions) with forty 1200 x 900 JPEG photos. Prints the first
 // load (cells shown, and every photo in view drawn), a select click (input to the next frame, the
 // trace's EventTiming), the page's DOM nodes and the renderer's memory.
-// Usage: node bench/wall/onpoint-run.mjs [side]; WALL_APP_DIST names another build to compare.
+// Usage: node bench/wall/onpoint-run.mjs [side]; WALL_APP_DIST names another build to compare,
+// WALL_LAYOUT another layout ("straight", "brick") measured the same way.
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { loadavg } from 'node:os';
@@ -16,6 +17,7 @@ const PORT = Number(process.env.WALL_ONPOINT_BENCH_PORT ?? 4476);
 const APP = `http://127.0.0.1:${PORT}`;
 const SIDE = Number(process.argv[2] ?? 40);
 const DIST = process.env.WALL_APP_DIST ?? 'dist';
+const LAYOUT = process.env.WALL_LAYOUT ?? 'on-point';
 
 const median = (xs) => (xs.length ? [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)] : Number.NaN);
 
@@ -58,7 +60,7 @@ try {
   await maker.goto('about:blank');
   const photos = await maker.evaluate(drawPhotos, PHOTOS);
   await maker.close();
-  const { page } = await openSeeded(context, `${APP}/seed-page-of-the-on-point-bench`, SIDE, photos, [], 'on-point');
+  const { page } = await openSeeded(context, `${APP}/seed-page-of-the-on-point-bench`, SIDE, photos, [], LAYOUT);
   const cells = (await firstLoad(page, SIDE * SIDE)).ms;
   const drawn = await fullyDrawn(page);
   await page.waitForTimeout(2000);
@@ -69,7 +71,7 @@ try {
   );
   const select = await selectClicks(browser, page);
   await browser.close();
-  console.log(`on-point ${SIDE} x ${SIDE} "${TEMPLATE}", ${PHOTOS} photos, build ${DIST}, Chromium`);
+  console.log(`${LAYOUT} ${SIDE} x ${SIDE} "${TEMPLATE}", ${PHOTOS} photos, build ${DIST}, Chromium`);
   console.log(
     `load average ${loadavg()
       .map((x) => x.toFixed(2))
