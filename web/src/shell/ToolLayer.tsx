@@ -109,7 +109,7 @@ export function ToolLayer(props: ToolLayerProps) {
         {flags.colorWorkshop && hasTool('ColorStudioTab') && (
           <DialogFrame
             title="Color Workshop"
-            className="yardage-modal color-workshop-modal"
+            className="dialog-box color-workshop-modal"
             onClose={closer('colorWorkshop')}
           >
             <Tool
@@ -304,7 +304,7 @@ function PaperPiecingFrame({ onClose, children }: { onClose: () => void; childre
   return (
     <DialogFrame
       title="Foundation Paper Piecing"
-      className="yardage-modal paper-piecing-modal"
+      className="dialog-box paper-piecing-modal"
       role="none"
       header={PAPER_PIECING_HEADER}
       bodyClassName="paper-piecing-body"
