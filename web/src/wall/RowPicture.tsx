@@ -3,22 +3,11 @@
 // a row (not a block) is the tile: forty layers stay cheap to composite where 1,600 did not. When
 // the row's blocks change, only the blocks whose own picture changed are painted again.
 import { memo, useContext, useLayoutEffect, useRef } from 'react';
-import { paintBlock } from './block-painter';
-import type { WallPicture } from './block-picture';
 import { pictureChanged, watchPicture } from './picture-queue';
-import { surfaceColour } from './surface';
+import { paintRow, type Painted, type RowBlock } from './row-paint';
 import { ViewScale } from './view-scale';
 
-export interface RowBlock {
-  /** Left edge of the block's cell in the row, in CSS pixels. */
-  x: number;
-  picture: WallPicture;
-}
-
-interface Painted {
-  picture: WallPicture;
-  x: number;
-}
+export type { RowBlock } from './row-paint';
 
 function RowPictureImpl({ blocks, width, cell }: { blocks: readonly RowBlock[]; width: number; cell: number }) {
   const scale = useContext(ViewScale);
@@ -31,37 +20,10 @@ function RowPictureImpl({ blocks, width, cell }: { blocks: readonly RowBlock[]; 
   useLayoutEffect(() => {
     const el = ref.current;
     if (!el) return;
-    pictureChanged(el, () => {
-      const [pw, ph] = [Math.max(1, Math.round(width * scale)), Math.max(1, Math.round(cell * scale))];
-      const was = painted.current;
-      if (el.width !== pw || el.height !== ph) {
-        [el.width, el.height] = [pw, ph];
-        was.clear();
-      }
-      const ctx = el.getContext('2d');
-      if (!ctx) return;
-      const k = pw / width;
-      const clear = (x: number) => {
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
-        ctx.clearRect(Math.floor(x * k), 0, Math.ceil(cell * k) + 1, ph);
-      };
-      const now = new Map<number, Painted>();
-      const ground = surfaceColour(el);
-      for (const b of blocks) {
-        now.set(b.x, b);
-        const before = was.get(b.x);
-        if (before && before.picture === b.picture) continue;
-        clear(b.x);
-        ctx.setTransform(k, 0, 0, k, 0, 0);
-        paintBlock({ ctx, x: b.x, y: 0, n: cell }, b.picture, {
-          fit: 'cover',
-          outline: b.picture.outline,
-          ground,
-        });
-      }
-      for (const x of was.keys()) if (!now.has(x)) clear(x);
-      painted.current = now;
-    });
+    const job = () => {
+      if (paintRow(el, painted.current, { blocks, width, cell, scale })) pictureChanged(el, job);
+    };
+    pictureChanged(el, job);
   }, [blocks, width, cell, scale]);
   return (
     <canvas
