@@ -11,6 +11,7 @@ import { ColorPaletteExplorer } from '../coach';
 import type { StudioTab } from '../blocks';
 import { useCommunity, type AccountPanelProps, type ShareLinks } from '../cloud';
 import { DialogFrame } from '../ui';
+import { preparePhotos } from '../wall';
 import { isDesktopHost, listenForDroppedPhotos, takeDroppedFile } from '../host';
 import { canOpen, type Dialogs } from './dialogs';
 import { applyMosaic, applyQuiltMath, saveToolBlock } from './tool-results';
@@ -188,6 +189,7 @@ export function ToolLayer(props: ToolLayerProps) {
                 existingFabrics: fabrics,
                 takeDroppedFile: isDesktopHost() ? takeDroppedFile : undefined,
                 onClose: closer('photoMosaic'),
+                onPalette: preparePhotos,
                 onApply: (patch, newFabrics) => {
                   applyMosaic(store, patch, newFabrics);
                   close('photoMosaic');
