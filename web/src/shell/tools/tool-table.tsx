@@ -3,12 +3,10 @@
 // which it hands back its result. The props column may not carry a result callback (its type
 // leaves them out), so every result goes through the result column, which applies it with the
 // store operations of `tool-results.ts` and closes the dialog where the tool is done.
-import { Suspense, type ReactNode } from 'react';
-import type { BlockTemplate, RegionFabricMap, RegionImage, Wall, WallStore } from '../../model';
-import type { Fabric } from '../../model';
+import { Suspense } from 'react';
+import type { BlockTemplate, Fabric, RegionFabricMap, RegionImage, Wall, WallStore } from '../../model';
 import type { StudioTab } from '../../blocks';
 import type { AccountPanelProps } from '../../cloud';
-import { DialogFrame } from '../../ui';
 import { isDesktopHost, takeDroppedFile } from '../../host';
 import type { DialogName } from '../dialog-names';
 import {
@@ -21,6 +19,7 @@ import {
 } from '../tool-results';
 import type { ToolName, ToolPropsMap } from './registry';
 import { Tool } from './Tool';
+import { paperPiecingFrame, workshopFrame, type ToolFrame } from './tool-frames';
 
 /** What a row may read from the page, and the closer of its own dialog. */
 export interface ToolContext {
@@ -43,9 +42,6 @@ export interface ToolContext {
 type ResultKey = 'onSave' | 'onApply' | 'onImportBlock' | 'onImportDesign';
 type Given<N extends ToolName> = Omit<ToolPropsMap[N], ResultKey>;
 type Results<N extends ToolName> = Pick<ToolPropsMap[N], Extract<keyof ToolPropsMap[N], ResultKey>>;
-
-/** How a tool drawn as a tab sits in a dialog of its own. */
-export type ToolFrame = (tool: ReactNode, onClose: () => void) => ReactNode;
 
 /** A row as the layer reads it. */
 export interface ToolRow {
@@ -101,32 +97,6 @@ export function regionFabricMap(store: Pick<WallStore, 'wall'>): RegionFabricMap
   }
   return map;
 }
-
-const workshopFrame: ToolFrame = (tool, onClose) => (
-  <DialogFrame title="Color Workshop" className="yardage-modal color-workshop-modal" onClose={onClose}>
-    {tool}
-  </DialogFrame>
-);
-
-// Paper piecing keeps the look of the tab it frames: a smaller heading and button, and no dialog role.
-const PAPER_PIECING_HEADER = {
-  className: 'paper-piecing-header',
-  heading: <h3>Foundation Paper Piecing</h3>,
-  closeClassName: 'btn btn-sm',
-};
-
-const paperPiecingFrame: ToolFrame = (tool, onClose) => (
-  <DialogFrame
-    title="Foundation Paper Piecing"
-    className="yardage-modal paper-piecing-modal"
-    role="none"
-    header={PAPER_PIECING_HEADER}
-    bodyClassName="paper-piecing-body"
-    onClose={onClose}
-  >
-    {tool}
-  </DialogFrame>
-);
 
 /** The tracer as the studio's photo tab, with the studio's save. */
 const tracerTab =
