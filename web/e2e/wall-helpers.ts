@@ -321,11 +321,15 @@ export async function pixelAt(page: Page, x: number, y: number): Promise<string>
     ([px, py]) => {
       const block = document.elementFromPoint(px, py)?.closest('.quilt-block');
       if (!block) return 'no block at the point';
-      // The interactive picture while the block is selected; else the block's own picture (the
-      // on-point wall), or its row's picture under the cells (the straight and brick walls).
+      // The interactive picture while the block is selected; else its row's picture under the
+      // cells (a child of the straight and brick walls' row, the on-point wall's row of diamonds).
       const live = block.parentElement?.querySelector('.quilt-block-live');
-      const row = block.closest('.wall-row')?.querySelector(':scope > .wall-row-picture');
-      const canvas = live ?? (block instanceof HTMLCanvasElement ? block : row);
+      const onPointRow = block.closest('g[data-row]')?.getAttribute('data-row');
+      const row =
+        onPointRow === undefined || onPointRow === null
+          ? block.closest('.wall-row')?.querySelector(':scope > .wall-row-picture')
+          : block.closest('.design-wall-canvas')?.querySelector(`.wall-row-picture[data-picture-row="${onPointRow}"]`);
+      const canvas = live ?? row;
       if (!(canvas instanceof HTMLCanvasElement)) return 'no picture at the point';
       const r = canvas.getBoundingClientRect();
       const cx = Math.floor(((px - r.left) / r.width) * canvas.width);

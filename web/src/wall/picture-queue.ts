@@ -12,6 +12,16 @@ const AHEAD = '50%';
 
 const due = new Map<Element, Job>();
 let scheduled = false;
+/** When the frame being painted began, or -1 outside the queue's frames. */
+let frameStart = -1;
+
+/**
+ * Whether the frame being painted has time left: a job that paints many blocks (a row) stops
+ * when it has not and asks again for the rest. Outside the queue's frames there is no limit.
+ */
+export function frameHasTime(): boolean {
+  return frameStart < 0 || performance.now() - frameStart <= FRAME_BUDGET_MS;
+}
 
 const raf: (cb: () => void) => number =
   typeof requestAnimationFrame === 'function' ? requestAnimationFrame : (cb) => setTimeout(cb, 16) as unknown as number;
@@ -19,10 +29,15 @@ const raf: (cb: () => void) => number =
 function flush() {
   scheduled = false;
   const start = performance.now();
-  for (const [el, job] of due) {
-    due.delete(el);
-    job();
-    if (performance.now() - start > FRAME_BUDGET_MS) break;
+  frameStart = start;
+  try {
+    for (const [el, job] of due) {
+      due.delete(el);
+      job();
+      if (performance.now() - start > FRAME_BUDGET_MS) break;
+    }
+  } finally {
+    frameStart = -1;
   }
   if (due.size) later();
 }

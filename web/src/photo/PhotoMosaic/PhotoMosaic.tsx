@@ -117,7 +117,7 @@ export function PhotoMosaic({ onApply, onClose, takeDroppedFile }: PhotoMosaicPr
   return (
     <DialogFrame
       title="Photo Mosaic"
-      className="yardage-modal mosaic-modal"
+      className="dialog-box mosaic-modal"
       onClose={onClose}
       footer={
         <div className="mosaic-footer">

@@ -6,7 +6,7 @@ import { DialogFrame } from '../../ui';
 export type ToolFrame = (tool: ReactNode, onClose: () => void) => ReactNode;
 
 export const workshopFrame: ToolFrame = (tool, onClose) => (
-  <DialogFrame title="Color Workshop" className="yardage-modal color-workshop-modal" onClose={onClose}>
+  <DialogFrame title="Color Workshop" className="dialog-box color-workshop-modal" onClose={onClose}>
     {tool}
   </DialogFrame>
 );
@@ -21,7 +21,7 @@ const PAPER_PIECING_HEADER = {
 export const paperPiecingFrame: ToolFrame = (tool, onClose) => (
   <DialogFrame
     title="Foundation Paper Piecing"
-    className="yardage-modal paper-piecing-modal"
+    className="dialog-box paper-piecing-modal"
     role="none"
     header={PAPER_PIECING_HEADER}
     bodyClassName="paper-piecing-body"
