@@ -28,6 +28,9 @@ export const ALLOWED = {
 
 /** The one module that may load lazy tool modules, and only through import.meta.glob. */
 const TOOL_REGISTRY = 'shell/tools/registry.tsx';
+/** The shell's controller layer sits under the parts that compose the page and never imports them. */
+const WIRING = 'shell/wiring/';
+const COMPOSERS = ['shell/App.tsx', 'shell/ToolLayer.tsx', 'shell/WallView.tsx', 'shell/tool-results.ts'];
 /** A lazy tool module: a PascalCase folder directly inside a room, e.g. sewing/YardageCalculator. */
 const TOOL_FOLDER = /^([a-z]+)\/([A-Z][A-Za-z0-9]*)\//;
 const TOOL_GLOB = /^\.\.\/\.\.\/[a-z]+\/[A-Z][A-Za-z0-9]*\/index\.\{ts,tsx\}$/;
@@ -79,6 +82,9 @@ function edgeProblems(from, to, spec) {
   const tool = to.match(TOOL_FOLDER);
   if (tool && !from.startsWith(`${tool[1]}/${tool[2]}/`)) {
     out.push(`${from}: the lazy tool module ${tool[1]}/${tool[2]} is loaded only by ${TOOL_REGISTRY} (${spec})`);
+  }
+  if (from.startsWith(WIRING) && !isTest(from) && COMPOSERS.includes(to)) {
+    out.push(`${from}: ${WIRING} is composed by ${to} and may not import it (${spec})`);
   }
   if (targetRoom === room) return out;
   if (room !== null) {

@@ -113,6 +113,14 @@ describe('the import check refuses', () => {
       'shell/a.ts: import.meta.glob is used only by shell/tools/registry.tsx',
     ],
     [
+      "the shell's wiring importing what composes the page",
+      {
+        'shell/App.tsx': 'export const App = 1;',
+        'shell/wiring/a.ts': "import { App } from '../App';\nexport const a = App;",
+      },
+      'shell/wiring/a.ts: shell/wiring/ is composed by shell/App.tsx and may not import it',
+    ],
+    [
       'a registry glob that is not a tool folder',
       { 'shell/tools/registry.tsx': "export const f = import.meta.glob(['../../sewing/*.ts']);" },
       'not ../../sewing/*.ts',

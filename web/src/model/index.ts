@@ -13,8 +13,14 @@ export {
   MAX_APPLIQUE_PATH_LENGTH,
   pathPoints,
 } from './design-bounds';
-export { useWallStore, useWallStoreWithLoad } from './use-wall-store';
-export { createWallStore, type WallStoreHandle, type StoreSnapshot, type StoreOptions } from './store';
+export { useWallStore, useWallStoreWithLoad, useWallSelection } from './use-wall-store';
+export {
+  createWallStore,
+  type WallStoreHandle,
+  type StoreSnapshot,
+  type StoreOptions,
+  type WallSelection,
+} from './store';
 export { createEmptyWall, DEFAULT_ROWS, DEFAULT_COLS, DEFAULT_BLOCK_SIZE_INCHES, MAX_WALL_SIDE } from './wall';
 export { OPERATIONS, OPERATION_NAMES, type OperationName, type UndoPolicy } from './operations';
 export { HISTORY_LIMIT } from './history';

@@ -1,7 +1,9 @@
 // The design store outside React: applies the operations' undo policies, gathers the operations
 // of one batch (everything that runs before the next microtask) into one publish and one undo
-// entry, and loads the design of its scope. `useWallStore` reads it through useSyncExternalStore.
-import type { Fabric, FabricImageMap, StorageScope, Wall, WallStore } from './types';
+// entry, and publishes the selection apart from the design. Which scope's design it holds, its
+// load and the save holds are the design session's (`design-session.ts`). `useWallStore` reads
+// it through useSyncExternalStore.
+import type { Fabric, StorageScope, Wall, WallStore } from './types';
 import type { LoadOutcome } from './load-outcome';
 import type { DesignState, OpContext } from './design-state';
 import { designState } from './design-state';
@@ -10,9 +12,8 @@ import { type IdSource, programIds } from './ids';
 import { OPERATIONS, OPERATION_NAMES, type OperationName } from './operations';
 import { createEmptyWall } from './wall';
 import { runsInDesktopHost } from './environment';
-import { LOAD_WARNING, readCurrentDesign } from './device/current-design';
-import { fillImages } from './device/load-images';
-import { reportStorageProblem } from './device/notices';
+import { readCurrentDesign } from './device/current-design';
+import { createDesignSession } from './design-session';
 
 /** What the autosave is fed: the published design, its scope, and whether it may be written. */
 export interface SaveFeed {
@@ -27,7 +28,15 @@ export interface SaveFeed {
   keepUnreadable: boolean;
 }
 
+/** What is selected: changes on most clicks, never the design, so only its readers follow it. */
+export interface WallSelection {
+  selectedFabricId: string | null;
+  selectedBlockId: string | null;
+  selectedRegionId: string | null;
+}
+
 export interface StoreSnapshot {
+  /** Kept while only the selection changes; its selection fields read the selection published last. */
   api: WallStore;
   save: SaveFeed;
   loaded: boolean;
@@ -47,6 +56,8 @@ export interface StoreOptions {
 export interface WallStoreHandle {
   subscribe(listener: () => void): () => void;
   getSnapshot(): StoreSnapshot;
+  /** A new object only when the selection changed. */
+  getSelection(): WallSelection;
   /** Puts the scope's design in place; the same scope twice does nothing. */
   setScope(scope: StorageScope | null | undefined): void;
   /** Publishes a pending batch at once instead of at the next microtask. */
@@ -56,7 +67,14 @@ export interface WallStoreHandle {
 /** Past this a load counts as failed; a result that comes later is still taken if nothing was edited. */
 export const LOAD_LIMIT_MS = 15_000;
 
-type Selection = 'selectedFabricId' | 'selectedBlockId' | 'selectedRegionId';
+type Selection = keyof WallSelection;
+
+/** How `useWallSelection` finds the selection of a store record the store made. */
+const selectionSources = new WeakMap<WallStore, Pick<WallStoreHandle, 'subscribe' | 'getSelection'>>();
+
+export function selectionSource(api: WallStore): Pick<WallStoreHandle, 'subscribe' | 'getSelection'> | undefined {
+  return selectionSources.get(api);
+}
 
 export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
   const ids = options.ids ?? programIds;
@@ -70,17 +88,6 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
   let history: History = EMPTY_HISTORY;
   /** The open batch; `base` is the wall its first recording operation records, null once recorded. */
   let batch: { base: Wall | null } | null = null;
-  let scope: StorageScope | null = null;
-  let scopeGiven = false;
-  let loadToken = 0;
-  let loaded = false;
-  let saveHeld = false;
-  let pruneImages = true;
-  /** Counts changes of the design, so a load result can tell whether the user edited while it ran. */
-  let changes = 0;
-  let changesAtLoad = 0;
-  /** The design changed since the scope's design was put in place. */
-  let edited = false;
   const listeners = new Set<() => void>();
 
   function openBatch(): { base: Wall | null } {
@@ -95,7 +102,12 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
     if (!batch) return;
     batch = null;
     published = working;
-    snapshot = buildSnapshot();
+    const key = designKey();
+    if (key.some((v, i) => v !== builtFrom[i])) {
+      builtFrom = key;
+      snapshot = buildSnapshot();
+    }
+    if (SELECTION_FIELDS.some((f) => published[f] !== selection[f])) selection = selectionOf(published);
     for (const l of [...listeners]) l();
   }
 
@@ -125,11 +137,7 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
       history = EMPTY_HISTORY;
       open.base = next.wall;
     }
-    if (next.wall !== working.wall || next.fabrics !== working.fabrics) {
-      saveHeld = false;
-      changes++;
-      edited = true;
-    }
+    if (next.wall !== working.wall || next.fabrics !== working.fabrics) session.noteEdit();
     working = next;
     return (spec.result as ((s: DesignState) => unknown) | undefined)?.(working);
   }
@@ -139,73 +147,22 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
     working = { ...working, [field]: id };
   }
 
-  function putInPlace(token: number, outcome: LoadOutcome): void {
-    if (token !== loadToken) return;
-    const open = openBatch();
-    if (changes !== changesAtLoad) {
-      // The user edited while the load ran: their edits stay, and the stored design is not
-      // written over (nor its images pruned) until they change the design again.
-      if (!loaded) {
-        loaded = true;
-        saveHeld = true;
-        pruneImages = false;
-      }
-      return;
-    }
-    const failed = outcome.kind === 'failed';
-    const wall = outcome.kind === 'loaded' ? outcome.state.wall : (failed && outcome.wall) || createEmptyWall();
-    const fabrics = outcome.kind === 'loaded' ? outcome.state.fabrics : (failed && outcome.fabrics) || [];
-    // Another scope's design: nothing of the previous one may be undone into it or stay selected.
-    working = designState(wall, fabrics);
-    history = EMPTY_HISTORY;
-    open.base = wall;
-    loaded = true;
-    saveHeld = failed;
-    pruneImages = !(failed && !outcome.fabrics);
-    edited = false;
-    if (outcome.kind !== 'empty' && outcome.lateImages) {
-      void outcome.lateImages.then((images) => fillLateImages(token, images));
-    }
-  }
-
-  /**
-   * Images the database held up go into the fabrics that were put in place without them. Not an
-   * edit: nothing is recorded and a held save stays held. Only fabrics still without an image get one.
-   */
-  function fillLateImages(token: number, images: FabricImageMap | null): void {
-    if (token !== loadToken) return;
-    const fabrics = fillImages(working.fabrics, images);
-    if (fabrics === working.fabrics) return;
-    openBatch();
-    working = { ...working, fabrics };
-  }
-
-  function setScope(next: StorageScope | null | undefined): void {
-    const s = next ?? null;
-    if (scopeGiven && s === scope) return;
-    scopeGiven = true;
-    scope = s;
-    loaded = false;
-    const token = ++loadToken;
-    changesAtLoad = changes;
-    openBatch();
-    if (s === null && !isDesktop()) {
-      putInPlace(token, { kind: 'empty' });
-      return;
-    }
-    const limit = setTimeout(() => {
-      if (token !== loadToken || loaded) return;
-      console.warn(LOAD_WARNING, new Error(`no answer from device storage in ${loadLimitMs} ms`));
-      reportStorageProblem('load-failed');
-      putInPlace(token, { kind: 'failed' });
-    }, loadLimitMs);
-    loadDesign(s)
-      .then(
-        (outcome) => putInPlace(token, outcome),
-        () => putInPlace(token, { kind: 'failed' }),
-      )
-      .finally(() => clearTimeout(limit));
-  }
+  const session = createDesignSession(
+    {
+      begin: () => void openBatch(),
+      replace(wall, fabrics) {
+        const open = openBatch();
+        working = designState(wall, fabrics);
+        history = EMPTY_HISTORY;
+        open.base = wall;
+      },
+      fabrics: () => working.fabrics,
+      setFabrics(fabrics) {
+        working = { ...working, fabrics };
+      },
+    },
+    { loadDesign, isDesktop, loadLimitMs },
+  );
 
   const bound = Object.fromEntries(
     OPERATION_NAMES.map((name) => [name, (...args: unknown[]) => apply(name, args)]),
@@ -216,16 +173,29 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
     setSelectedRegionId: (id: string | null) => select('selectedRegionId', id),
   };
 
+  /** Everything the snapshot is built from but the selection: a click that only selects keeps it. */
+  const designKey = () => [published.wall, published.fabrics, history, session.state()];
+  let builtFrom = designKey();
+
   function buildSnapshot(): StoreSnapshot {
     const s = published;
+    const { scope, loaded, saveHeld, pruneImages, edited } = session.state();
+    // Getters, so that handlers read the selection of the last publish through a record that
+    // stays the same while only the selection changes.
     const api: Record<string, unknown> = {
       wall: s.wall,
       fabrics: s.fabrics,
-      selectedFabricId: s.selectedFabricId,
+      get selectedFabricId() {
+        return published.selectedFabricId;
+      },
       setSelectedFabricId: setters.setSelectedFabricId,
-      selectedBlockId: s.selectedBlockId,
+      get selectedBlockId() {
+        return published.selectedBlockId;
+      },
       setSelectedBlockId: setters.setSelectedBlockId,
-      selectedRegionId: s.selectedRegionId,
+      get selectedRegionId() {
+        return published.selectedRegionId;
+      },
       setSelectedRegionId: setters.setSelectedRegionId,
     };
     for (const name of OPERATION_NAMES) {
@@ -233,6 +203,7 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
       if (name === 'undo') api.canUndo = history.undo.length > 0;
       if (name === 'redo') api.canRedo = history.redo.length > 0;
     }
+    selectionSources.set(api as unknown as WallStore, face);
     return {
       api: api as unknown as WallStore,
       save: {
@@ -247,15 +218,32 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
     };
   }
 
+  const face = {
+    subscribe(listener: () => void) {
+      listeners.add(listener);
+      return () => {
+        listeners.delete(listener);
+      };
+    },
+    getSelection: () => selection,
+  };
+  let selection = selectionOf(published);
   let snapshot = buildSnapshot();
 
   return {
-    subscribe(listener) {
-      listeners.add(listener);
-      return () => listeners.delete(listener);
-    },
+    ...face,
     getSnapshot: () => snapshot,
-    setScope,
+    setScope: session.setScope,
     flush,
+  };
+}
+
+const SELECTION_FIELDS: readonly Selection[] = ['selectedFabricId', 'selectedBlockId', 'selectedRegionId'];
+
+function selectionOf(s: WallSelection): WallSelection {
+  return {
+    selectedFabricId: s.selectedFabricId,
+    selectedBlockId: s.selectedBlockId,
+    selectedRegionId: s.selectedRegionId,
   };
 }

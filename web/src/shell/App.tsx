@@ -1,55 +1,52 @@
 // The one root of the web UI: it creates the design store for the current user scope and the
 // interface state, and composes the page from them: the wall, the side panels and the tools get
 // the design, the store's operations and the interface actions.
-import { Suspense, useRef, useState } from 'react';
-import { createEmptyWall, useWallStoreWithLoad, type BlockTemplate, type Fabric, type Wall } from '../model';
+import { Suspense, useState } from 'react';
+import type { BlockTemplate } from '../model';
 import { useExports, useProjectFile } from '../sewing';
 import { isDesktopHost } from '../host';
 import type { StudioTab } from '../blocks';
 import { CollabBar, useAuth, useCloudProjects, useCollaboration, useShareLinks } from '../cloud';
-import { accountPanelProps } from './account';
-import { useSignInScope } from './sign-in-scope';
+import { accountPanelProps } from './wiring/account';
+import { useDesignSession } from './wiring/design-session';
 import { canOpen, useDialogs, type DialogName } from './dialogs';
 import { useInterfaceState } from './interface-state';
 import { useUndoShortcuts } from './shortcuts';
-import { wallHandlers } from './wall-handlers';
+import { wallHandlers } from './wiring/wall-handlers';
 import {
-  FINISH_DIALOGS,
   busyFinishActions,
-  runExport,
+  finishActionRunner,
   toggledBorder,
   toggledSashing,
   unavailableFinishActions,
-} from './finish-actions';
+} from './wiring/finish-actions';
 import { AppHeader } from './layout/AppHeader';
 import { Toolbar } from './layout/Toolbar';
 import { LeftPanel } from './layout/LeftPanel';
 import { DesignPanel } from './layout/DesignPanel';
-import { BlockContextBar } from './layout/BlockContextBar';
 import { ScrappyControls } from './layout/ScrappyControls';
 import { FinishPanel } from './layout/FinishPanel';
-import { ZoomableCenter } from './layout/ZoomableCenter';
+import { SelectedBlockBar, SelectionCenter } from './wiring/selection-views';
 import { SizePresets } from './layout/SizePresets';
-import { applySizePreset, scaleToPreset } from './layout-starts';
+import { applySizePreset, scaleToPreset } from './wiring/layout-starts';
 import { FabricPrompts } from './prompts/FabricPrompts';
 import { usePrompts } from './prompts/use-prompts';
 import { hasContent, warnsOnModeChange } from './prompts/prompt-rules';
 import type { AppMode } from './modes';
 import { StorageNotice } from './layout/StorageNotice';
-import type { FinishAction } from './layout/finish-tools';
 import { ToolLayer } from './ToolLayer';
 import { Tool } from './tools/Tool';
 import { WallView } from './WallView';
 import { AppliqueLayer, AppliquePanel } from './applique';
 import { RootBoundary } from './RootBoundary';
 import { BlockPicker } from '../catalogue';
-import { blockPickerProps } from './block-picker-props';
-import { useFabricArea } from './fabric-area';
-import { useCoachArea } from './coach-area';
+import { blockPickerProps } from './wiring/block-picker-props';
+import { useFabricArea } from './wiring/fabric-area';
+import { useCoachArea } from './wiring/coach-area';
 import { UpdateBanner } from './update/UpdateBanner';
-import { useStartLinks } from './use-start-links';
+import { useStartLinks } from './wiring/use-start-links';
 import { SharedBanners } from './layout/SharedBanners';
-import { CollabLayer, useCollabWiring } from './collab-wiring';
+import { CollabLayer, useCollabWiring } from './wiring/collab-wiring';
 
 /** What would open or run nothing in this build; fixed for the page's life. */
 const UNAVAILABLE_FINISH_ACTIONS = unavailableFinishActions(canOpen);
@@ -57,12 +54,8 @@ const UNAVAILABLE_FINISH_ACTIONS = unavailableFinishActions(canOpen);
 export function App() {
   const account = useAuth();
   const desktop = isDesktopHost();
-  const design = useRef<() => { wall: Wall; fabrics: Fabric[] }>(() => ({ wall: createEmptyWall(), fabrics: [] }));
-  const scope = useSignInScope(account.user, () => design.current(), desktop);
-  const { store, loadedScope } = useWallStoreWithLoad(scope);
-  design.current = () => ({ wall: store.wall, fabrics: store.fabrics });
+  const { store, designReady } = useDesignSession(account, desktop);
   const shares = useShareLinks(account.user);
-  const designReady = !account.loading && scope === (account.user?.uid ?? null) && loadedScope === scope;
   const startLinks = useStartLinks({ shares, store, designReady });
   const [shareBlock, setShareBlock] = useState<BlockTemplate | null>(null);
   // Live collaboration runs in a browser only: the desktop host's page has no address to share.
@@ -110,31 +103,14 @@ export function App() {
       }
     : undefined;
 
-  const runFinishAction = (action: FinishAction) => {
-    const dialog = FINISH_DIALOGS[action];
-    if (dialog) dialogs.open(dialog);
-    runExport(action, exportsApi);
-    // Failures of the project file are already reported to the user by the hook.
-    if (action === 'saveFile') projectFile.exportProject('quilt-design', wall, fabrics).catch(() => {});
-    if (action === 'openFile') {
-      projectFile.importProject().then(
-        (design) => design && store.loadProjectState(design.wall, design.fabrics),
-        () => {},
-      );
-    }
-  };
+  const runFinishAction = finishActionRunner({
+    store,
+    openDialog: dialogs.open,
+    exports: exportsApi,
+    projectFile,
+  });
 
-  const selectedBlockId = store.selectedBlockId;
-  const contextBar = selectedBlockId && (
-    <BlockContextBar
-      onRotate={() => store.rotateBlock(selectedBlockId)}
-      onFlip={(axis) => store.flipBlock(selectedBlockId, axis)}
-      onReset={() => store.resetBlock(selectedBlockId)}
-      onDuplicate={handlers.duplicateToNextEmpty}
-      onStamp={() => store.stampBlockToAll(selectedBlockId)}
-      onRemove={handlers.removeSelectedBlock}
-    />
-  );
+  const contextBar = <SelectedBlockBar store={store} handlers={handlers} />;
 
   const leftPanelContent =
     ui.activeMode === 'design' ? (
@@ -262,11 +238,10 @@ export function App() {
           <LeftPanel open={ui.panelOpen} onToggle={act.togglePanel}>
             {leftPanelContent}
           </LeftPanel>
-          <ZoomableCenter
+          <SelectionCenter
+            store={store}
             mode={ui.activeMode}
             layout={wall.layout}
-            fabricSelected={store.selectedFabricId !== null}
-            blockSelected={store.selectedBlockId !== null}
             templateChosen={ui.selectedTemplateId !== null}
             onCancelPlacement={() => act.chooseTemplate(null)}
             wallBox={ui.wallBox}
@@ -289,7 +264,7 @@ export function App() {
               handlers={handlers}
             />
             {ui.activeMode === 'applique' && <AppliqueLayer store={store} wallBox={ui.wallBox} />}
-          </ZoomableCenter>
+          </SelectionCenter>
         </div>
         <ToolLayer
           store={store}

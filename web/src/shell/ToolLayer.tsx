@@ -5,7 +5,7 @@
 // (the account panel); the community panel and the dialogs drawn after it stay on screen while a
 // tool is still loading.
 import { Suspense, useEffect } from 'react';
-import type { BlockTemplate, WallStore } from '../model';
+import { useWallSelection, type BlockTemplate, type WallStore } from '../model';
 import { BLOCK_TEMPLATES } from '../catalogue';
 import { ShoppingList } from '../sewing';
 import { ColorPaletteExplorer } from '../coach';
@@ -18,7 +18,7 @@ import { hasTool } from './tools/registry';
 import { TOOL_TABLE, type ToolContext, type ToolRow } from './tools/tool-table';
 import { ShellDialogs } from './panels/ShellDialogs';
 import { ShareBlockDialog } from './panels/ShareBlockDialog';
-import { CollabWindows, type CollabWindowsProps } from './collab-wiring';
+import { CollabWindows, type CollabWindowsProps } from './wiring/collab-wiring';
 
 interface ToolLayerProps {
   store: WallStore;
@@ -46,6 +46,8 @@ export function ToolLayer(props: ToolLayerProps) {
   const { store, dialogs, account } = props;
   const { flags, closer } = dialogs;
   const { wall, fabrics } = store;
+  // The Block Studio shows the selected fabric: followed here, since the root no longer renders on a selection.
+  const selection = useWallSelection(store);
   const community = useCommunity(account.user ?? null);
   // The desktop's web view keeps a photo dropped from another program out of the drop; the host
   // sends it on its own, so the page listens from the time the mosaic is first shown.
@@ -55,6 +57,7 @@ export function ToolLayer(props: ToolLayerProps) {
 
   const page: Omit<ToolContext, 'close'> = {
     store,
+    selectedFabricId: selection.selectedFabricId,
     wall,
     fabrics,
     templates: [...BLOCK_TEMPLATES, ...(wall.customTemplates ?? [])],

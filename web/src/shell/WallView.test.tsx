@@ -2,7 +2,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { createEmptyWall, type WallLayout, type WallStore } from '../model';
 import type { AppMode } from './modes';
-import type { WallHandlers } from './wall-handlers';
+import type { WallHandlers } from './wiring/wall-handlers';
 import { WallView } from './WallView';
 import { mount, unmountAll } from '../ui/test-support';
 import { present } from '../model/test-support';

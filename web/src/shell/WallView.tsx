@@ -2,9 +2,9 @@
 // wall's own clicks off and shows no template for placement; the on-point wall still takes the
 // selected fabric there, for its setting area.
 import { DesignWall, OnPointWall } from '../wall';
-import type { WallStore } from '../model';
+import { useWallSelection, type WallStore } from '../model';
 import type { AppMode } from './modes';
-import type { WallHandlers } from './wall-handlers';
+import type { WallHandlers } from './wiring/wall-handlers';
 
 interface WallViewProps {
   store: WallStore;
@@ -17,11 +17,12 @@ const ignore = () => {};
 
 export function WallView({ store, mode, selectedTemplateId, handlers }: WallViewProps) {
   const applique = mode === 'applique';
+  const selection = useWallSelection(store);
   const shared = {
     wall: store.wall,
     fabrics: store.fabrics,
-    selectedBlockId: store.selectedBlockId,
-    selectedRegionId: store.selectedRegionId,
+    selectedBlockId: selection.selectedBlockId,
+    selectedRegionId: selection.selectedRegionId,
     selectedTemplateId: applique ? null : selectedTemplateId,
     onClickRegion: applique ? ignore : handlers.handleRegionClick,
     onClickBlock: applique ? ignore : handlers.handleBlockClick,
@@ -32,13 +33,17 @@ export function WallView({ store, mode, selectedTemplateId, handlers }: WallView
   };
   if (store.wall.layout === 'on-point') {
     return (
-      <OnPointWall {...shared} selectedFabricId={store.selectedFabricId} onSetSettingFabric={store.setSettingFabric} />
+      <OnPointWall
+        {...shared}
+        selectedFabricId={selection.selectedFabricId}
+        onSetSettingFabric={store.setSettingFabric}
+      />
     );
   }
   return (
     <DesignWall
       {...shared}
-      selectedFabricId={applique ? null : store.selectedFabricId}
+      selectedFabricId={applique ? null : selection.selectedFabricId}
       onPlaceBlockRange={store.placeBlockRange}
       onRemoveBlock={handlers.removeAt}
     />

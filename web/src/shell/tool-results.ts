@@ -1,6 +1,6 @@
 // Turning what the tools hand back into store operations. Tools own nothing of the design.
 import type { BlockTemplate, Fabric, MosaicWallPatch, QuiltMathResult, RegionImage, Wall, WallStore } from '../model';
-import { firstEmptyCell } from './wall-actions';
+import { firstEmptyCell } from './wiring/wall-actions';
 
 export function applyQuiltMath(store: WallStore, result: QuiltMathResult): void {
   const { wall } = store;

@@ -1,7 +1,7 @@
 // The design wall for the straight and brick layouts: a grid of square cells fitted to the
 // element, with sashing between the blocks and an outer and inner border around them. Every
 // change goes out through the callbacks; the wall keeps only gesture state that is never stored.
-import { memo, type CSSProperties, type ReactNode } from 'react';
+import { memo, useMemo, type CSSProperties, type ReactNode } from 'react';
 import type { Cell, PlacedBlock } from '../model';
 import { NO_PAINTS, useBlockFabrics, type BlockFabrics } from './block-fabrics';
 import { fabricBackground } from './fabric-image';
@@ -44,21 +44,33 @@ interface GridProps {
   gestures: WallGestures;
   blockCallbacks: BlockCallbacks;
   fabricsOf: BlockFabrics['of'];
-  pictureOf: (block: PlacedBlock) => WallPicture | null;
   byCell: Map<string, PlacedBlock>;
+  /** Each row's resting pictures, kept while no block, template, fabric or size changes. */
+  rowPictures: ReactNode[];
 }
 
-/** The resting pictures of row `row`, each block at its cell's left edge (`pitch` apart). */
-function rowPicture(g: GridProps, row: number, pitch: number): ReactNode {
-  const { cols } = g.props.wall;
-  const cell = g.sizes.cell;
-  const blocks: RowBlock[] = [];
-  for (let c = 0; c < cols; c++) {
-    const block = g.byCell.get(cellKey(row, c));
-    const picture = block && g.pictureOf(block);
-    if (picture) blocks.push({ x: c * pitch, picture });
+interface PictureInputs {
+  cols: number;
+  rows: number;
+  cell: number;
+  pitch: number;
+  byCell: Map<string, PlacedBlock>;
+  pictureOf: (block: PlacedBlock) => WallPicture | null;
+}
+
+/** The resting pictures of each row, each block at its cell's left edge (`pitch` apart). */
+function rowPictures({ cols, rows, cell, pitch, byCell, pictureOf }: PictureInputs): ReactNode[] {
+  const out: ReactNode[] = [];
+  for (let row = 0; row < rows; row++) {
+    const blocks: RowBlock[] = [];
+    for (let c = 0; c < cols; c++) {
+      const block = byCell.get(cellKey(row, c));
+      const picture = block && pictureOf(block);
+      if (picture) blocks.push({ x: c * pitch, picture });
+    }
+    out.push(<RowPicture key="picture" blocks={blocks} width={cols * pitch - (pitch - cell)} cell={cell} />);
   }
-  return <RowPicture key="picture" blocks={blocks} width={cols * pitch - (pitch - cell)} cell={cell} />;
+  return out;
 }
 
 /**
@@ -149,7 +161,7 @@ function sashedGrid(g: GridProps, frame: FrameFabrics, cell: (row: number, col: 
         role={i % 2 ? 'none' : 'row'}
         style={{ display: 'grid', gridTemplateColumns: columns, height: tracks[i] }}
       >
-        {i % 2 ? null : rowPicture(g, i / 2, c + s)}
+        {i % 2 ? null : g.rowPictures[i / 2]}
         {pieces}
       </div>,
     );
@@ -179,7 +191,7 @@ function plainGrid(g: GridProps, cell: (row: number, col: number) => ReactNode):
     wallRows.push(
       // biome-ignore lint/a11y/useSemanticElements lint/a11y/useFocusableInteractive: a row of the wall's grid; its cells take the focus
       <div key={r} className={rowClass(g, r)} role="row" style={rowStyle}>
-        {rowPicture(g, r, g.sizes.cell + CELL_GAP)}
+        {g.rowPictures[r]}
         {cells}
       </div>,
     );
@@ -207,7 +219,7 @@ function brickGrid(g: GridProps, cell: (row: number, col: number) => ReactNode):
         role="row"
         style={{ display: 'flex', gap: CELL_GAP, marginLeft: brickIndent(r, g.sizes.cell) }}
       >
-        {rowPicture(g, r, g.sizes.cell + CELL_GAP)}
+        {g.rowPictures[r]}
         {cells}
       </div>,
     );
@@ -272,8 +284,25 @@ export function DesignWall(props: DesignWallProps) {
   const blockCallbacks = useBlockCallbacks(props);
   const blockFabrics = useBlockFabrics(props.fabrics, props.wall.blocks.length);
   const pictureOf = usePictures(props.wall.customTemplates, blockFabrics.of, props.wall.blocks.length);
-  const byCell = blocksByCell(props.wall.blocks);
-  const g: GridProps = { props, sizes, gestures, blockCallbacks, fabricsOf: blockFabrics.of, pictureOf, byCell };
+  const { blocks, customTemplates, rows, cols } = props.wall;
+  const byCell = useMemo(() => blocksByCell(blocks), [blocks]);
+  const pitch = sizes.cell + (props.wall.layout !== 'brick' && sizes.sashing > 0 ? sizes.sashing : CELL_GAP);
+  // A click that only selects, hovers or drags renders the wall again; the resting pictures of the
+  // rows stay the same elements, so no row is even compared block by block.
+  // biome-ignore lint/correctness/useExhaustiveDependencies: pictureOf answers from these inputs (its cache is kept)
+  const pictures = useMemo(
+    () => rowPictures({ cols, rows, cell: sizes.cell, pitch, byCell, pictureOf }),
+    [cols, rows, sizes.cell, pitch, byCell, customTemplates, blockFabrics.paints],
+  );
+  const g: GridProps = {
+    props,
+    sizes,
+    gestures,
+    blockCallbacks,
+    fabricsOf: blockFabrics.of,
+    byCell,
+    rowPictures: pictures,
+  };
   const drawGrid = () => {
     const cell = cellRenderer(g);
     const frame = frameFabrics(props.wall, props.fabrics);

@@ -88,7 +88,7 @@ export function useBlockFabrics(fabrics: readonly Fabric[], blockCount: number):
   };
   let photosReady = 0;
   for (const p of paints.values()) if (p.photo.kind === 'ready') photosReady++;
-  return { of, settled, photosReady };
+  return { of, settled, photosReady, paints };
 }
 
 export interface BlockFabrics {
@@ -98,6 +98,8 @@ export interface BlockFabrics {
   settled: boolean;
   /** How many of the design's photos are decoded and drawn from. */
   photosReady: number;
+  /** The same object while no fabric or photo changes: what `of` answers from. */
+  paints: FabricPaints;
 }
 
 /** How long a wall waits for its photos before drawing regions one pattern each meanwhile. */

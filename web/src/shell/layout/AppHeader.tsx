@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react';
 import { offer } from '../../ui';
-import { accountButtonLabel, type AccountState } from '../account';
+import { accountButtonLabel, type AccountState } from '../wiring/account';
 
 interface AppHeaderProps {
   account: AccountState;

@@ -1,6 +1,6 @@
 // The shared-design banners at the top of the centre panel. Title and author come from another
 // user's record and are drawn as text only.
-import type { SharedBanner } from '../use-start-links';
+import type { SharedBanner } from '../wiring/use-start-links';
 
 interface SharedBannersProps {
   loading: boolean;

@@ -1,7 +1,7 @@
 import type { ReactNode } from 'react';
 import type { Wall, WallLayout } from '../../model';
 import { BLOCK_SIZES, LAYOUT_OPTIONS, MODE_TABS, type AppMode } from '../modes';
-import { canGrow, LARGEST_WALL_TITLE, stepGrid } from '../wall-actions';
+import { canGrow, LARGEST_WALL_TITLE, stepGrid } from '../wiring/wall-actions';
 import { offer, TabStrip } from '../../ui';
 
 interface ToolbarProps {

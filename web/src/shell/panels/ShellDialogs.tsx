@@ -4,7 +4,7 @@ import { useRef } from 'react';
 import type { ShareLinks } from '../../cloud';
 import { useSnapshots, type WallStore } from '../../model';
 import type { Dialogs } from '../dialogs';
-import { applyStarterLayout } from '../layout-starts';
+import { applyStarterLayout } from '../wiring/layout-starts';
 import { CloudPrompt } from '../prompts/CloudPrompt';
 import { UnsavedWarning } from '../prompts/UnsavedWarning';
 import { ComparePanel } from './ComparePanel';

@@ -25,6 +25,8 @@ import { paperPiecingFrame, workshopFrame, type ToolFrame } from './tool-frames'
 /** What a row may read from the page, and the closer of its own dialog. */
 export interface ToolContext {
   store: WallStore;
+  /** The selected fabric, followed by `ToolLayer`: the store's record does not change with it. */
+  selectedFabricId?: string | null;
   wall: Wall;
   fabrics: Fabric[];
   /** The catalogue's templates followed by the design's own. */
@@ -156,7 +158,7 @@ export const TOOL_TABLE: readonly ToolRow[] = [
       renderPhotoTab: c.canOpen('patternTracer') ? tracerTab(c) : undefined,
       customTemplates: c.wall.customTemplates ?? [],
       fabrics: c.fabrics,
-      selectedFabricId: c.store.selectedFabricId,
+      selectedFabricId: c.selectedFabricId ?? null,
       onSelectFabric: c.store.setSelectedFabricId,
     }),
     result: (c) => ({

@@ -1,8 +1,8 @@
 // The account as the shell uses it: the header's button text, and the account window's props
 // built from the account hook.
-import type { AccountPanelProps, Auth, AuthUser } from '../cloud';
-import { isDesktopHost } from '../host';
-import { ask } from '../ui';
+import type { AccountPanelProps, Auth, AuthUser } from '../../cloud';
+import { isDesktopHost } from '../../host';
+import { ask } from '../../ui';
 
 export interface AccountState {
   user: AuthUser | null;

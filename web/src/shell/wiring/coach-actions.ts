@@ -1,8 +1,8 @@
 // The coach's one-click fixes, carried out through the store's ordinary operations. The random and
 // reordering fixes run as one batch, so a single undo takes back the whole change: a quilter who
 // does not like a random shuffle gets the design back with one click.
-import type { FabricAnalysis, PlacedBlock, WallStore } from '../model';
-import { BLOCK_TEMPLATES } from '../catalogue';
+import type { FabricAnalysis, PlacedBlock, WallStore } from '../../model';
+import { BLOCK_TEMPLATES } from '../../catalogue';
 
 export type CoachActionType =
   | 'fill-empty'

@@ -2,9 +2,9 @@
 // after the account's own parameters. A shared design is put in place only once the sign-in
 // state is known and the store holds its scope's design, so neither replaces the other.
 import { useEffect, useRef, useState } from 'react';
-import type { ShareLinks } from '../cloud';
-import type { WallStore } from '../model';
-import { readStartParams } from './start-params';
+import type { ShareLinks } from '../../cloud';
+import type { WallStore } from '../../model';
+import { readStartParams } from '../start-params';
 
 export interface SharedBanner {
   title: string;

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { createEmptyWall, type PlacedBlock, type WallStore } from '../model';
+import { createEmptyWall, type PlacedBlock, type WallStore } from '../../model';
 import { wallHandlers } from './wall-handlers';
 
 const placed = (id: string, templateId: string, row: number, col: number, regions: string[] = []): PlacedBlock => ({

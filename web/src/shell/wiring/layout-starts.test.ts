@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { BLOCK_TEMPLATES } from '../catalogue';
-import { QUILT_SIZE_PRESETS, STARTER_LAYOUTS, createWallStore, type Wall } from '../model';
-import { block, wallWith } from '../model/test-support';
+import { BLOCK_TEMPLATES } from '../../catalogue';
+import { QUILT_SIZE_PRESETS, STARTER_LAYOUTS, createWallStore, type Wall } from '../../model';
+import { block, wallWith } from '../../model/test-support';
 import { applySizePreset, applyStarterLayout, scaleToPreset, STARTER_PLACEMENT_DELAY_MS } from './layout-starts';
 
 function storeWith(wall: Wall) {

@@ -1,8 +1,8 @@
 import { describe, expect, it, vi } from 'vitest';
-import type { Fabric, Wall } from '../model';
-import { block, makeStore, wallWith } from '../model/test-support';
+import type { Fabric, Wall } from '../../model';
+import { block, makeStore, wallWith } from '../../model/test-support';
 import { blockPickerProps, wallWithoutTemplate } from './block-picker-props';
-import { ownTemplate as own } from '../catalogue/test-support';
+import { ownTemplate as own } from '../../catalogue/test-support';
 
 const navy: Fabric = { id: 'navy', name: 'Navy', imageUrl: 'data:image/png;base64,bmF2eQ==' };
 

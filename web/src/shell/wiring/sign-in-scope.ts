@@ -2,9 +2,9 @@
 // browser keeps the design on screen: it is written to the new scope when that holds none, else
 // the user chooses which design to keep and the other is kept as a device project.
 import { useEffect, useRef, useState } from 'react';
-import { deviceProjects, type AuthUser } from '../cloud';
-import { loadCurrentDesign, saveCurrentDesign, type ProjectState } from '../model';
-import { ask } from '../ui';
+import { deviceProjects, type AuthUser } from '../../cloud';
+import { loadCurrentDesign, saveCurrentDesign, type ProjectState } from '../../model';
+import { ask } from '../../ui';
 
 export const KEEP_QUESTION =
   'Your account already has a saved design. Keep the design on screen? ' +

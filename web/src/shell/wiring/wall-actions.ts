@@ -1,6 +1,6 @@
 // Decisions behind the root's wall clicks and selected-block actions, kept apart from React so
 // they can be tested as plain data.
-import { MAX_WALL_SIDE, type BlockTemplate, type Cell, type PlacedBlock, type Wall } from '../model';
+import { MAX_WALL_SIDE, type BlockTemplate, type Cell, type PlacedBlock, type Wall } from '../../model';
 
 /** Scrappy fill takes over region clicks only once at least two fabrics are marked. */
 export function scrappyTakesClick(scrappyMode: boolean, markedFabricIds: readonly string[]): boolean {

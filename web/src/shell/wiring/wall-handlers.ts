@@ -1,7 +1,7 @@
 // The root's handlers for clicks on the wall and for the selected-block bar. Every change goes
 // through the store's operations.
-import { findTemplate } from '../catalogue';
-import type { WallStore } from '../model';
+import { findTemplate } from '../../catalogue';
+import type { WallStore } from '../../model';
 import { firstEmptyCell, regionForBlockClick, scrappyTakesClick } from './wall-actions';
 
 export interface WallHandlers {

@@ -1,7 +1,7 @@
 // What the root hands the block picker: its choices and whole-wall actions mapped onto the
 // design store and the interface state.
-import type { BlockPickerProps } from '../catalogue';
-import type { BlockTemplate, Wall, WallStore } from '../model';
+import type { BlockPickerProps } from '../../catalogue';
+import type { BlockTemplate, Wall, WallStore } from '../../model';
 
 /**
  * The wall without one of its own templates and without the blocks placed from it. Blocks of a

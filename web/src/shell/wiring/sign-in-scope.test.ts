@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { createEmptyWall, type ProjectState } from '../model';
+import { createEmptyWall, type ProjectState } from '../../model';
 import { carryOver, carryOverPlan, KEEP_QUESTION, SET_ASIDE_SCREEN, SET_ASIDE_STORED } from './sign-in-scope';
 
 const empty: ProjectState = { wall: createEmptyWall(), fabrics: [] };

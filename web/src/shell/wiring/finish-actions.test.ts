@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { busyFinishActions, toggledBorder, toggledSashing, unavailableFinishActions } from './finish-actions';
-import { CREATE_TOOLS, FINISH_TOOLS } from './layout/finish-tools';
+import { CREATE_TOOLS, FINISH_TOOLS } from '../layout/finish-tools';
 
 describe('sashing switch', () => {
   it.each([

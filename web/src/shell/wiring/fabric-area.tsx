@@ -1,11 +1,12 @@
 // The fabrics part of the left panel: the fabric tools area and the Fabrics panel, wired to the
 // design store. In design mode a chosen fabric clears the template chosen for placement and the
 // panel marks fabrics for scrappy filling; in appliqué mode it only selects.
-import type { WallStore } from '../model';
-import { FabricLibraryPanel, FabricTools, useFabricIntake } from '../fabrics';
-import { useDrivePicker } from '../cloud';
+import type { ComponentProps } from 'react';
+import { useWallSelection, type WallStore } from '../../model';
+import { FabricLibraryPanel, FabricTools, useFabricIntake } from '../../fabrics';
+import { useDrivePicker } from '../../cloud';
 import { photoFile } from './drive-photos';
-import type { InterfaceActions, InterfaceState } from './interface-state';
+import type { InterfaceActions, InterfaceState } from '../interface-state';
 
 export function useFabricArea(store: WallStore, ui: InterfaceState, act: InterfaceActions, desktop: boolean) {
   const intake = useFabricIntake(store, act.chooseTemplate);
@@ -34,9 +35,9 @@ export function useFabricArea(store: WallStore, ui: InterfaceState, act: Interfa
     if (design && id !== null) act.chooseTemplate(null);
   };
   const library = (
-    <FabricLibraryPanel
+    <SelectedFabricLibrary
+      store={store}
       fabrics={store.fabrics}
-      selectedFabricId={store.selectedFabricId}
       onSelectFabric={selectFabric}
       onRemoveFabric={store.removeFabric}
       onUpdateFabric={store.updateFabric}
@@ -48,4 +49,12 @@ export function useFabricArea(store: WallStore, ui: InterfaceState, act: Interfa
     />
   );
   return { tools, library };
+}
+
+type LibraryProps = Omit<ComponentProps<typeof FabricLibraryPanel>, 'selectedFabricId'> & { store: WallStore };
+
+/** The Fabrics panel, following the selected fabric itself so that the root need not. */
+function SelectedFabricLibrary({ store, ...props }: LibraryProps) {
+  const { selectedFabricId } = useWallSelection(store);
+  return <FabricLibraryPanel {...props} selectedFabricId={selectedFabricId} />;
 }

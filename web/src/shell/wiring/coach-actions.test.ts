@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { FabricAnalysis, Wall } from '../model';
-import { block, fabric, makeStore, wallWith } from '../model/test-support';
+import type { FabricAnalysis, Wall } from '../../model';
+import { block, fabric, makeStore, wallWith } from '../../model/test-support';
 import { applyCoachAction, contrastOrder, dominantFabric } from './coach-actions';
 
 const NINE = ['tl', 'tc', 'tr', 'ml', 'mc', 'mr', 'bl', 'bc', 'br'];

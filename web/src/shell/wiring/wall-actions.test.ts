@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { BlockTemplate, PlacedBlock, Wall } from '../model';
+import type { BlockTemplate, PlacedBlock, Wall } from '../../model';
 import {
   firstEmptyCell,
   regionForBlockClick,

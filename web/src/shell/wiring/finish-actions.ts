@@ -1,9 +1,9 @@
 // The Finish panel's actions: which dialog each opens, which are not available in this build,
-// and the On/Off switches of the sashing and border.
-import type { Border, Sashing } from '../model';
-import type { ExportKind, Exports } from '../sewing';
-import type { DialogName } from './dialogs';
-import type { FinishAction } from './layout/finish-tools';
+// what each runs, and the On/Off switches of the sashing and border.
+import type { Border, Sashing, WallStore } from '../../model';
+import type { ExportKind, Exports, ProjectFileHook } from '../../sewing';
+import type { DialogName } from '../dialogs';
+import type { FinishAction } from '../layout/finish-tools';
 
 /** The dialog each dialog-opening Finish action opens. */
 export const FINISH_DIALOGS: Readonly<Partial<Record<FinishAction, DialogName>>> = {
@@ -35,6 +35,30 @@ export function runExport(action: FinishAction, exports: Exports): void {
   if (action === 'exportPNG') void exports.exportPNG();
   if (action === 'exportPDF') void exports.exportPDF();
   if (action === 'print') void exports.printDesign();
+}
+
+interface FinishWiring {
+  store: WallStore;
+  openDialog: (name: DialogName) => void;
+  exports: Exports;
+  projectFile: Pick<ProjectFileHook, 'exportProject' | 'importProject'>;
+}
+
+/** What a Finish action does: opens its dialog, starts its export, or saves or opens the project file. */
+export function finishActionRunner({ store, openDialog, exports, projectFile }: FinishWiring) {
+  return (action: FinishAction) => {
+    const dialog = FINISH_DIALOGS[action];
+    if (dialog) openDialog(dialog);
+    runExport(action, exports);
+    // Failures of the project file are already reported to the user by the hook.
+    if (action === 'saveFile') projectFile.exportProject('quilt-design', store.wall, store.fabrics).catch(() => {});
+    if (action === 'openFile') {
+      projectFile.importProject().then(
+        (design) => design && store.loadProjectState(design.wall, design.fabrics),
+        () => {},
+      );
+    }
+  };
 }
 
 /** The actions that wait for one already running: the file actions while a project file is busy, and each running export. */

@@ -1,5 +1,5 @@
 // Starter layouts and quilt-size presets turned into store operations.
-import { gridForQuiltSize, type QuiltSizePreset, type StarterLayout, type WallStore } from '../model';
+import { gridForQuiltSize, type QuiltSizePreset, type StarterLayout, type WallStore } from '../../model';
 
 /** The grid is set first; the blocks follow once that change is drawn, as a second undo step. */
 export const STARTER_PLACEMENT_DELAY_MS = 50;

@@ -2,8 +2,8 @@
 // this side's changes go to the session 500 ms after the last one, the pointer's place over the
 // wall goes out in cells, and the start and join windows.
 import { useEffect, useRef, useState } from 'react';
-import { CollabCursors, JoinCollabDialog, StartCollabDialog, type AuthUser, type CollabApi } from '../cloud';
-import type { WallStore } from '../model';
+import { CollabCursors, JoinCollabDialog, StartCollabDialog, type AuthUser, type CollabApi } from '../../cloud';
+import type { WallStore } from '../../model';
 
 export const SHELL_PUSH_DELAY_MS = 500;
 
