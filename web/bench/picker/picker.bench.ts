@@ -10,7 +10,7 @@ import { expect, test, type Page } from '@playwright/test';
 import { SEASONAL_TEMPLATES } from '../../src/catalogue/block-templates';
 import { generateWildCard } from '../../src/catalogue/wild-card';
 import type { PlacedBlock } from '../../src/model/types';
-import { openWall } from '../../e2e/wall-helpers';
+import { openWall } from '../../e2e/fixtures/wall-helpers';
 
 const SIDE = 20;
 const BUDGET_MS = 16;

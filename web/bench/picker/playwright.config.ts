@@ -15,7 +15,7 @@ export default defineConfig({
   timeout: 240_000,
   use: { ...journeys.use, baseURL: `http://127.0.0.1:${PORT}` },
   webServer: {
-    command: `node_modules/.bin/vite preview --host 127.0.0.1 --port ${PORT} --strictPort`,
+    command: `node harness/static-server.mjs dist ${PORT}`,
     cwd: '../..',
     url: `http://127.0.0.1:${PORT}/`,
     reuseExistingServer: false,
