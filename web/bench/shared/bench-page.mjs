@@ -6,7 +6,7 @@ import { fileURLToPath } from 'node:url';
 import { serveDir } from '../../harness/static-server.mjs';
 
 export { launchChromium } from '../../harness/chromium.mjs';
-export { fakeHostBridge, injectFakeHost } from '../../harness/host-bridge.mjs';
+export { injectFakeHost } from '../../harness/host-bridge.mjs';
 
 export const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 

@@ -1,7 +1,7 @@
 // The stored designs the application benchmark opens: walls of "double-nine-patch" (49 regions)
 // whose blocks each show three of forty fabric photos (1200 x 900 JPEGs drawn in the page), and
 // the storage seeding that puts them on the device as the application keeps them.
-import { injectFakeHost } from '../../harness/host-bridge.mjs';
+import { injectFakeHost } from '../shared/bench-page.mjs';
 
 export const TEMPLATE = 'double-nine-patch';
 export const PHOTOS = 40;

@@ -13,7 +13,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
-import { injectFakeHost } from '../../harness/host-bridge.mjs';
+import { injectFakeHost } from '../shared/bench-page.mjs';
 import { drawPhotos, PHOTOS, photoWall, REGION_IDS, seedInPage, TEMPLATE } from './app-design.mjs';
 import { firstSettledFrame, pollFrames } from './frames.mjs';
 
