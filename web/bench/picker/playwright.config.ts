@@ -10,6 +10,9 @@ export default defineConfig({
   ...journeys,
   testDir: '.',
   testMatch: 'picker.bench.ts',
+  // The journeys' teardown stops their cloud stack; this benchmark starts none (and the journeys'
+  // path would be read from this folder).
+  globalTeardown: undefined,
   workers: 1,
   fullyParallel: false,
   timeout: 240_000,
