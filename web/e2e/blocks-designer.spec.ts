@@ -76,13 +76,13 @@ test('a stray click beside a drawing asks first, and Undo takes a line back', as
     questions.push(d.message());
     void d.dismiss();
   });
-  await page.locator('.yardage-overlay').click({ position: { x: 5, y: 5 } });
+  await page.locator('.dialog-overlay').click({ position: { x: 5, y: 5 } });
   await expect.poll(() => questions.length).toBe(1);
   await expect(dialog).toBeVisible();
   await dialog.getByRole('button', { name: 'Undo' }).click();
   await expect(page.locator('.designer-line')).toHaveCount(0);
   await expect(dialog.getByRole('button', { name: 'Undo' })).toBeDisabled();
-  await page.locator('.yardage-overlay').click({ position: { x: 5, y: 5 } });
+  await page.locator('.dialog-overlay').click({ position: { x: 5, y: 5 } });
   await expect(dialog).toHaveCount(0);
 });
 

@@ -61,7 +61,7 @@ type Way = 'the ×' | 'a click beside the window' | 'Cancel';
 
 /** Closes the studio one of its three ways; Cancel is the designer's, so it is pressed on the Design tab. */
 async function closeBy(page: Page, studio: Locator, way: Way) {
-  if (way === 'the ×') await studio.locator('.block-studio-header .gpicker-close').click();
+  if (way === 'the ×') await studio.locator('.block-studio-header .dialog-close').click();
   else if (way === 'a click beside the window') {
     await page.locator('.block-studio-overlay').click({ position: { x: 3, y: 3 } });
   } else {

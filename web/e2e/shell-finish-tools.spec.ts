@@ -8,7 +8,7 @@ test('the shopping list opens from the Finish panel and closes again', async ({ 
   await page.getByRole('tab', { name: 'Finish' }).click();
   await page.getByRole('button', { name: 'Shopping List' }).click();
   await expect(page.getByRole('dialog', { name: 'Shopping List' })).toBeVisible();
-  await page.locator('.modal-overlay').click({ position: { x: 5, y: 5 } });
+  await page.locator('.dialog-overlay').click({ position: { x: 5, y: 5 } });
   await expect(page.getByRole('dialog', { name: 'Shopping List' })).toHaveCount(0);
 });
 

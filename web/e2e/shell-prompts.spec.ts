@@ -75,7 +75,7 @@ test('browser: with work on the wall, the hint, the warning on each leaving, and
     await page.getByRole('tab', { name: mode }).click();
     await expect(page.locator('.mode-tab.active')).toHaveText(mode);
     await expect(warning(page).locator('h3')).toHaveText("Your work isn't saved!");
-    await page.locator('.unsaved-warning-overlay').click({ position: { x: 5, y: 5 } });
+    await page.locator('.dialog-overlay.dialog-prompt').click({ position: { x: 5, y: 5 } });
     await expect(warning(page)).toHaveCount(0);
     await page.getByRole('tab', { name: 'Design' }).click();
     await expect(warning(page)).toHaveCount(0);
@@ -112,7 +112,7 @@ test('desktop: no hint, warning or guard, and no backup offer while sign-in is n
   await page.getByRole('tab', { name: 'Fabrics' }).click();
   await expect(page.locator('.fabric-signin-hint')).toHaveCount(0);
   await page.getByRole('tab', { name: 'Finish' }).click();
-  await expect(page.locator('.unsaved-warning-overlay')).toHaveCount(0);
+  await expect(page.locator('.dialog-overlay.dialog-prompt')).toHaveCount(0);
   let asked = false;
   page.on('dialog', (d) => {
     asked = true;
@@ -120,6 +120,6 @@ test('desktop: no hint, warning or guard, and no backup offer while sign-in is n
   });
   await page.reload();
   await expect(page.locator('.mode-tab.active')).toHaveText('Design');
-  await expect(page.locator('.unsaved-warning-overlay')).toHaveCount(0);
+  await expect(page.locator('.dialog-overlay.dialog-prompt')).toHaveCount(0);
   expect(asked).toBe(false);
 });

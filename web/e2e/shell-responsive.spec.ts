@@ -98,7 +98,7 @@ test('a printout shows the wall alone, or the wall and an open tool dialog', asy
   await page.getByRole('button', { name: 'Yardage Calculator' }).click();
   await expect(page.getByRole('dialog')).toBeVisible();
   await page.emulateMedia({ media: 'print' });
-  await expect(page.locator('.yardage-overlay')).toHaveCSS('position', 'static');
+  await expect(page.locator('.dialog-overlay.dialog-printable')).toHaveCSS('position', 'static');
   await expect(page.getByRole('dialog')).toBeVisible();
   await expect(page.locator('.design-wall-canvas')).toBeVisible();
 });

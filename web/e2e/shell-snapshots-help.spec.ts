@@ -72,7 +72,7 @@ test('help opens from "?" and from the welcome card\'s "See all tips"', async ({
   const mail = help.getByRole('link', { name: /^Email / });
   await expect(mail).toHaveAttribute('href', /^mailto:[^?]+\?subject=Tessaline%20Feedback$/);
   await expect(mail).toHaveAttribute('target', '_blank');
-  await page.locator('.modal-overlay').click({ position: { x: 5, y: 5 } });
+  await page.locator('.dialog-overlay').click({ position: { x: 5, y: 5 } });
   await expect(help).toHaveCount(0);
 
   await page.getByRole('tab', { name: 'Fabrics' }).click();

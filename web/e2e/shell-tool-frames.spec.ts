@@ -31,12 +31,7 @@ const FRAMES: Frame[] = [
   {
     tool: 'Color Workshop',
     parts: (page) =>
-      partsOf(
-        page.getByRole('dialog', { name: 'Color Workshop' }),
-        '.yardage-header',
-        'Color Workshop',
-        '.dialog-body',
-      ),
+      partsOf(page.getByRole('dialog', { name: 'Color Workshop' }), '.dialog-header', 'Color Workshop', '.dialog-body'),
     fill: async (box) => {
       for (const name of ['Red', 'Orange', 'Yellow']) await box.getByRole('button', { name }).click();
     },

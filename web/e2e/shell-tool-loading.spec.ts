@@ -9,7 +9,7 @@ test('a tool opens from the Finish panel on first use', async ({ page }) => {
   await page.getByRole('button', { name: 'Yardage Calculator' }).click();
   expect((await chunk).ok()).toBe(true);
   await expect(page.getByRole('dialog')).toBeVisible();
-  await page.locator('.yardage-overlay').click({ position: { x: 5, y: 5 } });
+  await page.locator('.dialog-overlay').click({ position: { x: 5, y: 5 } });
   await expect(page.getByRole('dialog')).toHaveCount(0);
 });
 

@@ -16,7 +16,8 @@ const BENCH_FACE = /^[a-z]+\/bench\.ts$/;
 /** Who may import whom. Nothing may import the shell; only the entry module (src/main.tsx) does. */
 export const ALLOWED = {
   model: [],
-  host: [],
+  // The host room reads what the host sends by the model's rules (its data-URL module).
+  host: ['model'],
   ui: [],
   catalogue: ['model', 'ui'],
   wall: ['model', 'catalogue', 'ui'],
@@ -25,7 +26,7 @@ export const ALLOWED = {
   blocks: ['model', 'catalogue', 'wall', 'host', 'ui', 'sewing'],
   photo: ['model', 'catalogue', 'fabrics', 'cloud', 'ui'],
   coach: ['model', 'catalogue', 'fabrics', 'cloud', 'ui'],
-  cloud: ['model', 'host'],
+  cloud: ['model', 'host', 'ui'],
   shell: ['model', 'host', 'ui', 'catalogue', 'wall', 'fabrics', 'sewing', 'blocks', 'photo', 'coach', 'cloud'],
 };
 
@@ -39,6 +40,13 @@ const TOOL_GLOB = /^\.\.\/\.\.\/[a-z]+\/[A-Z][A-Za-z0-9]*\/index\.\{ts,tsx\}$/;
  * jsdom helper switches React into its test mode when loaded). Tests may import them directly.
  */
 const TEST_HELPER = /(^|\/)(test-support\.tsx?|[a-z-]+-fake\.ts)$/;
+/**
+ * Faces of their own: self-contained files of a room (they import nothing beyond themselves),
+ * taken by their path where the room's whole face would weigh: in a worker, whose bundle holds
+ * what its imports reach, in the host room, and in routines bundled on their own. The model's face
+ * brings the store and React; its data-URL module brings nothing.
+ */
+const OWN_FACES = new Set(['model/data-url.ts']);
 
 const IMPORT_RE =
   /(?:import|export)\s+(?:type\s+)?(?:[^'"]*?\sfrom\s+)?['"]([^'"]+)['"]|import\(\s*['"]([^'"]+)['"]\s*\)/g;
@@ -86,7 +94,7 @@ function edgeProblems(from, to, spec) {
   }
   const face = to === `${targetRoom}/index.ts` || to === `${targetRoom}/index.tsx`;
   const helper = isTest(from) && TEST_HELPER.test(to);
-  if (!face && !helper && !tool) {
+  if (!face && !helper && !tool && !OWN_FACES.has(to)) {
     out.push(`${from}: import "${spec}" reaches past ${targetRoom}/index.ts`);
   }
   return out;

@@ -67,6 +67,11 @@ describe('the import check refuses', () => {
       'wall/a.ts: model/bench.ts is for the benchmark pages only (../model/bench)',
     ],
     [
+      "the host room reaching past the model's faces",
+      { 'host/a.ts': "import type { T } from '../model/types';" },
+      'host/a.ts: import "../model/types" reaches past model/index.ts',
+    ],
+    [
       'the entry module reaching past a face',
       { 'main.tsx': "import { s } from './sewing/yardage';" },
       'main.tsx: import "./sewing/yardage" reaches past sewing/index.ts',
@@ -142,6 +147,15 @@ describe('the import check allows', () => {
       },
     ],
     ['a nested file through a face', { 'sewing/deep/a.ts': "import type { m } from '../../model';" }],
+    ["the host room through the model's face", { 'host/a.ts': "import { m } from '../model';" }],
+    [
+      "the model's data-URL module by its path, a face of its own",
+      {
+        'host/a.ts': "import { d } from '../model/data-url';",
+        'fabrics/photo-worker.ts': "import { d } from '../model/data-url';",
+        'model/data-url.ts': 'export const d = 1;',
+      },
+    ],
     ['any file of the same room', { 'sewing/a.ts': "import { s } from './yardage';" }],
     [
       'the entry module through the faces',

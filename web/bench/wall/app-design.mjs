@@ -45,8 +45,8 @@ export function drawPhotos(count) {
 const NINE = ['tl', 'tr', 'bl', 'br', 'c'].flatMap((q) => Array.from({ length: 9 }, (_, k) => `${q}-${k + 1}`));
 export const REGION_IDS = ['side-top', 'side-right', 'side-bottom', 'side-left', ...NINE];
 
-/** A rows x cols straight wall; block (r, c) shows fabrics a, b, c chosen by its place. */
-export function photoWall(rows, cols, regionIds) {
+/** A rows x cols wall (straight unless told); block (r, c) shows fabrics a, b, c chosen by its place. */
+export function photoWall(rows, cols, regionIds, layout = 'straight') {
   const blocks = [];
   for (let r = 0; r < rows; r++) {
     for (let c = 0; c < cols; c++) {
@@ -70,7 +70,7 @@ export function photoWall(rows, cols, regionIds) {
     rows,
     cols,
     blockSizeInches: 12,
-    layout: 'straight',
+    layout,
     settingTriangles: [],
     settingFabricId: null,
     blocks,
@@ -108,9 +108,9 @@ export function seedInPage({ wallText, metas, images }) {
 
 /**
  * A page of the application's origin (at `seedUrl`, answered by the driver) holding the side x
- * side photo wall on the device, less the `empty` cells ([row, col] pairs).
+ * side photo wall on the device (in `layout`), less the `empty` cells ([row, col] pairs).
  */
-export async function openSeeded(context, seedUrl, side, photos, empty = []) {
+export async function openSeeded(context, seedUrl, side, photos, empty = [], layout = 'straight') {
   const page = await context.newPage();
   page.on('pageerror', (e) => console.error(`page error: ${e.message}`));
   // A desktop host that answers every command with nothing, on a device that already skipped the
@@ -120,7 +120,7 @@ export async function openSeeded(context, seedUrl, side, photos, empty = []) {
     route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>seed</title>' }),
   );
   await page.goto(seedUrl);
-  const wall = photoWall(side, side, REGION_IDS);
+  const wall = photoWall(side, side, REGION_IDS, layout);
   const gone = new Set(empty.map(([r, c]) => `${r}:${c}`));
   wall.blocks = wall.blocks.filter((b) => !gone.has(`${b.row}:${b.col}`));
   const wallText = JSON.stringify(wall);

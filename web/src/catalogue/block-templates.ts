@@ -10,6 +10,11 @@ export type { SeasonalTemplate } from './types';
 /** The built-in catalogue in picker order; the first twelve are the quick picker's blocks. */
 export const BLOCK_TEMPLATES: readonly BlockTemplate[] = [...BUILTIN_TEMPLATES_1, ...BUILTIN_TEMPLATES_2];
 
+// Walls look every placed block up on each render (2,700 at a 60 x 45 mosaic), so the built-in
+// catalogue is indexed once; the first template of an id wins, as a search in order would find.
+const BUILT_IN_BY_ID = new Map<string, BlockTemplate>();
+for (const t of BLOCK_TEMPLATES) if (!BUILT_IN_BY_ID.has(t.id)) BUILT_IN_BY_ID.set(t.id, t);
+
 /** Seasonal and holiday blocks by month, January first. */
 export const SEASONAL_TEMPLATES: readonly SeasonalTemplate[] = SEASONAL_BLOCKS;
 
@@ -19,7 +24,7 @@ export const SEASONAL_TEMPLATES: readonly SeasonalTemplate[] = SEASONAL_BLOCKS;
  * copied into the design's own templates.
  */
 export function findTemplate(id: string, customTemplates?: readonly BlockTemplate[]): BlockTemplate | undefined {
-  return BLOCK_TEMPLATES.find((t) => t.id === id) ?? customTemplates?.find((t) => t.id === id);
+  return BUILT_IN_BY_ID.get(id) ?? customTemplates?.find((t) => t.id === id);
 }
 
 /** The long English name of the current month on the device clock. */

@@ -2,6 +2,7 @@
 // over the gateway; `useCloudProjects` holds their state. Failures are console messages with
 // fixed prefixes and null, empty or unchanged results.
 import {
+  cloudImageAddress,
   fetchImageAsDataUrl,
   restoreProjectState,
   type Fabric,
@@ -11,7 +12,8 @@ import {
 } from '../model';
 import type { CloudGateway } from './gateway';
 import { NAME_LIMIT } from './read-texts';
-import { cloudFabric, loadedFabric, parseDataUrl, storedImageAddress, stripUndefined, summaryOf } from './records';
+import { storeImage } from './image-upload';
+import { cloudFabric, loadedFabric, storedImageAddress, stripUndefined, summaryOf } from './records';
 
 export const LIST_FAILED = 'Failed to list cloud projects:';
 export const SAVE_FAILED = 'Failed to save to cloud:';
@@ -58,16 +60,6 @@ export async function inTurns<T, R>(items: readonly T[], limit: number, work: (i
   return results;
 }
 
-/** The stored address of one fabric's image: uploaded when it is inline data, else kept or empty. */
-async function storeImage(gw: CloudGateway, folder: string, fabric: Fabric): Promise<string> {
-  const url = fabric.imageUrl ?? '';
-  if (url.startsWith('data:')) {
-    const { payload, contentType } = parseDataUrl(url);
-    return payload ? gw.uploadImage(`${folder}/${fabric.id}`, payload, contentType) : '';
-  }
-  return url.startsWith('http') ? url : '';
-}
-
 /** Writes the project; its id, or null (the caller lists afterwards either way it succeeds). */
 export async function saveCloudProject(
   ctx: ProjectsContext,
@@ -84,7 +76,7 @@ export async function saveCloudProject(
     ctx.progress(`Uploading ${fabrics.length} fabric(s)...`);
     const folder = projectFolder(ctx.uid, id);
     const stored = await inTurns(fabrics, UPLOADS_AT_ONCE, async (f) =>
-      cloudFabric(f, await storeImage(gw, folder, f)),
+      cloudFabric(f, await storeImage(gw, `${folder}/${f.id}`, f.imageUrl)),
     );
     ctx.progress('Saving project data...');
     const record = { name: name.slice(0, NAME_LIMIT), savedAt: now(), wall, fabrics: stored };
@@ -110,7 +102,7 @@ export async function loadCloudProject(ctx: ProjectsContext, projectId: string):
       const fabric = (stored[i] ?? {}) as Record<string, unknown>;
       const address = storedImageAddress(fabric, doc.images);
       // An image that cannot be fetched keeps its address.
-      const image = address.startsWith('http') ? (await fetchImageAsDataUrl(address)) || address : address;
+      const image = cloudImageAddress(address) ? (await fetchImageAsDataUrl(address)) || address : address;
       fabrics.push(loadedFabric(fabric, image));
     }
     const restored = restoreProjectState({ wall: doc.wall, fabrics });

@@ -1,10 +1,10 @@
 // Session images live in file storage (collabs/{collabId}/{fabricId}), never inline in the
 // session document, which would soon pass the database's size limit. Each side uploads an image
 // once and fetches each partner image once; both directions are remembered for the session.
-import { fetchImageAsDataUrl, type Fabric } from '../model';
+import { cloudImageAddress, fetchImageAsDataUrl, type Fabric } from '../model';
 import { imagePath, isPathSegment, sessionFabric } from './collab-records';
 import type { CloudGateway } from './gateway';
-import { parseDataUrl } from './records';
+import { inlineImage, uploadImage } from './image-upload';
 import { bucketHome, shareImageUse, type BucketHome } from './share-images';
 
 export interface ImageCache {
@@ -23,13 +23,13 @@ export async function storedFabrics(gw: CloudGateway, collabId: string, fabrics:
   return Promise.all(
     fabrics.map(async (f) => {
       const url = f.imageUrl ?? '';
-      if (!url.startsWith('data:')) return sessionFabric(f, url.startsWith('http') ? url : '');
+      const image = inlineImage(url);
+      if (!image) return sessionFabric(f, cloudImageAddress(url));
       const known = cache.stored.get(url);
       if (known) return sessionFabric(f, known);
-      const { payload, contentType } = parseDataUrl(url);
-      if (!payload || !isPathSegment(f.id)) return sessionFabric(f, '');
+      if (!isPathSegment(f.id)) return sessionFabric(f, '');
       const path = imagePath(collabId, f.id);
-      const address = await gw.uploadImage(path, payload, contentType);
+      const address = await uploadImage(gw, path, image);
       cache.stored.set(url, address);
       cache.fetched.set(address, url);
       cache.paths.add(path);

@@ -1,5 +1,5 @@
 // The records of a live collaboration session and the rules for joining one. Plain functions;
-// the gateway work is in collab.ts and the state in use-collaboration.ts.
+// the gateway work is in collab.ts and the state in collab-state.ts.
 import type { Fabric, Wall } from '../model';
 import { cutText, NAME_LIMIT } from './read-texts';
 import { stripUndefined } from './records';

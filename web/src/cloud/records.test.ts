@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { parseDataUrl, stripUndefined, summaryOf } from './records';
+import { stripUndefined, summaryOf } from './records';
 
 describe('stripUndefined', () => {
   it.each([
@@ -14,18 +14,6 @@ describe('stripUndefined', () => {
   ])('%s', (_what, input, expected) => {
     expect(stripUndefined(input)).toEqual(expected);
     expect(JSON.stringify(stripUndefined(input))).toBe(JSON.stringify(expected));
-  });
-});
-
-describe('parseDataUrl', () => {
-  it.each([
-    ['data:image/png;base64,iVBOR', { payload: 'iVBOR', contentType: 'image/png' }],
-    ['data:image/jpeg;base64,', { payload: '', contentType: 'image/jpeg' }],
-    ['data:image/svg+xml,<svg/>', { payload: '', contentType: '' }],
-    ['https://example.com/a.png', { payload: '', contentType: '' }],
-    ['', { payload: '', contentType: '' }],
-  ])('%s', (text, expected) => {
-    expect(parseDataUrl(text)).toEqual(expected);
   });
 });
 

@@ -1,5 +1,5 @@
 // The cloud project records and the small conversions around them: cleaning a record for the
-// document database, splitting a data URL for upload, and the summaries the project manager lists.
+// document database and the summaries the project manager lists.
 import type { Fabric, ProjectSummary, Wall } from '../model';
 
 /** One fabric of a cloud project: the fabric without its image, which lives at `storageUrl`. */
@@ -34,14 +34,6 @@ export function stripUndefined<T>(value: T): T {
     if (v !== undefined) out[key] = stripUndefined(v);
   }
   return out as T;
-}
-
-const DATA_URL = /^data:([^;,]+);base64,(.*)$/s;
-
-/** The payload and content type of a base64 data URL; any other text gives an empty payload. */
-export function parseDataUrl(text: string): { payload: string; contentType: string } {
-  const match = typeof text === 'string' ? DATA_URL.exec(text) : null;
-  return match ? { payload: match[2], contentType: match[1] } : { payload: '', contentType: '' };
 }
 
 type Loose = Record<string, unknown>;

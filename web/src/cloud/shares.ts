@@ -1,10 +1,18 @@
 // Share links: a read-only copy of the design under shares/{shareId}, its images under
 // shares/{shareId}/{fabricId}, written in that order after the claim shareClaims/{shareId}. Plain functions over the gateway; `useShareLinks` holds the state.
-import { checkImageBytes, fetchImageAsDataUrl, restoreProjectState, type Fabric, type Wall } from '../model';
+import {
+  checkInlineImageHead,
+  fetchImageAsDataUrl,
+  restoreProjectState,
+  type Fabric,
+  type InlineImage,
+  type Wall,
+} from '../model';
 import type { CloudGateway } from './gateway';
 import { asShareId, newShareId } from './ids';
 import { NAME_LIMIT } from './read-texts';
-import { parseDataUrl, stripUndefined } from './records';
+import { inlineImage, storeImage } from './image-upload';
+import { stripUndefined } from './records';
 import { bucketHome, shareImageUse, type BucketHome } from './share-images';
 import type { AuthUser, SharedDesign } from './tool-props';
 
@@ -49,22 +57,13 @@ export interface ShareContext {
 
 export const shareLink = (linkBase: string, shareId: string) => `${linkBase}?share=${shareId}`;
 
-/** A fabric's inline image as it will be uploaded, or null when it has none to upload. */
-function inlineImage(fabric: Fabric): { payload: string; contentType: string } | null {
-  const url = fabric.imageUrl ?? '';
-  if (!url.startsWith('data:')) return null;
-  const image = parseDataUrl(url);
-  return image.payload ? image : null;
-}
-
 /**
  * The first bytes of a base64 image must be the type it is labelled with: the bucket keeps
  * nothing else, and a share of a photo it would refuse should fail before anything is stored.
  */
-function checkInlineImage(fabric: Fabric, image: { payload: string; contentType: string }) {
-  const head = Uint8Array.from(atob(image.payload.slice(0, 16).replace(/=+$/, '')), (c) => c.charCodeAt(0));
+function checkInlineImage(fabric: Fabric, image: InlineImage) {
   try {
-    checkImageBytes(image.contentType, head);
+    checkInlineImageHead(image);
   } catch (error) {
     throw new Error(`fabric ${fabric.id}: ${(error as Error).message}`);
   }
@@ -74,15 +73,8 @@ function checkInlineImage(fabric: Fabric, image: { payload: string; contentType:
  * The fabric's stored image address. A failed upload fails the whole share: a link whose design
  * silently lost its photos would look like a success.
  */
-async function storeShareImage(gw: CloudGateway, shareId: string, fabric: Fabric): Promise<string> {
-  const image = inlineImage(fabric);
-  if (image) {
-    return gw.uploadImageWithMetadata(shareImagePath(shareId, fabric.id), image.payload, image.contentType, {
-      shareId,
-    });
-  }
-  const url = fabric.imageUrl ?? '';
-  return url.startsWith('http') ? url : '';
+function storeShareImage(gw: CloudGateway, shareId: string, fabric: Fabric): Promise<string> {
+  return storeImage(gw, shareImagePath(shareId, fabric.id), fabric.imageUrl, { shareId });
 }
 
 const shareImagePath = (shareId: string, fabricId: string) => `shares/${shareId}/${fabricId}`;
@@ -94,7 +86,7 @@ const shareImagePath = (shareId: string, fabricId: string) => `shares/${shareId}
 function shareClaim(user: AuthUser, fabrics: Fabric[], now: number): ShareClaim {
   const fabricIds = new Set<string>();
   for (const f of fabrics) {
-    const image = inlineImage(f);
+    const image = inlineImage(f.imageUrl);
     if (!image) continue;
     checkInlineImage(f, image);
     fabricIds.add(f.id);

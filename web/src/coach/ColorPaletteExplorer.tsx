@@ -159,7 +159,7 @@ export function ColorPaletteExplorer({ fabrics, onClose, services = DEFAULT_SERV
   return (
     <DialogFrame
       title="Color Palette Explorer"
-      overlay="modal-overlay"
+      printable={false}
       className="color-palette-modal"
       header={false}
       bodyClassName={null}

@@ -3,8 +3,8 @@
 // loaded. Pictures are decoded and shrunk to their small sample in a worker, away from the page
 // thread, so a 12-megapixel phone photo or forty fabric photos at once never stall the page; a web
 // view without workers or OffscreenCanvas decodes on the page instead.
-import { drawableImageAddress } from '../model';
-import { dataUrlToBlob, decodeImage, squareSample } from '../fabrics';
+import { dataUrlBlob, drawableImageAddress } from '../model';
+import { decodeImage, squareSample } from '../fabrics';
 import { averageOpaque, PHOTO_SIDE } from './palette';
 
 const AVERAGE_SIDE = 32;
@@ -69,7 +69,7 @@ export async function averageImageColor(address: string): Promise<[number, numbe
   const safe = drawableImageAddress(address);
   if (safe === null) throw new Error('Failed to load image');
   await nextTask();
-  const blob = safe.startsWith('data:') ? dataUrlToBlob(safe) : null;
+  const blob = dataUrlBlob(safe);
   const inWorker = blob ? await sampleInWorker(blob, AVERAGE_SIDE) : undefined;
   if (inWorker === null) throw new Error('Failed to load image');
   return averageOpaque(inWorker ?? (await sampleOnPage(safe, true, AVERAGE_SIDE)));

@@ -39,3 +39,42 @@ describe("the coach panel's first place", () => {
     expect(place.x).toBeGreaterThanOrEqual(0);
   });
 });
+
+// Every corner tried in list order, the nearest clear one kept (the earlier one on a tie): the
+// answer the search must give however it orders its work.
+function everyCorner(start: Box, controls: readonly Box[], view: { width: number; height: number }) {
+  const least = Math.min(start.height, 160);
+  const heightAt = (top: number) => Math.max(least, Math.min(start.height, view.height - top - 20));
+  const pad = controls.map((c) => box(c.left - CLEARANCE, c.top - CLEARANCE, c.width + 16, c.height + 16));
+  const hits = (list: readonly Box[], x: number, y: number) =>
+    list.some(
+      (c) => x < c.left + c.width && c.left < x + start.width && y < c.top + c.height && c.top < y + heightAt(y),
+    );
+  if (!hits(controls, start.left, start.top)) return { x: start.left, y: start.top };
+  const xs = [start.left, 0, view.width - start.width, ...pad.flatMap((c) => [c.left + c.width, c.left - start.width])];
+  const ys = [start.top, 0, ...pad.flatMap((c) => [c.top + c.height, c.top - heightAt(c.top)])];
+  let best = { x: start.left, y: start.top };
+  let bestDistance = Number.POSITIVE_INFINITY;
+  for (const x of xs)
+    for (const y of ys) {
+      if (x < 0 || x + start.width > view.width || y < 0 || y + heightAt(y) > view.height) continue;
+      const d = Math.hypot(x - start.left, y - start.top);
+      if (d < bestDistance && !hits(pad, x, y)) [best, bestDistance] = [{ x, y }, d];
+    }
+  return best;
+}
+
+describe('the coach panel on a page of many controls', () => {
+  // A fabric palette and a block picker of small buttons, laid out on a grid, as on a full page.
+  const grid = (left: number, top: number, n: number, step: number) =>
+    Array.from({ length: n }, (_, i) =>
+      box(left + (i % 12) * step, top + Math.floor(i / 12) * step, step - 6, step - 6),
+    );
+  it.each<[string, Box, Box[]]>([
+    ['a palette under the toolbar', PANEL, [...PAGE, ...grid(280, 130, 240, 30)]],
+    ['a picker beside it', box(900, 300, 340, 320), [...PAGE, ...grid(20, 120, 300, 40), ...grid(880, 260, 60, 20)]],
+    ['controls everywhere', PANEL, grid(0, 0, 300, 60)],
+  ])('finds the same place as trying every corner: %s', (_, start, controls) => {
+    expect(clearPlace(start, controls, VIEW)).toEqual(everyCorner(start, controls, VIEW));
+  });
+});

@@ -42,20 +42,32 @@ export function clearPlace(start: Box, controls: readonly Box[], view: { width: 
   if (!covers(controls, start.left, start.top)) return { x: start.left, y: start.top };
   const xs = [start.left, 0, view.width - width, ...padded.flatMap((c) => [c.left + c.width, c.left - width])];
   const ys = [start.top, 0, ...padded.flatMap((c) => [c.top + c.height, c.top - heightAt(c.top)])];
-  let best: { x: number; y: number } | null = null;
-  let bestDistance = Number.POSITIVE_INFINITY;
-  for (const x of xs) {
-    if (x < 0 || x + width > view.width) continue;
-    for (const y of ys) {
-      if (y < 0 || y + heightAt(y) > view.height) continue;
-      const distance = Math.hypot(x - start.left, y - start.top);
-      if (distance < bestDistance && !covers(padded, x, y)) {
-        best = { x, y };
-        bestDistance = distance;
+  // A page with a few hundred controls gives a few hundred thousand corners, each checked against
+  // every control: they are tried nearest first, so the search stops at the first clear one. The
+  // answer is the nearest clear corner, ties going to the earlier x, then the earlier y of the lists.
+  const inView = (y: number) => y >= 0 && y + heightAt(y) <= view.height;
+  const sortedX = nearestFirst(xs, start.left).filter((c) => c.v >= 0 && c.v + width <= view.width);
+  const sortedY = nearestFirst(ys, start.top).filter((c) => inView(c.v));
+  let best: { x: number; y: number; d: number; xi: number; yi: number } | null = null;
+  const better = (d: number, xi: number, yi: number) =>
+    !best || d < best.d || (d === best.d && (xi < best.xi || (xi === best.xi && yi < best.yi)));
+  for (const x of sortedX) {
+    if (best && x.d > best.d) break;
+    for (const y of sortedY) {
+      const d = Math.hypot(x.d, y.d);
+      if (!better(d, x.i, y.i)) break;
+      if (!covers(padded, x.v, y.v)) {
+        best = { x: x.v, y: y.v, d, xi: x.i, yi: y.i };
+        break;
       }
     }
   }
-  return best ?? { x: start.left, y: start.top };
+  return best ? { x: best.x, y: best.y } : { x: start.left, y: start.top };
+}
+
+/** The values with their places in the list, nearest to `from` first (the earlier place on a tie). */
+function nearestFirst(values: readonly number[], from: number) {
+  return values.map((v, i) => ({ v, i, d: Math.abs(v - from) })).sort((a, b) => a.d - b.d || a.i - b.i);
 }
 
 /** What counts as a control the panel must not cover; the wall itself is what it floats over. */

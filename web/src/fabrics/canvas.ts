@@ -62,21 +62,3 @@ export function blobToDataUrl(blob: Blob): Promise<string> {
     reader.readAsDataURL(blob);
   });
 }
-
-/** The bytes of a base64 or percent-encoded data URL as a blob; null when it is not one. */
-export function dataUrlToBlob(dataUrl: string): Blob | null {
-  const comma = dataUrl.indexOf(',');
-  const head = dataUrl.slice(0, comma);
-  if (comma < 0 || !/^data:/i.test(head)) return null;
-  const type = head.slice(5).split(';')[0];
-  const body = dataUrl.slice(comma + 1);
-  try {
-    if (!/;base64$/i.test(head)) return new Blob([decodeURIComponent(body)], { type });
-    const text = atob(body);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-    return new Blob([bytes], { type });
-  } catch {
-    return null;
-  }
-}

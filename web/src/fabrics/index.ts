@@ -5,7 +5,7 @@ export { FabricTools, type FabricToolsProps } from './FabricTools';
 export { useFabricIntake, type FabricIntake } from './use-fabric-intake';
 export { FABRIC_COLOR_GROUPS, groupSwatch, type ColorFilter } from './color-groups';
 export { analyzeFabricImage, suggestFabricName, downscaleImage, decodeImage } from './photo-analysis';
-export { squareSample, dataUrlToBlob } from './canvas';
+export { squareSample } from './canvas';
 export { measureFabric } from './analysis-cache';
 export { preparePhoto, type PreparedPhoto, type PhotoSize } from './photo-intake';
 export {

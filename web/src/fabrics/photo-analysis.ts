@@ -3,7 +3,9 @@
 // that cannot be read, so none of them rejects. Photos the user chooses go through the photo
 // worker instead (photo-intake.ts), which does the same work away from the page.
 import type { FabricAnalysis } from '../model';
-import { blobToDataUrl, dataUrlToBlob, jpegBlob, resized, squareSample } from './canvas';
+// The data-URL face: these routines are also bundled on their own, without the model's store.
+import { dataUrlBlob } from '../model/data-url';
+import { blobToDataUrl, jpegBlob, resized, squareSample } from './canvas';
 import {
   ANALYSIS_SAMPLE_SIDE,
   downscaledSize,
@@ -38,7 +40,7 @@ function loadElement(address: string, crossOrigin: boolean): Promise<Decoded | n
  * anonymous cross-origin mode when asked, so that hosts that allow it can be read back).
  */
 export async function decodeImage(address: string, crossOrigin: boolean): Promise<Decoded | null> {
-  const blob = address.startsWith('data:') ? dataUrlToBlob(address) : null;
+  const blob = dataUrlBlob(address);
   if (blob && typeof createImageBitmap === 'function') {
     try {
       const bitmap = await createImageBitmap(blob);

@@ -1,5 +1,7 @@
 // The photo worker: decodes a chosen photo, shrinks it when it is large and, when asked, suggests
 // its colour group and name, all away from the page so that large photos never stall it.
+// The model's data-URL face: its main face would bring the store and React into the worker.
+import { isImageDataUrl } from '../model/data-url';
 import { jpegBlob, resized, squareSample } from './canvas';
 import {
   ANALYSIS_SAMPLE_SIDE,
@@ -28,7 +30,7 @@ async function prepare(job: PhotoJob): Promise<PhotoResult> {
     const size = downscaledSize(bitmap.width, bitmap.height);
     const original = size ? null : new FileReaderSync().readAsDataURL(job.file);
     // A photo small enough is kept byte for byte, unless its type would not let it be drawn later.
-    const keep = original?.startsWith('data:image/') ?? false;
+    const keep = isImageDataUrl(original);
     const target = size ?? { width: bitmap.width, height: bitmap.height };
     const canvas = keep ? null : resized(bitmap, target.width, target.height);
     const blob = canvas && (await jpegBlob(canvas));

@@ -5,6 +5,8 @@
 // picture the host says it is reading one ({ status: 'reading' }), and after a file that is no
 // picture it says none is coming ({ status: 'none' }): a large photo on a busy machine is waited
 // for as long as it is on its way, and one that never comes is told apart from a drop without one.
+// The model's data-URL face: its main face would bring the store into the host room.
+import { base64Bytes } from '../model/data-url';
 import { invoke, isDesktopHost, openChannel } from './bridge';
 import { HOST_COMMANDS } from './commands';
 
@@ -19,7 +21,6 @@ export const MAX_DROPPED_PHOTO_BYTES = 25 * 1024 * 1024;
 export const DROPPED_PHOTO_LOST = 'The dropped photo did not arrive. Drop it again, or click here to choose it.';
 const MAX_NAME_LENGTH = 255;
 const IMAGE_TYPE = /^image\/[a-z0-9.+-]+$/;
-const BASE64 = /^[A-Za-z0-9+/]*={0,2}$/;
 
 /** A drop's outcome: its picture, or null when the host said none is coming. */
 type Outcome = File | null;
@@ -35,16 +36,6 @@ let reading = false;
 /** Drops waiting for their picture, oldest first; each takes one outcome. */
 const waiting: { take: (outcome: Outcome) => void; wait: () => void }[] = [];
 
-function base64Bytes(text: string): Uint8Array<ArrayBuffer> | null {
-  if (text.length % 4 !== 0 || !BASE64.test(text)) return null;
-  if ((text.length / 4) * 3 > MAX_DROPPED_PHOTO_BYTES + 2) return null;
-  try {
-    return Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
-  } catch {
-    return null;
-  }
-}
-
 /** The picture in a message of the event's channel, or null for anything else. */
 export function droppedPhotoOf(message: unknown): File | null {
   if (typeof message !== 'object' || message === null) return null;
@@ -55,8 +46,8 @@ export function droppedPhotoOf(message: unknown): File | null {
   // The file's own name only: a folder in it would be the host's mistake.
   if (name === '' || name.length > MAX_NAME_LENGTH || /[/\\\0]/.test(name)) return null;
   if (!IMAGE_TYPE.test(type)) return null;
-  const bytes = base64Bytes(data);
-  if (!bytes || bytes.length === 0 || bytes.length > MAX_DROPPED_PHOTO_BYTES) return null;
+  const bytes = base64Bytes(data, { strict: true, maxBytes: MAX_DROPPED_PHOTO_BYTES });
+  if (!bytes || bytes.length === 0) return null;
   return new File([bytes], name, { type });
 }
 

@@ -1,14 +1,20 @@
 // Image addresses come from outside the page (stored designs, project files, shares,
 // collaborators, the cloud), so every room asks here before it draws, keeps or fetches one.
-// The three questions have different answers on purpose:
+// The four questions have different answers on purpose:
 // - drawn: pictures the page can show without running anything (inline pictures, object URLs
 //   the page made itself, secure web addresses); anything else draws as if there were no photo.
 // - kept in a project file: inline pictures and secure web addresses only, since an object URL
 //   means nothing outside the page that made it.
 // - fetched (to store a copy on the device): secure web addresses, object URLs, and plain http:
 //   on this machine only, where a local test cloud serves files.
+// - kept in the cloud as an address (inline pictures are uploaded instead): web addresses, plain
+//   http: too, since a stored image whose fetch failed on load keeps its address (on the local
+//   test cloud a plain http: one), and a save must not drop it.
+
+import { isImageDataUrl } from './data-url';
 
 const DRAWABLE = /^(data:image\/|blob:|https:)/i;
+const WEB = /^https?:/;
 // Control characters would end or bend a CSS string; no real image address holds them. The class
 // reads "a control character outside U+0080-U+009F" (so U+0000-U+001F and U+007F), which keeps
 // control characters out of the pattern itself.
@@ -47,7 +53,12 @@ export function cssImageUrl(address: unknown): string | null {
 /** The address a project file may keep, or "" (the fabric then has no photo). */
 export function fileImageAddress(address: unknown): string {
   if (typeof address !== 'string') return '';
-  return address.startsWith('data:image/') || address.startsWith('https:') ? address : '';
+  return isImageDataUrl(address) || address.startsWith('https:') ? address : '';
+}
+
+/** The address a cloud record keeps for an image that is not uploaded, or "" (no image). */
+export function cloudImageAddress(address: unknown): string {
+  return typeof address === 'string' && WEB.test(address) ? address : '';
 }
 
 /**

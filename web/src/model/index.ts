@@ -36,7 +36,29 @@ export { STARTER_LAYOUTS, starterSizeLine, type StarterLayout, type StarterCell 
 export { QUILT_SIZE_PRESETS, gridForQuiltSize, presetLabel, type QuiltSizePreset } from './quilt-sizes';
 export { useSnapshots, type DesignSnapshot, type Snapshots } from './snapshots';
 export { regionColor } from './region-color';
-export { drawableImageAddress, cssImageUrl, fileImageAddress, fetchableImageAddress } from './image-address';
+export {
+  drawableImageAddress,
+  cssImageUrl,
+  fileImageAddress,
+  fetchableImageAddress,
+  cloudImageAddress,
+} from './image-address';
+export {
+  parseDataUrl,
+  base64DataUrl,
+  dataUrlType,
+  isImageDataUrl,
+  base64Bytes,
+  dataUrlBytes,
+  dataUrlBlob,
+  base64Text,
+  bytesToDataUrl,
+  photoExtension,
+  checkInlineImageHead,
+  type DataUrl,
+  type InlineImage,
+  type Base64Options,
+} from './data-url';
 export { device, setDevice, type Device } from './device/gateway';
 export { subscribeStorageNotices, type StorageNotice, type StorageNoticeKind } from './device/notices';
 export type { IndexedStore } from './device/idb';

@@ -2,6 +2,7 @@
 // preparation: decoded and shrunk to at most 1200 pixels in a worker where the platform allows,
 // so a phone photo never stalls the page and never travels or sits in memory at full size.
 import { preparePhoto, type PhotoSize } from '../fabrics';
+import { dataUrlType, isImageDataUrl } from '../model';
 
 /** The largest file sent as it is (a PDF to the block matcher); the function refuses more. */
 export const MAX_SENT_FILE_BYTES = 6 * 1024 * 1024;
@@ -11,12 +12,6 @@ export const FILE_TOO_LARGE = 'This file is too large to send (at most 6 MB).';
 export type ReadPhoto =
   | { ok: true; dataUrl: string; mimeType: string; size: PhotoSize | null }
   | { ok: false; message: string };
-
-/** The media type a data URL declares ("image/jpeg" after shrinking). */
-export function dataUrlType(dataUrl: string): string {
-  const m = /^data:([^;,]+)/.exec(dataUrl);
-  return m ? m[1] : '';
-}
 
 const isPdf = (file: File) => file.type === 'application/pdf' || /\.pdf$/i.test(file.name);
 
@@ -44,6 +39,6 @@ export async function readPhotoFile(file: File, allowPdf = false): Promise<ReadP
     }
   }
   const prepared = await preparePhoto(file, false);
-  if (!prepared.ok || !prepared.dataUrl.startsWith('data:image/')) return { ok: false, message: UNREADABLE_PHOTO };
+  if (!prepared.ok || !isImageDataUrl(prepared.dataUrl)) return { ok: false, message: UNREADABLE_PHOTO };
   return { ok: true, dataUrl: prepared.dataUrl, mimeType: dataUrlType(prepared.dataUrl), size: prepared.size ?? null };
 }

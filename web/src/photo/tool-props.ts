@@ -22,6 +22,11 @@ export interface PhotoMosaicProps {
   /** A straight wall of solid squares and one new fabric per palette colour. */
   onApply(patch: MosaicWallPatch, newFabrics: Fabric[]): void;
   onClose(): void;
+  /**
+   * The pictures the applied fabrics will have, each time the palette changes: the wall decodes
+   * them while the preview is looked at, so that Apply draws the mosaic once, already filled.
+   */
+  onPalette?(swatches: readonly string[]): void;
   /** Handed over by the shell; the mosaic reads neither. */
   wall?: Wall;
   existingFabrics?: Fabric[];

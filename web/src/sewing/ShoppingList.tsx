@@ -47,7 +47,7 @@ export function ShoppingList({ wall, fabrics, onClose }: ShoppingListProps) {
   return (
     <DialogFrame
       title="Shopping List"
-      overlay="modal-overlay"
+      printable={false}
       className="shopping-list-modal"
       header={{ className: 'shopping-list-head', heading }}
       bodyClassName={null}

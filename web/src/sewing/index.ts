@@ -8,4 +8,4 @@ export { useExports, type Exports, type ExportKind } from './use-exports';
 export { loadJsPdf, type JsPdfConstructor } from './export/load-pdf';
 export { pdfText } from './export/pdf-text';
 export { downloadBlob } from './export/download';
-export { PRODUCT_WEB_ADDRESS, FOOTER_TEXT } from './site';
+export { PRODUCT_WEB_ADDRESS, FOOTER_TEXT } from './product-address';

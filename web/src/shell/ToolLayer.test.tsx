@@ -4,7 +4,8 @@ import type { WallStore } from '../model';
 import type { AccountPanelProps, CollabApi } from '../cloud';
 import { createEmptyWall } from '../model';
 import { canOpen, DIALOG_TOOLS, DIALOGS, type DialogFlags, type DialogName, type Dialogs } from './dialogs';
-import { regionFabricMap, ToolLayer } from './ToolLayer';
+import { ToolLayer } from './ToolLayer';
+import { regionFabricMap } from './tools/tool-table';
 import { mount, unmountAll } from '../ui/test-support';
 
 // Every lazily loaded tool stays "loading" for the whole test.

@@ -1,21 +1,21 @@
 // The dialogs and floating panels above the page, in their drawing order. Tool modules load on
-// first use; while one loads, everything inside its suspense boundary shows nothing, and a
-// module that cannot be loaded shows a short notice in its place (ToolBoundary). The boundary
-// runs from the first lazily loaded tool to the last (the account panel); the dialogs drawn
-// after it stay on screen while a tool is still loading.
-import { Suspense, useEffect, type ReactNode } from 'react';
-import type { BlockTemplate, RegionFabricMap, RegionImage, WallStore } from '../model';
+// first use, each mounted from its row of the tool table; while one loads, everything inside its
+// suspense boundary shows nothing, and a module that cannot be loaded shows a short notice in its
+// place (ToolBoundary). The shared boundary runs from the first tool of the table to the last
+// (the account panel); the community panel and the dialogs drawn after it stay on screen while a
+// tool is still loading.
+import { Suspense, useEffect } from 'react';
+import type { BlockTemplate, WallStore } from '../model';
 import { BLOCK_TEMPLATES } from '../catalogue';
 import { ShoppingList } from '../sewing';
 import { ColorPaletteExplorer } from '../coach';
 import type { StudioTab } from '../blocks';
 import { useCommunity, type AccountPanelProps, type ShareLinks } from '../cloud';
-import { DialogFrame } from '../ui';
-import { isDesktopHost, listenForDroppedPhotos, takeDroppedFile } from '../host';
+import { isDesktopHost, listenForDroppedPhotos } from '../host';
 import { canOpen, type Dialogs } from './dialogs';
-import { applyMosaic, applyQuiltMath, saveToolBlock } from './tool-results';
 import { Tool } from './tools/Tool';
 import { hasTool } from './tools/registry';
+import { TOOL_TABLE, type ToolContext, type ToolRow } from './tools/tool-table';
 import { ShellDialogs } from './panels/ShellDialogs';
 import { ShareBlockDialog } from './panels/ShareBlockDialog';
 import { CollabWindows, type CollabWindowsProps } from './collab-wiring';
@@ -39,11 +39,13 @@ interface ToolLayerProps {
   collab: Omit<CollabWindowsProps, 'store' | 'startOpen' | 'onCloseStart'>;
 }
 
+const SHARED_ROWS = TOOL_TABLE.filter((row) => row.boundary !== 'apart');
+const APART_ROWS = TOOL_TABLE.filter((row) => row.boundary === 'apart');
+
 export function ToolLayer(props: ToolLayerProps) {
-  const { store, dialogs, studioTab, chooseTemplate, onDesignMode, account } = props;
-  const { flags, open, close, closer } = dialogs;
+  const { store, dialogs, account } = props;
+  const { flags, closer } = dialogs;
   const { wall, fabrics } = store;
-  const templates = [...BLOCK_TEMPLATES, ...(wall.customTemplates ?? [])];
   const community = useCommunity(account.user ?? null);
   // The desktop's web view keeps a photo dropped from another program out of the drop; the host
   // sends it on its own, so the page listens from the time the mosaic is first shown.
@@ -51,12 +53,21 @@ export function ToolLayer(props: ToolLayerProps) {
     if (flags.photoMosaic && isDesktopHost()) listenForDroppedPhotos();
   }, [flags.photoMosaic]);
 
-  const saveBlock = (template: BlockTemplate, photo?: string, regionImages?: RegionImage[]) => {
-    if (saveToolBlock(store, template, photo, regionImages, chooseTemplate)) {
-      close('patternTracer');
-      onDesignMode();
-    }
+  const page: Omit<ToolContext, 'close'> = {
+    store,
+    wall,
+    fabrics,
+    templates: [...BLOCK_TEMPLATES, ...(wall.customTemplates ?? [])],
+    studioTab: props.studioTab,
+    account,
+    chooseTemplate: props.chooseTemplate,
+    onDesignMode: props.onDesignMode,
+    open: dialogs.open,
+    closer,
+    canOpen,
   };
+  const place = (row: ToolRow) =>
+    flags[row.dialog] && <ToolPlace key={row.dialog} row={row} context={{ ...page, close: closer(row.dialog) }} />;
 
   return (
     <>
@@ -67,199 +78,8 @@ export function ToolLayer(props: ToolLayerProps) {
         startOpen={flags.startCollab}
         onCloseStart={closer('startCollab')}
       />
-      <Suspense fallback={null}>
-        {flags.blockDesigner && (
-          <Tool
-            name="BlockDesigner"
-            label="Block Designer"
-            onClose={closer('blockDesigner')}
-            props={{
-              onSave: (t) => {
-                store.addCustomTemplate(t);
-                close('blockDesigner');
-              },
-              onClose: closer('blockDesigner'),
-            }}
-          />
-        )}
-        {flags.cutList && (
-          <Tool
-            name="CuttingInstructions"
-            label="Cut List"
-            onClose={closer('cutList')}
-            props={{ wall, fabrics, onClose: closer('cutList') }}
-          />
-        )}
-        {/* starter templates */}
-        {flags.patternTracer && (
-          <Tool
-            name="PatternTracer"
-            label="Pattern Tracer"
-            onClose={closer('patternTracer')}
-            props={{
-              onSave: (t, photo, regionImages) => {
-                saveBlock(t, photo, regionImages);
-                close('patternTracer');
-              },
-              onClose: closer('patternTracer'),
-            }}
-          />
-        )}
-        {flags.colorWorkshop && hasTool('ColorStudioTab') && (
-          <DialogFrame
-            title="Color Workshop"
-            className="yardage-modal color-workshop-modal"
-            onClose={closer('colorWorkshop')}
-          >
-            <Tool
-              name="ColorStudioTab"
-              label="Color Workshop"
-              variant="inline"
-              props={{
-                templates,
-                onSave: (t) => {
-                  store.addCustomTemplate(t);
-                  chooseTemplate(t.id);
-                  close('colorWorkshop');
-                },
-              }}
-            />
-          </DialogFrame>
-        )}
-        {flags.blockStudio && (
-          <Tool
-            name="BlockStudio"
-            label="Block Studio"
-            onClose={closer('blockStudio')}
-            props={{
-              onSave: (t, photo, regionImages) => {
-                saveBlock(t, photo, regionImages);
-                close('blockStudio');
-              },
-              onClose: closer('blockStudio'),
-              initialTab: studioTab,
-              renderPhotoTab: canOpen('patternTracer')
-                ? (mode, save, onWork) => (
-                    <Suspense fallback={null}>
-                      <Tool
-                        name="PatternTracer"
-                        label="Pattern Tracer"
-                        variant="inline"
-                        props={{
-                          embedded: true,
-                          forceMode: mode,
-                          onSave: save,
-                          onClose: closer('blockStudio'),
-                          onWork,
-                        }}
-                      />
-                    </Suspense>
-                  )
-                : undefined,
-              customTemplates: wall.customTemplates ?? [],
-              fabrics,
-              selectedFabricId: store.selectedFabricId,
-              onSelectFabric: store.setSelectedFabricId,
-            }}
-          />
-        )}
-        {flags.yardage && (
-          <Tool
-            name="YardageCalculator"
-            label="Yardage Calculator"
-            onClose={closer('yardage')}
-            props={{
-              wall,
-              fabrics,
-              onClose: closer('yardage'),
-              onOpenCutList: () => open('cutList'),
-              cutListAvailable: canOpen('cutList'),
-            }}
-          />
-        )}
-        {flags.photoMosaic && (
-          <Suspense fallback={null}>
-            <Tool
-              name="PhotoMosaic"
-              label="Photo Mosaic"
-              onClose={closer('photoMosaic')}
-              props={{
-                wall,
-                existingFabrics: fabrics,
-                takeDroppedFile: isDesktopHost() ? takeDroppedFile : undefined,
-                onClose: closer('photoMosaic'),
-                onApply: (patch, newFabrics) => {
-                  applyMosaic(store, patch, newFabrics);
-                  close('photoMosaic');
-                },
-              }}
-            />
-          </Suspense>
-        )}
-        {flags.quiltMath && (
-          <Tool
-            name="QuiltMathWizard"
-            label="Quilt Math Wizard"
-            onClose={closer('quiltMath')}
-            props={{
-              wall,
-              onClose: closer('quiltMath'),
-              onApply: (result) => applyQuiltMath(store, result),
-            }}
-          />
-        )}
-        {flags.assembly && (
-          <Tool
-            name="AssemblyGuide"
-            label="Assembly Guide"
-            onClose={closer('assembly')}
-            props={{ wall, fabrics, onClose: closer('assembly') }}
-          />
-        )}
-        {flags.paperPiecing && hasTool('PaperPiecingTab') && (
-          <Suspense fallback={null}>
-            <PaperPiecingFrame onClose={closer('paperPiecing')}>
-              <Tool
-                name="PaperPiecingTab"
-                label="Paper Piecing"
-                variant="inline"
-                props={{
-                  templates,
-                  fabrics,
-                  fabricAssignments: regionFabricMap(store),
-                }}
-              />
-            </PaperPiecingFrame>
-          </Suspense>
-        )}
-        {/* Places kept for dialogs not in this build yet: coach panel, snapshots, snapshot comparison. */}
-        {flags.account && <Tool name="AccountPanel" label="Account" onClose={closer('account')} props={account} />}
-      </Suspense>
-      {flags.community && (
-        <Suspense fallback={null}>
-          <Tool
-            name="CommunityPanel"
-            label="Community"
-            onClose={closer('community')}
-            props={{
-              user: account.user ?? null,
-              onClose: closer('community'),
-              onImportBlock: (t) => {
-                store.addCustomTemplate(t);
-                close('community');
-              },
-              onImportDesign: (w) => {
-                store.loadProjectState(w, fabrics);
-                close('community');
-              },
-              customTemplates: wall.customTemplates ?? [],
-              wall,
-              fabricCount: fabrics.length,
-              onSignInPrompt: () => open('account'),
-            }}
-          />
-        </Suspense>
-      )}
+      <Suspense fallback={null}>{SHARED_ROWS.map(place)}</Suspense>
+      {APART_ROWS.map(place)}
       {flags.shoppingList && <ShoppingList wall={wall} fabrics={fabrics} onClose={closer('shoppingList')} />}
       <ShellDialogs
         store={store}
@@ -281,35 +101,15 @@ export function ToolLayer(props: ToolLayerProps) {
   );
 }
 
-/** Template id and region id to fabric id, later blocks overwriting earlier ones. */
-export function regionFabricMap(store: Pick<WallStore, 'wall'>): RegionFabricMap {
-  const map: RegionFabricMap = {};
-  for (const block of store.wall.blocks) {
-    for (const a of block.fabricAssignments) {
-      if (a.fabricId) map[`${block.templateId}:${a.regionId}`] = a.fabricId;
-    }
-  }
-  return map;
-}
-
-// Paper piecing keeps the look of the tab it frames: a smaller heading and button, and no dialog role.
-const PAPER_PIECING_HEADER = {
-  className: 'paper-piecing-header',
-  heading: <h3>Foundation Paper Piecing</h3>,
-  closeClassName: 'btn btn-sm',
-};
-
-function PaperPiecingFrame({ onClose, children }: { onClose: () => void; children: ReactNode }) {
-  return (
-    <DialogFrame
-      title="Foundation Paper Piecing"
-      className="yardage-modal paper-piecing-modal"
-      role="none"
-      header={PAPER_PIECING_HEADER}
-      bodyClassName="paper-piecing-body"
-      onClose={onClose}
-    >
-      {children}
-    </DialogFrame>
+/** One tool in its place: framed when it is a tab, in its own boundary where its row says so. */
+function ToolPlace({ row, context }: { row: ToolRow; context: ToolContext }) {
+  // A frame with nothing in it would be an empty dialog.
+  if (row.frame && !hasTool(row.tool)) return null;
+  const props = { ...row.props(context), ...row.result?.(context) } as never;
+  const tool = row.frame ? (
+    row.frame(<Tool name={row.tool} label={row.label} variant="inline" props={props} />, context.close)
+  ) : (
+    <Tool name={row.tool} label={row.label} onClose={context.close} props={props} />
   );
+  return row.boundary ? <Suspense fallback={null}>{tool}</Suspense> : tool;
 }

@@ -1,50 +1,16 @@
 // The open flags of the root's dialogs, named in the order they are drawn, and which of them this
 // build can show.
 import { useCallback, useMemo, useState } from 'react';
+import { DIALOGS, type DialogFlags, type DialogName } from './dialog-names';
 import { hasTool, type ToolName } from './tools/registry';
+import { TOOL_TABLE } from './tools/tool-table';
 
-export const DIALOGS = [
-  'blockDesigner',
-  'cutList',
-  'starterTemplates',
-  'patternTracer',
-  'colorWorkshop',
-  'blockStudio',
-  'yardage',
-  'photoMosaic',
-  'quiltMath',
-  'assembly',
-  'paperPiecing',
-  'snapshots',
-  'account',
-  'community',
-  'shoppingList',
-  'colorPalette',
-  'shareLink',
-  'help',
-  'startCollab',
-  'unsavedWarning',
-  'cloudPrompt',
-] as const;
+export { DIALOGS, type DialogFlags, type DialogName };
 
-export type DialogName = (typeof DIALOGS)[number];
-export type DialogFlags = Readonly<Record<DialogName, boolean>>;
-
-/** The lazily loaded tool each tool dialog shows. */
-export const DIALOG_TOOLS: Readonly<Partial<Record<DialogName, ToolName>>> = {
-  blockDesigner: 'BlockDesigner',
-  cutList: 'CuttingInstructions',
-  patternTracer: 'PatternTracer',
-  colorWorkshop: 'ColorStudioTab',
-  blockStudio: 'BlockStudio',
-  yardage: 'YardageCalculator',
-  photoMosaic: 'PhotoMosaic',
-  quiltMath: 'QuiltMathWizard',
-  assembly: 'AssemblyGuide',
-  paperPiecing: 'PaperPiecingTab',
-  account: 'AccountPanel',
-  community: 'CommunityPanel',
-};
+/** The lazily loaded tool each tool dialog shows, as the tool table says. */
+export const DIALOG_TOOLS: Readonly<Partial<Record<DialogName, ToolName>>> = Object.fromEntries(
+  TOOL_TABLE.map((row) => [row.dialog, row.tool]),
+);
 
 /** The dialogs of the main module that `ToolLayer` draws; a dialog joins when its component does. */
 export const MAIN_MODULE_DIALOGS: ReadonlySet<DialogName> = new Set<DialogName>([

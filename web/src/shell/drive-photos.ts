@@ -2,20 +2,13 @@
 // downscales them like chosen files. The file name carries the photo's name with an extension
 // for its type, so the intake's name rule keeps the name whole.
 import type { PickedPhoto } from '../cloud';
+import { base64Bytes, base64DataUrl, photoExtension } from '../model';
 
-const EXTENSIONS: Record<string, string> = {
-  'image/png': 'png',
-  'image/jpeg': 'jpg',
-  'image/gif': 'gif',
-  'image/webp': 'webp',
-};
-
+/** The photo as a file, or null when it is not a png, jpeg, gif or webp picture in base64. */
 export function photoFile(photo: PickedPhoto): File | null {
-  const match = /^data:([^;,]+);base64,(.*)$/s.exec(photo.dataUrl);
-  const ext = match && EXTENSIONS[match[1]];
-  if (!match || !ext) return null;
-  const bin = atob(match[2]);
-  const bytes = new Uint8Array(bin.length);
-  for (let i = 0; i < bin.length; i++) bytes[i] = bin.charCodeAt(i);
-  return new File([bytes], `${photo.name}.${ext}`, { type: match[1] });
+  const image = base64DataUrl(photo.dataUrl);
+  const ext = image && photoExtension(image.contentType);
+  const bytes = ext && base64Bytes(image.payload);
+  if (!image || !bytes) return null;
+  return new File([bytes], `${photo.name}.${ext}`, { type: image.contentType });
 }

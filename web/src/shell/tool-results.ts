@@ -1,5 +1,5 @@
 // Turning what the tools hand back into store operations. Tools own nothing of the design.
-import type { BlockTemplate, Fabric, MosaicWallPatch, QuiltMathResult, RegionImage, WallStore } from '../model';
+import type { BlockTemplate, Fabric, MosaicWallPatch, QuiltMathResult, RegionImage, Wall, WallStore } from '../model';
 import { firstEmptyCell } from './wall-actions';
 
 export function applyQuiltMath(store: WallStore, result: QuiltMathResult): void {
@@ -88,4 +88,24 @@ export function saveToolBlock(
   store.addCustomTemplate(template);
   chooseTemplate(template.id);
   return false;
+}
+
+/** A block from the designer or the community: its template joins the design's own. */
+export function addTemplate(store: WallStore, template: BlockTemplate): void {
+  store.addCustomTemplate(template);
+}
+
+/** A recoloured block from the colour workshop joins the design and is chosen for placement. */
+export function addAndChooseTemplate(
+  store: WallStore,
+  template: BlockTemplate,
+  chooseTemplate: (id: string) => void,
+): void {
+  store.addCustomTemplate(template);
+  chooseTemplate(template.id);
+}
+
+/** A community design replaces the wall; the fabrics on hand stay, as the design names them. */
+export function importDesign(store: WallStore, wall: Wall): void {
+  store.loadProjectState(wall, store.fabrics);
 }

@@ -12,22 +12,22 @@ type Case = [string, Omit<DialogFrameProps, 'children' | 'onClose'>, string];
 const CASES: Case[] = [
   [
     'a tool dialog by default',
-    { title: 'Color Workshop', className: 'yardage-modal color-workshop-modal' },
-    '<div class="yardage-overlay"><div class="yardage-modal color-workshop-modal" role="dialog" aria-label="Color Workshop">' +
-      '<div class="yardage-header"><h2>Color Workshop</h2><button type="button" class="gpicker-close" aria-label="Close">×</button></div>' +
+    { title: 'Color Workshop', className: 'dialog-box color-workshop-modal' },
+    '<div class="dialog-overlay dialog-printable"><div class="dialog-box color-workshop-modal" role="dialog" aria-label="Color Workshop">' +
+      '<div class="dialog-header"><h2>Color Workshop</h2><button type="button" class="dialog-close" aria-label="Close">×</button></div>' +
       '<div class="dialog-body">body</div></div></div>',
   ],
   [
     'a small dialog with its own heading and no body wrapper',
     {
       title: 'Shopping List',
-      overlay: 'modal-overlay',
+      printable: false,
       className: 'shopping-list-modal',
       header: { className: 'shopping-list-head', heading: <div>head</div> },
       bodyClassName: null,
     },
-    '<div class="modal-overlay"><div class="shopping-list-modal" role="dialog" aria-label="Shopping List">' +
-      '<div class="shopping-list-head"><div>head</div><button type="button" class="gpicker-close" aria-label="Close">×</button></div>' +
+    '<div class="dialog-overlay"><div class="shopping-list-modal" role="dialog" aria-label="Shopping List">' +
+      '<div class="shopping-list-head"><div>head</div><button type="button" class="dialog-close" aria-label="Close">×</button></div>' +
       'body</div></div>',
   ],
   [
@@ -39,21 +39,48 @@ const CASES: Case[] = [
       bodyClassName: 'yardage-body',
       footer: <p>foot</p>,
     },
-    '<div class="yardage-overlay"><div class="yardage-modal">' +
-      '<div class="yardage-header"><h3>Paper</h3><button type="button" class="btn btn-sm" aria-label="Close">×</button></div>' +
+    '<div class="dialog-overlay dialog-printable"><div class="dialog-box">' +
+      '<div class="dialog-header"><h3>Paper</h3><button type="button" class="btn btn-sm" aria-label="Close">×</button></div>' +
       '<div class="yardage-body">body</div><p>foot</p></div></div>',
   ],
   [
     'a notice without a header row',
     {
       title: 'Cut List could not be loaded',
-      overlay: 'modal-overlay',
+      printable: false,
       className: 'tool-load-error',
       role: 'alertdialog',
       header: false,
       bodyClassName: null,
     },
-    '<div class="modal-overlay"><div class="tool-load-error" role="alertdialog" aria-label="Cut List could not be loaded">body</div></div>',
+    '<div class="dialog-overlay"><div class="tool-load-error" role="alertdialog" aria-label="Cut List could not be loaded">body</div></div>',
+  ],
+  [
+    'a modal window above the dialogs, its header button in words',
+    {
+      title: 'Sign In',
+      layer: 'window',
+      overlayClassName: 'collab-overlay',
+      className: 'account-panel',
+      modal: true,
+      header: { closeText: 'Close', closeClassName: 'btn btn-sm' },
+      bodyClassName: 'account-body',
+    },
+    '<div class="dialog-overlay dialog-window collab-overlay"><div class="account-panel" role="dialog" aria-label="Sign In" aria-modal="true">' +
+      '<div class="dialog-header"><h2>Sign In</h2><button type="button" class="btn btn-sm">Close</button></div>' +
+      '<div class="account-body">body</div></div></div>',
+  ],
+  [
+    'a prompt over everything',
+    {
+      title: 'Back Up?',
+      layer: 'prompt',
+      className: 'unsaved-warning-modal',
+      role: 'alertdialog',
+      header: false,
+      bodyClassName: null,
+    },
+    '<div class="dialog-overlay dialog-prompt"><div class="unsaved-warning-modal" role="alertdialog" aria-label="Back Up?">body</div></div>',
   ],
 ];
 
@@ -77,8 +104,24 @@ describe('DialogFrame', () => {
     await act(async () => element(host, '#inside').click());
     await act(async () => element(host, '[role="dialog"]').click());
     expect(onClose).not.toHaveBeenCalled();
-    await act(async () => element(host, '.gpicker-close').click());
-    await act(async () => element(host, '.yardage-overlay').click());
+    await act(async () => element(host, '.dialog-close').click());
+    await act(async () => element(host, '.dialog-overlay').click());
     expect(onClose).toHaveBeenCalledTimes(2);
+  });
+});
+
+describe('DialogFrame header button', () => {
+  it('runs its own action in place of closing, while the overlay still closes', async () => {
+    const onClose = vi.fn();
+    const onButton = vi.fn();
+    const host = await mount(
+      <DialogFrame title="Set Up" layer="window" header={{ closeText: 'Back', onButton }} onClose={onClose}>
+        x
+      </DialogFrame>,
+    );
+    await act(async () => element(host, '.dialog-close').click());
+    expect([onButton.mock.calls.length, onClose.mock.calls.length]).toEqual([1, 0]);
+    await act(async () => element(host, '.dialog-overlay').click());
+    expect(onClose).toHaveBeenCalledTimes(1);
   });
 });

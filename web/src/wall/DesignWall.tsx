@@ -146,6 +146,7 @@ function sashedGrid(g: GridProps, frame: FrameFabrics, cell: (row: number, col: 
       <div
         key={i}
         className={rowClass(g, i % 2 ? null : i / 2)}
+        role={i % 2 ? 'none' : 'row'}
         style={{ display: 'grid', gridTemplateColumns: columns, height: tracks[i] }}
       >
         {i % 2 ? null : rowPicture(g, i / 2, c + s)}
@@ -154,7 +155,8 @@ function sashedGrid(g: GridProps, frame: FrameFabrics, cell: (row: number, col: 
     );
   }
   return (
-    <div className="wall-grid" style={{ display: 'flex', flexDirection: 'column' }}>
+    // biome-ignore lint/a11y/useSemanticElements: the cells form one grid of places on the quilt; no table element fits a picture laid out by rows
+    <div className="wall-grid" role="grid" style={{ display: 'flex', flexDirection: 'column' }}>
       {wallRows}
     </div>
   );
@@ -175,14 +177,16 @@ function plainGrid(g: GridProps, cell: (row: number, col: number) => ReactNode):
     const cells: ReactNode[] = [];
     for (let c = 0; c < cols; c++) cells.push(cell(r, c));
     wallRows.push(
-      <div key={r} className={rowClass(g, r)} style={rowStyle}>
+      // biome-ignore lint/a11y/useSemanticElements lint/a11y/useFocusableInteractive: a row of the wall's grid; its cells take the focus
+      <div key={r} className={rowClass(g, r)} role="row" style={rowStyle}>
         {rowPicture(g, r, g.sizes.cell + CELL_GAP)}
         {cells}
       </div>,
     );
   }
   return (
-    <div className="wall-grid" style={{ display: 'flex', flexDirection: 'column', gap: CELL_GAP }}>
+    // biome-ignore lint/a11y/useSemanticElements: the cells form one grid of places on the quilt; no table element fits a picture laid out by rows
+    <div className="wall-grid" role="grid" style={{ display: 'flex', flexDirection: 'column', gap: CELL_GAP }}>
       {wallRows}
     </div>
   );
@@ -196,9 +200,11 @@ function brickGrid(g: GridProps, cell: (row: number, col: number) => ReactNode):
     const cells: ReactNode[] = [];
     for (let c = 0; c < cols; c++) cells.push(cell(r, c));
     brickRows.push(
+      // biome-ignore lint/a11y/useSemanticElements lint/a11y/useFocusableInteractive: a row of the wall's grid; its cells take the focus
       <div
         key={r}
         className={`brick-row ${rowClass(g, r)}`}
+        role="row"
         style={{ display: 'flex', gap: CELL_GAP, marginLeft: brickIndent(r, g.sizes.cell) }}
       >
         {rowPicture(g, r, g.sizes.cell + CELL_GAP)}
@@ -207,7 +213,12 @@ function brickGrid(g: GridProps, cell: (row: number, col: number) => ReactNode):
     );
   }
   return (
-    <div className="wall-grid wall-grid-brick" style={{ display: 'flex', flexDirection: 'column', gap: CELL_GAP }}>
+    // biome-ignore lint/a11y/useSemanticElements: the cells form one grid of places on the quilt; no table element fits a picture laid out by rows
+    <div
+      className="wall-grid wall-grid-brick"
+      role="grid"
+      style={{ display: 'flex', flexDirection: 'column', gap: CELL_GAP }}
+    >
       {brickRows}
     </div>
   );

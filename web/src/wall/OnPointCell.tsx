@@ -1,11 +1,14 @@
 // One diamond of the on-point wall: a placed block turned 45 degrees about its centre, or an empty
-// square that takes blocks.
+// square that takes blocks. The block's resting picture is its row's (`RowPicture`); the cell holds
+// the box that takes the pointer and the interactive picture, and is the one focusable, named
+// element of its place.
 import { memo, type DragEvent, type MouseEvent } from 'react';
+import { cellName, onCellKey } from './cell-a11y';
 import { CellBlock } from './cell-block';
 import type { CellBlockProps } from './wall-props';
 
 export interface DiamondHandlers {
-  click(row: number, col: number, e: MouseEvent): void;
+  click(row: number, col: number, e?: MouseEvent): void;
   dragStart(row: number, col: number, e: DragEvent): void;
   dragOver(row: number, col: number, e: DragEvent): void;
   drop(row: number, col: number, e: DragEvent): void;
@@ -34,11 +37,22 @@ function OnPointCellImpl(p: OnPointCellProps) {
     onDragOver: (e: DragEvent) => h.dragOver(row, col, e),
     onDrop: (e: DragEvent) => h.drop(row, col, e),
   };
-  // A placed block is a picture of the square round its diamond, painted turned; the box is cut
-  // to the diamond so that the setting around it takes the pointer, as it would the drawing's.
+  // A placed block's box is the square round its diamond, cut to the diamond so that the setting
+  // around it takes the pointer, as it would the drawing's.
   const d = q * Math.SQRT2;
   return (
-    <g transform={`translate(${p.cx} ${p.cy})`} data-row={row} data-col={col}>
+    // biome-ignore lint/a11y/useSemanticElements: a place of the wall's grid, drawn in the setting's SVG
+    <g
+      transform={`translate(${p.cx} ${p.cy})`}
+      data-row={row}
+      data-col={col}
+      className="on-point-cell"
+      role="gridcell"
+      tabIndex={0}
+      aria-label={cellName(row, col, p.block, p.customTemplates)}
+      // Enter or Space: the click on an empty diamond, or a click on the block.
+      onKeyDown={(e) => onCellKey(e, () => (p.block ? p.blockCallbacks.onClickBlock(p.block.id) : h.click(row, col)))}
+    >
       {p.block ? (
         <foreignObject
           x={-d / 2}
@@ -56,7 +70,7 @@ function OnPointCellImpl(p: OnPointCellProps) {
             onDragEnd={h.dragEnd}
             {...drag}
           >
-            <CellBlock p={{ ...p, block: p.block }} size={q} onPoint />
+            <CellBlock p={{ ...p, block: p.block }} size={q} onPoint restInRow />
           </div>
         </foreignObject>
       ) : (

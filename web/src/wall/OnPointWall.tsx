@@ -1,15 +1,26 @@
 // The design wall for the on-point layout: blocks turned 45 degrees standing on their tips, and
 // the setting area around and between them painted with one fabric. One SVG drawing fitted to the
-// element; every change goes out through the callbacks.
+// element, with the resting blocks of each row painted into one picture (`RowPicture`) under the
+// cells; every change goes out through the callbacks.
 import { useCallback, useId, useMemo, useState, type DragEvent, type ReactNode } from 'react';
 import { TEMPLATE_DRAG_TYPE } from '../catalogue';
 import { drawableImageAddress, type Cell, type PlacedBlock } from '../model';
 import { NO_PAINTS, useBlockFabrics, type BlockFabrics } from './block-fabrics';
+import type { WallPicture } from './block-picture';
 import { idPrefix } from './dom-ids';
-import { cellCentre, cornerTriangles, onPointGeometry, polygonPath, type OnPointGeometry } from './on-point-geometry';
+import {
+  cellCentre,
+  cornerTriangles,
+  ON_POINT_MARGIN,
+  onPointGeometry,
+  polygonPath,
+  type OnPointGeometry,
+} from './on-point-geometry';
 import { OnPointCell, type DiamondHandlers } from './OnPointCell';
+import { RowPicture, type RowBlock } from './RowPicture';
 import { useBlockCallbacks } from './use-block-callbacks';
 import { useLatest, useMeasuredSize } from './use-measured-size';
+import { usePictures } from './use-pictures';
 import { useViewScale, ViewScale } from './view-scale';
 import { blocksByCell, cellKey, dropAction, sameCell } from './wall-gestures';
 import { namedFabric } from './wall-geometry';
@@ -74,12 +85,46 @@ interface DrawingProps {
   blockCallbacks: BlockCallbacks;
   prefix: string;
   fabricsOf: BlockFabrics['of'];
+  pictureOf: (block: PlacedBlock) => WallPicture | null;
+}
+
+/**
+ * The resting pictures of each row of diamonds: one canvas over the setting and under the cells,
+ * the box of each block's diamond side by side (neighbours touch at their tips).
+ */
+function rowPictures({ props, g, byCell, pictureOf }: DrawingProps): ReactNode[] {
+  const { rows, cols } = props.wall;
+  const d = g.diagonal;
+  const out: ReactNode[] = [];
+  for (let r = 0; r < rows; r++) {
+    const blocks: RowBlock[] = [];
+    for (let c = 0; c < cols; c++) {
+      const block = byCell.get(cellKey(r, c));
+      const picture = block && pictureOf(block);
+      if (picture) blocks.push({ x: c * d, picture });
+    }
+    out.push(
+      <foreignObject
+        key={r}
+        className="on-point-row"
+        x={ON_POINT_MARGIN + d / 2}
+        y={ON_POINT_MARGIN + (r + 0.5) * d}
+        width={cols * d}
+        height={d}
+        pointerEvents="none"
+      >
+        <RowPicture blocks={blocks} width={cols * d} cell={d} onPointSide={g.side} row={r} />
+      </foreignObject>,
+    );
+  }
+  return out;
 }
 
 function diamonds({ props, g, byCell, handlers, dragOver, blockCallbacks, fabricsOf }: DrawingProps): ReactNode[] {
   const { wall } = props;
-  const cells: ReactNode[] = [];
+  const rows: ReactNode[] = [];
   for (let r = 0; r < wall.rows; r++) {
+    const cells: ReactNode[] = [];
     for (let c = 0; c < wall.cols; c++) {
       const block = byCell.get(cellKey(r, c));
       const selected = !!block && block.id === props.selectedBlockId;
@@ -105,8 +150,14 @@ function diamonds({ props, g, byCell, handlers, dragOver, blockCallbacks, fabric
         />,
       );
     }
+    rows.push(
+      // biome-ignore lint/a11y/useSemanticElements: a row of the wall's grid, drawn in the setting's SVG
+      <g key={r} role="row">
+        {cells}
+      </g>,
+    );
   }
-  return cells;
+  return rows;
 }
 
 function drawing(d: DrawingProps): ReactNode {
@@ -140,7 +191,8 @@ function drawing(d: DrawingProps): ReactNode {
         </clipPath>
       </defs>
       <rect x={0} y={0} width={size.width} height={size.height} rx={8} fill="#e0d8d0" />
-      <g clipPath={`url(#${clipId})`}>
+      {/* biome-ignore lint/a11y/useSemanticElements: the cells form one grid of places on the quilt, drawn in the setting's SVG */}
+      <g clipPath={`url(#${clipId})`} role="grid">
         {/* biome-ignore lint/a11y/noStaticElementInteractions: the setting takes the chosen fabric on a pointer click, like the regions of the blocks */}
         <rect
           className="setting-area"
@@ -168,6 +220,7 @@ function drawing(d: DrawingProps): ReactNode {
             />
           );
         })}
+        {rowPictures(d)}
         {diamonds(d)}
       </g>
       <rect
@@ -195,12 +248,13 @@ export function OnPointWall(props: OnPointWallProps) {
   const prefix = idPrefix(useId());
   const blockFabrics = useBlockFabrics(props.fabrics, props.wall.blocks.length);
   const fabricsOf = blockFabrics.of;
+  const pictureOf = usePictures(props.wall.customTemplates, fabricsOf, props.wall.blocks.length);
   return (
     <div className="design-wall-canvas on-point-canvas" ref={ref} data-photos-ready={blockFabrics.photosReady}>
       <ViewScale.Provider value={scale}>
         {ready &&
           blockFabrics.settled &&
-          drawing({ props, g, byCell, handlers, dragOver, blockCallbacks, prefix, fabricsOf })}
+          drawing({ props, g, byCell, handlers, dragOver, blockCallbacks, prefix, fabricsOf, pictureOf })}
       </ViewScale.Provider>
     </div>
   );

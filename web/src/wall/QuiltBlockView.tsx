@@ -95,7 +95,7 @@ function paintInto(
 
 interface PointerContext {
   props: QuiltBlockViewProps;
-  picture: WallPicture;
+  picture: () => WallPicture;
   size: number;
   box: number;
   onPoint: boolean;
@@ -110,7 +110,7 @@ function pointerHandlers({ props, picture, size, box, onPoint, hover, setHover }
   const regionOf = (e: MouseEvent) => {
     const r = (e.currentTarget as Element).getBoundingClientRect();
     if (!(r.width > 0 && r.height > 0)) return -1;
-    return blockRegionAt(picture, size, onPoint, [
+    return blockRegionAt(picture(), size, onPoint, [
       ((e.clientX - r.left) / r.width) * box,
       ((e.clientY - r.top) / r.height) * box,
     ]);
@@ -119,7 +119,7 @@ function pointerHandlers({ props, picture, size, box, onPoint, hover, setHover }
     onClick(e: MouseEvent) {
       e.stopPropagation();
       const i = regionOf(e);
-      if (i >= 0) props.onClickRegion(id, picture.fills[i].regionId);
+      if (i >= 0) props.onClickRegion(id, picture().fills[i].regionId);
       else props.onClickBlock(id);
     },
     onContextMenu(e: MouseEvent) {
@@ -127,9 +127,10 @@ function pointerHandlers({ props, picture, size, box, onPoint, hover, setHover }
       if (i < 0) return;
       e.preventDefault();
       // An unfilled region lets the right-click through to the wall, which may remove the block.
-      if (picture.fills[i].assigned && props.onClearRegion) {
+      const fill = picture().fills[i];
+      if (fill.assigned && props.onClearRegion) {
         e.stopPropagation();
-        props.onClearRegion(id, picture.fills[i].regionId);
+        props.onClearRegion(id, fill.regionId);
       }
     },
     onDoubleClick(e: MouseEvent) {
@@ -141,6 +142,15 @@ function pointerHandlers({ props, picture, size, box, onPoint, hover, setHover }
       if (i !== hover) setHover(i);
     },
     onPointerLeave: () => setHover(-1),
+  };
+}
+
+/** `make`'s value, made on the first call and kept. */
+function once<T>(make: () => T): () => T {
+  let made: { value: T } | null = null;
+  return () => {
+    made ??= { value: make() };
+    return made.value;
   };
 }
 
@@ -156,7 +166,12 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
   const [hover, setHover] = useState(-1);
   const template = findTemplate(block.templateId, customTemplates);
   const paints = useMemo(() => fabricPaints ?? fabrics.map(fabricPaintOf), [fabricPaints, fabrics]);
-  const picture = useMemo(() => (template ? wallFills(template, block, paints) : null), [template, block, paints]);
+  // Made when first needed: a block resting in its row's picture needs its fills only once the
+  // pointer reaches it or it is selected, and its row has fills of its own (2,700 at a mosaic).
+  const picture = useMemo(
+    () => (template ? once(() => wallFills(template, block, paints)) : null),
+    [template, block, paints],
+  );
   const live = isSelected || hover >= 0;
 
   useLayoutEffect(() => {
@@ -167,26 +182,28 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
   useLayoutEffect(() => {
     const el = restRef.current;
     if (!el || !picture || restInRow) return;
-    pictureChanged(el, () =>
+    pictureChanged(el, () => {
+      const p = picture();
       paintInto(el, box, size, scale, onPoint, (ctx) =>
-        paintBlock({ ctx, x: 0, y: 0, n: size }, picture, { fit: 'cover', outline: picture.outline }),
-      ),
-    );
+        paintBlock({ ctx, x: 0, y: 0, n: size }, p, { fit: 'cover', outline: p.outline }),
+      );
+    });
   }, [picture, box, size, scale, onPoint, restInRow]);
   // The interactive picture: painted in the frame of the change that shows it.
   useLayoutEffect(() => {
     const el = liveRef.current;
     if (!el || !picture || !live) return;
+    const p = picture();
     const look: BlockLook = {
       fit: 'cover',
-      outline: picture.outline,
+      outline: p.outline,
       isSelected,
       selectedRegionId,
       hover: hover >= 0 ? { index: hover, opacity: hasFabricSelected ? TARGET_OPACITY : HOVER_OPACITY } : undefined,
       // Over the row's picture it must hide what lies under it, as the cell's surface does.
       ground: restInRow ? surfaceColour(el) : undefined,
     };
-    paintInto(el, box, size, scale, onPoint, (ctx) => paintBlock({ ctx, x: 0, y: 0, n: size, scratch }, picture, look));
+    paintInto(el, box, size, scale, onPoint, (ctx) => paintBlock({ ctx, x: 0, y: 0, n: size, scratch }, p, look));
     // The resting picture shows again when this one goes: it must be there by then.
     if (restRef.current && !restInRow) paintNow(restRef.current);
   }, [picture, live, isSelected, selectedRegionId, hover, hasFabricSelected, box, size, scale, onPoint, restInRow]);

@@ -1,5 +1,6 @@
 // One cell of the straight or brick wall: a placed block, or an empty place that takes blocks.
 import { memo, type ReactNode } from 'react';
+import { cellName, onCellKey } from './cell-a11y';
 import { CellBlock } from './cell-block';
 import type { CellHandlers } from './use-wall-gestures';
 import type { CellBlockProps } from './wall-props';
@@ -34,9 +35,14 @@ function cellClass(p: WallCellProps): string {
 function WallCellImpl(p: WallCellProps) {
   const { row, col, size, block, handlers: h } = p;
   return (
-    // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: the wall is worked with the pointer by design (click, long press, drag)
+    // biome-ignore lint/a11y/useSemanticElements: a place of the wall's grid, laid out with its row's picture under it
     <div
       className={cellClass(p)}
+      role="gridcell"
+      tabIndex={0}
+      aria-label={cellName(row, col, block, p.customTemplates)}
+      // Enter or Space: the click on an empty cell, or a click on the block.
+      onKeyDown={(e) => onCellKey(e, () => (block ? p.blockCallbacks.onClickBlock(block.id) : h.click(row, col)))}
       // An occupied cell lets its row's picture of the block show through.
       style={{ width: size, height: size, background: block ? 'transparent' : undefined }}
       data-row={row}

@@ -1,6 +1,7 @@
 // Every fabric photo the walls show is decoded once here and held as a bitmap, whatever number
 // of regions show it; a photo that cannot be shown is known as such, so that its regions draw
 // unfilled.
+import { drawableImageAddress } from '../model';
 import { loadPhoto, pageCanLoad, release, type LoadedPhoto } from './photo-loader';
 
 export type PhotoState =
@@ -77,6 +78,18 @@ export function photoState(href: string): PhotoState {
     () => settle(href, BROKEN),
   );
   return LOADING;
+}
+
+/**
+ * Starts decoding pictures a design is about to show (a mosaic's swatches before Apply), so its
+ * wall is drawn once with them rather than unfilled first. Addresses that may not be drawn are
+ * passed over.
+ */
+export function preparePhotos(addresses: readonly string[]): void {
+  for (const address of addresses) {
+    const href = drawableImageAddress(address);
+    if (href !== null) photoState(href);
+  }
 }
 
 export function subscribePhotos(listener: () => void): () => void {

@@ -12,19 +12,34 @@ const AHEAD = '50%';
 
 const due = new Map<Element, Job>();
 let scheduled = false;
+/** When the running frame's painting began; null outside it. */
+let frameStart: number | null = null;
 
 const raf: (cb: () => void) => number =
   typeof requestAnimationFrame === 'function' ? requestAnimationFrame : (cb) => setTimeout(cb, 16) as unknown as number;
 
 function flush() {
   scheduled = false;
-  const start = performance.now();
-  for (const [el, job] of due) {
-    due.delete(el);
-    job();
-    if (performance.now() - start > FRAME_BUDGET_MS) break;
+  frameStart = performance.now();
+  try {
+    for (const [el, job] of due) {
+      due.delete(el);
+      job();
+      if (overBudget()) break;
+    }
+  } finally {
+    frameStart = null;
   }
   if (due.size) later();
+}
+
+/**
+ * True once the running frame has used its budget. A job that paints many blocks (a row of
+ * forty-nine-region photo blocks) stops there and asks again with `pictureChanged`, so no frame
+ * holds the page much past its budget; outside the frame (`paintNow`) it is never over.
+ */
+export function overBudget(): boolean {
+  return frameStart !== null && performance.now() - frameStart > FRAME_BUDGET_MS;
 }
 
 function later() {

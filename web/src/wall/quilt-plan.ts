@@ -116,8 +116,11 @@ export function regionFills(
   images: ReadonlyMap<string, string | null>,
   greys = EMPTY_REGION_GREYS.length,
 ): RegionFill[] {
+  // The first assignment of each region, found once: a 49-region block has as many assignments.
+  const byRegion = new Map<string, PlacedBlock['fabricAssignments'][number]>();
+  for (const x of block.fabricAssignments) if (!byRegion.has(x.regionId)) byRegion.set(x.regionId, x);
   return template.regions.map((r, k) => {
-    const a = block.fabricAssignments.find((x) => x.regionId === r.id);
+    const a = byRegion.get(r.id);
     const imageUrl = (a && images.get(a.fabricId)) || null;
     return {
       regionId: r.id,

@@ -3,7 +3,7 @@
 // nothing of the design. Tabs whose tools are not in this build yet are shown disabled.
 import { useMemo, useState } from 'react';
 import { BLOCK_TEMPLATES } from '../../catalogue';
-import { ask, NOT_AVAILABLE_YET } from '../../ui';
+import { ask, DialogFrame, NOT_AVAILABLE_YET } from '../../ui';
 import { UnitShapeBuilder } from '../builder/UnitShapeBuilder';
 import { ColorStudioTab } from '../color/ColorStudioTab';
 import { BlockDesignerView } from '../designer/BlockDesignerView';
@@ -56,6 +56,35 @@ function useTabWork(): { report: WorkReports; holds(): boolean } {
   })[0];
 }
 
+/** The studio's tabs, in its header row beside the heading; a tab whose tool is not built is disabled. */
+function StudioTabStrip(props: {
+  tab: StudioTab;
+  built: (key: StudioTab) => boolean;
+  onShow: (key: StudioTab) => void;
+}) {
+  return (
+    <div className="block-studio-tabs" role="tablist">
+      {STUDIO_TABS.map((t) => {
+        const ready = props.built(t.key);
+        return (
+          <button
+            key={t.key}
+            type="button"
+            role="tab"
+            aria-selected={t.key === props.tab}
+            className={t.key === props.tab ? 'studio-tab active' : 'studio-tab'}
+            title={ready ? t.title : NOT_AVAILABLE_YET}
+            disabled={!ready}
+            onClick={() => props.onShow(t.key)}
+          >
+            {t.label}
+          </button>
+        );
+      })}
+    </div>
+  );
+}
+
 export function BlockStudio({
   onSave,
   onClose,
@@ -81,77 +110,56 @@ export function BlockStudio({
   const close = async () => {
     if (!work.holds() || (await ask(CLOSE_QUESTION))) onClose();
   };
+  const heading = (
+    <>
+      <h2>Block Studio</h2>
+      <StudioTabStrip tab={tab} built={built} onShow={show} />
+    </>
+  );
   return (
-    // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: a pointer click beside the window dismisses it; the close button is the keyboard's way out
-    <div
-      className="block-studio-overlay"
-      onClick={(e) => {
-        if (e.target === e.currentTarget) void close();
-      }}
+    <DialogFrame
+      title="Block Studio"
+      layer="window"
+      overlayClassName="block-studio-overlay"
+      className="block-studio-modal"
+      header={{ className: 'block-studio-header', heading }}
+      bodyClassName="block-studio-content"
+      onClose={() => void close()}
     >
-      <div className="block-studio-modal" role="dialog" aria-label="Block Studio">
-        <div className="block-studio-header">
-          <h2>Block Studio</h2>
-          <div className="block-studio-tabs" role="tablist">
-            {STUDIO_TABS.map((t) => {
-              const ready = built(t.key);
-              return (
-                <button
-                  key={t.key}
-                  type="button"
-                  role="tab"
-                  aria-selected={t.key === tab}
-                  className={t.key === tab ? 'studio-tab active' : 'studio-tab'}
-                  title={ready ? t.title : NOT_AVAILABLE_YET}
-                  disabled={!ready}
-                  onClick={() => show(t.key)}
-                >
-                  {t.label}
-                </button>
-              );
-            })}
-          </div>
-          <button type="button" className="gpicker-close" aria-label="Close" onClick={() => void close()}>
-            ×
-          </button>
+      {opened.has('design') && (
+        <div hidden={tab !== 'design'}>
+          <BlockDesignerView embedded onSave={save} onClose={() => void close()} onWork={work.report.design} />
         </div>
-        <div className="block-studio-content">
-          {opened.has('design') && (
-            <div hidden={tab !== 'design'}>
-              <BlockDesignerView embedded onSave={save} onClose={() => void close()} onWork={work.report.design} />
-            </div>
-          )}
-          {opened.has('builder') && (
-            <div hidden={tab !== 'builder'}>
-              <UnitShapeBuilder embedded onSave={save} onClose={() => void close()} onWork={work.report.builder} />
-            </div>
-          )}
-          {opened.has('color') && (
-            <div hidden={tab !== 'color'}>
-              <ColorStudioTab templates={colorTemplates} onSave={save} onWork={work.report.color} />
-            </div>
-          )}
-          {PHOTO_TABS.map(
-            (mode) =>
-              opened.has(mode) &&
-              renderPhotoTab && (
-                <div key={mode} hidden={tab !== mode}>
-                  {renderPhotoTab(mode, onSave, work.report[mode])}
-                </div>
-              ),
-          )}
-          {opened.has('tiling') && (
-            <div hidden={tab !== 'tiling'}>
-              <TilingTab onSave={save} />
-            </div>
-          )}
-          {opened.has('print') && (
-            <div hidden={tab !== 'print'}>
-              <PrintTemplatesTab customTemplates={own} />
-            </div>
-          )}
+      )}
+      {opened.has('builder') && (
+        <div hidden={tab !== 'builder'}>
+          <UnitShapeBuilder embedded onSave={save} onClose={() => void close()} onWork={work.report.builder} />
         </div>
-      </div>
-    </div>
+      )}
+      {opened.has('color') && (
+        <div hidden={tab !== 'color'}>
+          <ColorStudioTab templates={colorTemplates} onSave={save} onWork={work.report.color} />
+        </div>
+      )}
+      {PHOTO_TABS.map(
+        (mode) =>
+          opened.has(mode) &&
+          renderPhotoTab && (
+            <div key={mode} hidden={tab !== mode}>
+              {renderPhotoTab(mode, onSave, work.report[mode])}
+            </div>
+          ),
+      )}
+      {opened.has('tiling') && (
+        <div hidden={tab !== 'tiling'}>
+          <TilingTab onSave={save} />
+        </div>
+      )}
+      {opened.has('print') && (
+        <div hidden={tab !== 'print'}>
+          <PrintTemplatesTab customTemplates={own} />
+        </div>
+      )}
+    </DialogFrame>
   );
 }

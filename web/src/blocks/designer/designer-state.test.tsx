@@ -144,7 +144,7 @@ describe('the designer window', () => {
     const onClose = vi.fn();
     const confirm = vi.spyOn(window, 'confirm').mockReturnValue(false);
     const root = await mount(<BlockDesignerView onSave={vi.fn()} onClose={onClose} />);
-    expect(element(root, '.yardage-header').textContent).toContain('Custom Block Designer');
+    expect(element(root, '.dialog-header').textContent).toContain('Custom Block Designer');
     await act(async () => button(root, 'Cancel').click());
     expect(confirm).not.toHaveBeenCalled();
     expect(onClose).toHaveBeenCalledTimes(1);
@@ -153,7 +153,7 @@ describe('the designer window', () => {
     expect(confirm).toHaveBeenCalledTimes(1);
     expect(onClose).toHaveBeenCalledTimes(1);
     confirm.mockReturnValue(true);
-    await act(async () => element(root, '.yardage-overlay').click());
+    await act(async () => element(root, '.dialog-overlay').click());
     expect(onClose).toHaveBeenCalledTimes(2);
     confirm.mockRestore();
   });
@@ -161,7 +161,7 @@ describe('the designer window', () => {
   it('previews the regions, then saves once with a name', async () => {
     const onSave = vi.fn();
     const root = await mount(<BlockDesignerView onSave={onSave} onClose={vi.fn()} embedded />);
-    expect(root.querySelector('.yardage-overlay')).toBeNull();
+    expect(root.querySelector('.dialog-overlay')).toBeNull();
     expect(root.textContent).toContain('Regions (—)');
     await act(async () => button(root, '9-Patch').click());
     await act(async () => button(root, 'Preview').click());

@@ -2,6 +2,7 @@
 // a sign-in waiting for that factor. All account state is `useAuth`'s; this holds only what is
 // being typed, which view is open, and the invisible reCAPTCHA verifier that SMS codes need.
 import { useCallback, useEffect, useRef, useState, type ReactNode } from 'react';
+import { DialogFrame } from '../../ui';
 import { friendlyAuthError, MFA_REQUIRED } from '../auth-text';
 import { loadGateway, type Verifier } from '../gateway';
 import type { AccountPanelProps } from '../tool-props';
@@ -158,32 +159,23 @@ export function AccountPanel(props: AccountPanelProps) {
   }
 
   return (
-    // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: a pointer click beside the window dismisses it; its header button is the keyboard's way out
-    <div
-      className="pattern-tracer-overlay"
-      onClick={(e) => {
-        // Only a click on the overlay itself: clicks inside the window bubble here.
-        if (e.target === e.currentTarget) props.onClose();
-      }}
+    <DialogFrame
+      title={title}
+      layer="window"
+      className="account-panel"
+      modal
+      header={{ closeText: button.label, closeClassName: 'btn btn-sm', onButton: button.onClick }}
+      bodyClassName="account-body"
+      onClose={props.onClose}
     >
-      <div className="pattern-tracer account-panel" role="dialog" aria-modal="true" aria-label={title}>
-        <div className="pattern-tracer-header">
-          <h2>{title}</h2>
-          <button type="button" className="btn btn-sm" onClick={button.onClick}>
-            {button.label}
-          </button>
-        </div>
-        <div className="account-body">
-          {body}
-          {shownError && (
-            <p className="account-error" role="alert">
-              {shownError}
-            </p>
-          )}
-          {(setupShown || mfaResolver) && <div ref={host} className="account-recaptcha" />}
-        </div>
-      </div>
-    </div>
+      {body}
+      {shownError && (
+        <p className="account-error" role="alert">
+          {shownError}
+        </p>
+      )}
+      {(setupShown || mfaResolver) && <div ref={host} className="account-recaptcha" />}
+    </DialogFrame>
   );
 }
 

@@ -1,6 +1,7 @@
 // The community gallery's window: newest blocks and designs, filtered by category or typed tag,
 // with the publish forms for the signed-in user and the import questions on the cards.
 import { useEffect, useState } from 'react';
+import { DialogFrame } from '../../ui';
 import { COMMUNITY_CATEGORIES, tagsFromText } from '../community-records';
 import type { CommunityPanelProps } from '../tool-props';
 import { useCommunity } from '../use-community';
@@ -82,112 +83,112 @@ export function CommunityPanel(props: CommunityPanelProps) {
   const hasMore = tab === 'blocks' ? community.hasMoreBlocks : community.hasMoreDesigns;
   const cardActions = { askingId, onAsk: setAskingId, ownUid: uid, onTag: searchWith };
 
-  return (
-    // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: a pointer click beside the window dismisses it; its close button is the keyboard's way out
-    <div
-      className="modal-overlay"
-      onClick={(e) => {
-        if (e.target === e.currentTarget) props.onClose();
-      }}
-    >
-      <div className="community-modal" role="dialog" aria-modal="true" aria-label="Community">
-        <div className="community-header">
-          <h2>Community</h2>
-          <div className="community-main-tabs">
-            {(['blocks', 'designs'] as const).map((t) => (
-              <button
-                key={t}
-                type="button"
-                className={`community-tab${tab === t ? ' active' : ''}`}
-                onClick={() => setTab(t)}
-              >
-                {t === 'blocks' ? 'Blocks' : 'Designs'}
-              </button>
-            ))}
-            {user && (
-              <button type="button" className={`community-tab${mine ? ' active' : ''}`} onClick={() => setMine(!mine)}>
-                My Shares
-              </button>
-            )}
-          </div>
-          <button type="button" className="close-btn" aria-label="Close" onClick={props.onClose}>
-            ×
-          </button>
-        </div>
-        <div className="community-categories">
-          {COMMUNITY_CATEGORIES.map((c) => (
-            <button
-              key={c.label}
-              type="button"
-              className={`community-cat-btn${category === c.value ? ' active' : ''}`}
-              onClick={() => searchWith(c.value)}
-            >
-              {c.label}
-            </button>
-          ))}
-        </div>
-        <div className="community-search-bar">
-          <input
-            className="community-search-input"
-            placeholder={`Search ${tab} by tag...`}
-            value={searchText}
-            onChange={(e) => setSearchText(e.target.value)}
-            onKeyDown={(e) => e.key === 'Enter' && void search(searchTag(category, searchText))}
-          />
-          <button type="button" className="btn btn-sm" onClick={() => void search(searchTag(category, searchText))}>
-            Search
-          </button>
-          <button type="button" className="btn btn-sm btn-primary community-share-btn" onClick={share}>
-            Share {kind}
-          </button>
-        </div>
-        {formOpen && (
-          <PublishForm
-            kind={tab === 'blocks' ? 'block' : 'design'}
-            draft={draft}
-            onDraft={(patch) => setDraft((d) => ({ ...d, ...patch }))}
-            customTemplates={props.customTemplates}
-            publishing={publishing}
-            failed={publishFailed}
-            onPublish={publish}
-            onCancel={() => setFormOpen(false)}
-          />
-        )}
-        <div className="community-content-grid">
-          {tab === 'blocks'
-            ? blocks.map((b) => (
-                <BlockCard
-                  key={b.id}
-                  record={b}
-                  {...cardActions}
-                  onImport={(r) => props.onImportBlock(r.template)}
-                  onRemove={community.deleteBlock}
-                />
-              ))
-            : designs.map((d) => (
-                <DesignCard
-                  key={d.id}
-                  record={d}
-                  {...cardActions}
-                  onImport={(r) => props.onImportDesign(r.wall)}
-                  onRemove={community.deleteDesign}
-                />
-              ))}
-        </div>
-        {!community.loading && shown.length === 0 && <p className="empty-hint">{emptyText(tab, mine)}</p>}
-        {community.loading && blocks.length === 0 && designs.length === 0 && <p className="empty-hint">Loading...</p>}
-        {shown.length > 0 && hasMore && !mine && (
+  const heading = (
+    <>
+      <h2>Community</h2>
+      <div className="community-main-tabs">
+        {(['blocks', 'designs'] as const).map((t) => (
           <button
+            key={t}
             type="button"
-            className="btn community-load-more"
-            disabled={community.loading}
-            onClick={() => void search(undefined, true)}
+            className={`community-tab${tab === t ? ' active' : ''}`}
+            onClick={() => setTab(t)}
           >
-            {community.loading ? 'Loading...' : 'Load More'}
+            {t === 'blocks' ? 'Blocks' : 'Designs'}
+          </button>
+        ))}
+        {user && (
+          <button type="button" className={`community-tab${mine ? ' active' : ''}`} onClick={() => setMine(!mine)}>
+            My Shares
           </button>
         )}
       </div>
-    </div>
+    </>
+  );
+
+  return (
+    <DialogFrame
+      title="Community"
+      printable={false}
+      className="community-modal"
+      modal
+      header={{ className: 'community-header', heading, closeClassName: 'close-btn' }}
+      bodyClassName={null}
+      onClose={props.onClose}
+    >
+      <div className="community-categories">
+        {COMMUNITY_CATEGORIES.map((c) => (
+          <button
+            key={c.label}
+            type="button"
+            className={`community-cat-btn${category === c.value ? ' active' : ''}`}
+            onClick={() => searchWith(c.value)}
+          >
+            {c.label}
+          </button>
+        ))}
+      </div>
+      <div className="community-search-bar">
+        <input
+          className="community-search-input"
+          placeholder={`Search ${tab} by tag...`}
+          value={searchText}
+          onChange={(e) => setSearchText(e.target.value)}
+          onKeyDown={(e) => e.key === 'Enter' && void search(searchTag(category, searchText))}
+        />
+        <button type="button" className="btn btn-sm" onClick={() => void search(searchTag(category, searchText))}>
+          Search
+        </button>
+        <button type="button" className="btn btn-sm btn-primary community-share-btn" onClick={share}>
+          Share {kind}
+        </button>
+      </div>
+      {formOpen && (
+        <PublishForm
+          kind={tab === 'blocks' ? 'block' : 'design'}
+          draft={draft}
+          onDraft={(patch) => setDraft((d) => ({ ...d, ...patch }))}
+          customTemplates={props.customTemplates}
+          publishing={publishing}
+          failed={publishFailed}
+          onPublish={publish}
+          onCancel={() => setFormOpen(false)}
+        />
+      )}
+      <div className="community-content-grid">
+        {tab === 'blocks'
+          ? blocks.map((b) => (
+              <BlockCard
+                key={b.id}
+                record={b}
+                {...cardActions}
+                onImport={(r) => props.onImportBlock(r.template)}
+                onRemove={community.deleteBlock}
+              />
+            ))
+          : designs.map((d) => (
+              <DesignCard
+                key={d.id}
+                record={d}
+                {...cardActions}
+                onImport={(r) => props.onImportDesign(r.wall)}
+                onRemove={community.deleteDesign}
+              />
+            ))}
+      </div>
+      {!community.loading && shown.length === 0 && <p className="empty-hint">{emptyText(tab, mine)}</p>}
+      {community.loading && blocks.length === 0 && designs.length === 0 && <p className="empty-hint">Loading...</p>}
+      {shown.length > 0 && hasMore && !mine && (
+        <button
+          type="button"
+          className="btn community-load-more"
+          disabled={community.loading}
+          onClick={() => void search(undefined, true)}
+        >
+          {community.loading ? 'Loading...' : 'Load More'}
+        </button>
+      )}
+    </DialogFrame>
   );
 }
 

@@ -1,33 +1,23 @@
-// Starting and joining a session, on the shared window frame. Their overlay sits just below the
+// Starting and joining a session, in the dialog frame on the window layer. Their overlay sits just below the
 // account window's, so a signed-out join can open the account window above it and come back.
 import type { ReactNode } from 'react';
+import { DialogFrame } from '../../ui';
 import { useCopied } from './CollabBar';
 import '../collab.css';
 
-function CollabFrame(props: { title: string; width: number; onClose: () => void; children: ReactNode }) {
+function CollabFrame(props: { title: string; className: string; onClose: () => void; children: ReactNode }) {
   return (
-    // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: a pointer click beside the window dismisses it; its Close button is the keyboard's way out
-    <div
-      className="pattern-tracer-overlay collab-overlay"
-      onClick={(e) => {
-        if (e.target === e.currentTarget) props.onClose();
-      }}
+    <DialogFrame
+      title={props.title}
+      layer="window"
+      overlayClassName="collab-overlay"
+      className={`collab-dialog ${props.className}`}
+      header={{ closeText: 'Close', closeClassName: 'btn btn-sm' }}
+      bodyClassName="collab-dialog-body"
+      onClose={props.onClose}
     >
-      <div
-        className="pattern-tracer collab-dialog"
-        style={{ maxWidth: props.width }}
-        role="dialog"
-        aria-label={props.title}
-      >
-        <div className="pattern-tracer-header">
-          <h2>{props.title}</h2>
-          <button type="button" className="btn btn-sm" onClick={props.onClose}>
-            Close
-          </button>
-        </div>
-        <div className="collab-dialog-body">{props.children}</div>
-      </div>
-    </div>
+      {props.children}
+    </DialogFrame>
   );
 }
 
@@ -44,7 +34,7 @@ interface StartCollabDialogProps {
 export function StartCollabDialog({ projectName, onStart, onClose, shareUrl, loading, error }: StartCollabDialogProps) {
   const [copied, copy] = useCopied();
   return (
-    <CollabFrame title="Start Collaboration" width={440} onClose={onClose}>
+    <CollabFrame title="Start Collaboration" className="collab-dialog-start" onClose={onClose}>
       {shareUrl ? (
         <>
           <p>Share this link with your collaborator:</p>
@@ -94,7 +84,7 @@ interface JoinCollabDialogProps {
 
 export function JoinCollabDialog({ error, onJoin, onClose, joining }: JoinCollabDialogProps) {
   return (
-    <CollabFrame title="Join Collaboration" width={400} onClose={onClose}>
+    <CollabFrame title="Join Collaboration" className="collab-dialog-join" onClose={onClose}>
       <div className="collab-join">
         <p>You've been invited to collaborate on a quilt design.</p>
         <button type="button" className="btn btn-primary collab-wide" disabled={joining} onClick={onJoin}>

@@ -2,6 +2,7 @@
 // before it ends, or once after the drive refuses it), the picker, and the downloads one after
 // the other. A file that fails is logged and skipped; only image content is taken. The token
 // lives in memory only and is never logged.
+import { bytesToDataUrl } from '../../model';
 import type { DriveClient, GrantedToken, PickedDoc } from './drive-client';
 
 export interface PickedPhoto {
@@ -49,10 +50,7 @@ export async function validToken(
 }
 
 async function dataUrlOf(blob: Blob, type: string): Promise<string> {
-  const bytes = new Uint8Array(await blob.arrayBuffer());
-  let text = '';
-  for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-  return `data:${type};base64,${btoa(text)}`;
+  return bytesToDataUrl(type, new Uint8Array(await blob.arrayBuffer()));
 }
 
 /** One file, with one renewal of the token after a refusal; null (logged) when it cannot be taken. */

@@ -2,6 +2,7 @@
 // `fetchableImageAddress` lets through are fetched, without credentials; a redirect must end at an
 // address the same rules allow, and only image bytes of the stated type, up to a size limit, are
 // taken. Anything else keeps the image stored before.
+import { bytesToDataUrl } from '../data-url';
 import { fetchableImageAddress } from '../image-address';
 import { checkImageBytes, readCapped } from './image-bytes';
 
@@ -9,15 +10,6 @@ export const FETCH_IMAGE_WARNING = 'Failed to fetch fabric image, will preserve 
 
 function pageBase(): string | undefined {
   return typeof location === 'undefined' ? undefined : location.href;
-}
-
-function base64(bytes: Uint8Array): string {
-  let text = '';
-  const CHUNK = 0x8000;
-  for (let i = 0; i < bytes.length; i += CHUNK) {
-    text += String.fromCharCode(...bytes.subarray(i, i + CHUNK));
-  }
-  return btoa(text);
 }
 
 /**
@@ -39,7 +31,7 @@ async function fetchImage(address: string): Promise<string> {
   if (!type.startsWith('image/')) throw new Error(`not an image (${type || 'no type'})`);
   const bytes = await readCapped(response);
   checkImageBytes(type, bytes);
-  return `data:${type};base64,${base64(bytes)}`;
+  return bytesToDataUrl(type, bytes);
 }
 
 /** "" for no address (or one that is not text) or any failure (with a warning); data URLs come back as they are. */

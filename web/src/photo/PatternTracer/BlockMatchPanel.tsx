@@ -2,12 +2,11 @@
 // cards; a search by name or category serves when the photo is not recognised. Reply texts are
 // shown as plain text only.
 import { useRef } from 'react';
-import type { BlockTemplate } from '../../model';
+import { isImageDataUrl, type BlockTemplate } from '../../model';
 import { TemplateMatchPreview } from './TemplateMatchPreview';
 import { useBlockMatch, type BlockMatch } from './use-block-match';
 
 const BANNER = { background: '#5c2020', color: '#ffaaaa' };
-const isPicture = (photo: string) => photo.startsWith('data:image/');
 
 function SearchGrid({ m, size, maxHeight }: { m: BlockMatch; size: number; maxHeight: number }) {
   if (m.results.length === 0) return null;
@@ -44,7 +43,7 @@ function UploadView({ m }: { m: BlockMatch }) {
         </button>
       ) : (
         <div className="match-photo-row">
-          {isPicture(m.photo) ? (
+          {isImageDataUrl(m.photo) ? (
             <img src={m.photo} alt="Uploaded block" style={{ maxWidth: 250, maxHeight: 250 }} />
           ) : (
             <div className="match-pdf">PDF</div>
@@ -103,7 +102,7 @@ function ResultsView({ m }: { m: BlockMatch }) {
   return (
     <div className="match-results">
       <div className="match-reply">
-        {isPicture(m.photo) && <img src={m.photo} alt="Your block" className="match-thumb" />}
+        {isImageDataUrl(m.photo) && <img src={m.photo} alt="Your block" className="match-thumb" />}
         <div>
           <div className="match-looks">Looks like: {m.reply.name}</div>
           {m.reply.description && <div className="match-description">{m.reply.description}</div>}
@@ -145,7 +144,7 @@ function ConfirmView({ m, template, onSave }: { m: BlockMatch; template: BlockTe
         {m.photo && (
           <div className="match-confirm-side">
             <div>Your Photo</div>
-            {isPicture(m.photo) ? (
+            {isImageDataUrl(m.photo) ? (
               <img src={m.photo} alt="Your block" className="match-confirm-photo" />
             ) : (
               <div className="match-pdf match-confirm-photo">PDF</div>
@@ -170,7 +169,7 @@ function ConfirmView({ m, template, onSave }: { m: BlockMatch; template: BlockTe
           type="button"
           className="tracer-btn primary"
           // Only a picture becomes the block's fabric; a PDF was only good for matching.
-          onClick={() => onSave(template, isPicture(m.photo) ? m.photo : '')}
+          onClick={() => onSave(template, isImageDataUrl(m.photo) ? m.photo : '')}
         >
           Use This Block
         </button>

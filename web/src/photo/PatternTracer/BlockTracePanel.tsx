@@ -1,6 +1,6 @@
 // The Trace view: a photo (or a resumed draft) traced by hand into a new block template.
 import { useEffect, useRef, useState } from 'react';
-import type { BlockTemplate } from '../../model';
+import { isImageDataUrl, type BlockTemplate } from '../../model';
 import { readPhotoFile } from '../photo-file';
 import { tracedTemplate } from '../trace/board-ops';
 import { useTraceDrafts, type TraceDrafts } from '../trace/use-trace-drafts';
@@ -17,7 +17,7 @@ function DraftList({ drafts, onResume }: { drafts: TraceDrafts; onResume: TraceB
       {!drafts.loading && drafts.drafts.length === 0 && <p>No drafts yet. Start tracing and save your progress.</p>}
       {drafts.drafts.map((d) => (
         <div key={d.id} className="tracer-draft">
-          {d.imageUrl.startsWith('data:image/') && <img src={d.imageUrl} alt="" className="tracer-draft-thumb" />}
+          {isImageDataUrl(d.imageUrl) && <img src={d.imageUrl} alt="" className="tracer-draft-thumb" />}
           <div className="tracer-draft-text">
             <div className="tracer-draft-name">{d.name}</div>
             <div className="tracer-draft-meta">

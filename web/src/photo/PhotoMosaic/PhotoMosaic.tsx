@@ -2,7 +2,7 @@
 // fabric per palette colour.
 import { useEffect, useRef, useState } from 'react';
 import { DialogFrame } from '../../ui';
-import { mosaicWall, paletteShares, previewCell } from '../mosaic/mosaic';
+import { mosaicSwatches, mosaicWall, paletteShares, previewCell } from '../mosaic/mosaic';
 import type { MosaicColor } from '../mosaic/palette';
 import type { PhotoMosaicProps } from '../tool-props';
 import { useMosaic } from './use-mosaic';
@@ -106,8 +106,11 @@ function Palette({ palette }: { palette: MosaicColor[] }) {
   );
 }
 
-export function PhotoMosaic({ onApply, onClose, takeDroppedFile }: PhotoMosaicProps) {
+export function PhotoMosaic({ onApply, onClose, takeDroppedFile, onPalette }: PhotoMosaicProps) {
   const m = useMosaic();
+  useEffect(() => {
+    if (m.palette.length > 0) onPalette?.(mosaicSwatches(m.palette));
+  }, [m.palette, onPalette]);
   const apply = () => {
     if (!m.grid || m.palette.length === 0) return;
     const { patch, fabrics } = mosaicWall(m.grid, m.palette);
@@ -117,7 +120,7 @@ export function PhotoMosaic({ onApply, onClose, takeDroppedFile }: PhotoMosaicPr
   return (
     <DialogFrame
       title="Photo Mosaic"
-      className="yardage-modal mosaic-modal"
+      className="dialog-box mosaic-modal"
       onClose={onClose}
       footer={
         <div className="mosaic-footer">

@@ -50,6 +50,11 @@ export const mosaicCounterStart = mosaicBlockCounter;
 
 const randomTail = () => Math.random().toString(36).slice(2, 6).padEnd(4, '0');
 
+/** The pictures of the fabrics `mosaicWall` makes of a palette, in palette order. */
+export function mosaicSwatches(palette: readonly MosaicColor[]): string[] {
+  return palette.map((colour) => solidSwatchPng(colour.hex));
+}
+
 /** The wall patch and new fabrics of a grid; fabrics for every palette colour, in palette order. */
 export function mosaicWall(
   grid: readonly MosaicColor[][],

@@ -1,5 +1,7 @@
 // A tiny PNG writer for solid swatches: stored (uncompressed) deflate, so it needs no canvas
 // and gives the same bytes everywhere.
+import { bytesToDataUrl } from '../../model';
+
 const CRC_TABLE = (() => {
   const table = new Uint32Array(256);
   for (let n = 0; n < 256; n++) {
@@ -33,12 +35,6 @@ function chunk(type: string, data: number[]): number[] {
   return [...u32(data.length), ...body, ...u32(crc32(body))];
 }
 
-function toBase64(bytes: readonly number[]): string {
-  let text = '';
-  for (const b of bytes) text += String.fromCharCode(b);
-  return btoa(text);
-}
-
 /** A PNG data URL of a 4 x 4 square of the colour "#RRGGBB". */
 export function solidSwatchPng(hex: string): string {
   const rgb = [1, 3, 5].map((i) => Number.parseInt(hex.slice(i, i + 2), 16) || 0);
@@ -60,5 +56,5 @@ export function solidSwatchPng(hex: string): string {
     ...chunk('IDAT', zlib),
     ...chunk('IEND', []),
   ];
-  return `data:image/png;base64,${toBase64(png)}`;
+  return bytesToDataUrl('image/png', Uint8Array.from(png));
 }

@@ -1,6 +1,7 @@
 // Trace drafts: the stored document of a save, a stored document read back as a listed draft,
 // and the check a draft passes before it is put back on the board (stored data is outside input).
 import type { StoredDoc } from '../../cloud';
+import { isImageDataUrl } from '../../model';
 import { TRACE_BOARD_SIZE, type DesignLine } from './board';
 
 export interface TraceDraftDoc {
@@ -49,7 +50,7 @@ const coordinate = (v: unknown) => Number.isInteger(v) && (v as number) >= 0 && 
 
 /** The draft's lines when it may go on the board, else the reason it may not. */
 export function checkDraft(draft: ListedDraft): { ok: true; lines: DesignLine[] } | { ok: false; reason: string } {
-  if (!draft.imageUrl.startsWith('data:image/')) return { ok: false, reason: 'its image is not an inline picture' };
+  if (!isImageDataUrl(draft.imageUrl)) return { ok: false, reason: 'its image is not an inline picture' };
   if (draft.lines.length > MAX_DRAFT_LINES) return { ok: false, reason: 'it holds too many lines' };
   const lines: DesignLine[] = [];
   for (const raw of draft.lines as unknown[]) {

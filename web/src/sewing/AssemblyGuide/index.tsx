@@ -36,7 +36,7 @@ export default function AssemblyGuide({ wall, fabrics, onClose }: AssemblyGuideP
   return (
     <DialogFrame
       title="Assembly Guide"
-      className="yardage-modal assembly-modal"
+      className="dialog-box assembly-modal"
       bodyClassName="assembly-body"
       footer={actions}
       onClose={onClose}

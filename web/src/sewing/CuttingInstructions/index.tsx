@@ -22,7 +22,7 @@ export default function CuttingInstructions({ wall, fabrics, onClose }: CuttingI
   return (
     <DialogFrame
       title="Cutting Instructions"
-      className="yardage-modal cutting-modal"
+      className="dialog-box cutting-modal"
       bodyClassName="cutting-body"
       onClose={onClose}
     >

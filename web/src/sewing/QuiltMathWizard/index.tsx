@@ -96,7 +96,7 @@ export default function QuiltMathWizard({ wall, onApply, onClose }: QuiltMathWiz
     <DialogFrame
       footer={footer}
       title="Quilt Math Wizard"
-      className="yardage-modal quilt-math-modal"
+      className="dialog-box quilt-math-modal"
       bodyClassName="quilt-math-body"
       onClose={onClose}
     >

@@ -2,7 +2,7 @@
 // the fabric legend with yardage, the total, backing and binding after it, and a footer on every
 // page once all pages exist. Letter size in points; y is a text baseline.
 import { formatEighths } from '../yardage';
-import { FOOTER_TEXT } from '../site';
+import { FOOTER_TEXT } from '../product-address';
 import { backingAndBinding } from './backing';
 import { pdfText } from './pdf-text';
 

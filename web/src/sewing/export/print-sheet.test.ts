@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from 'vitest';
-import { escapeHtml, printSheetHtml } from './print-sheet';
+import { escapeHtml } from '../print-window';
+import { printSheetHtml } from './print-sheet';
 
 describe('escapeHtml', () => {
   it.each([

@@ -2,12 +2,8 @@
 // put into it goes through `escapeHtml`, since fabric names come from outside (stored designs,
 // project files, shares) and must print as the letters they are, never as markup.
 import { formatEighths } from '../yardage';
-import { FOOTER_TEXT } from '../site';
-
-/** "&" first, so the entities made after it stay as they are. */
-export function escapeHtml(value: string | number): string {
-  return String(value).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
-}
+import { escapeHtml } from '../print-window';
+import { FOOTER_TEXT } from '../product-address';
 
 export interface PrintRow {
   name: string;

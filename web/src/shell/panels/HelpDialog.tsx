@@ -10,7 +10,7 @@ export function HelpDialog({ onClose }: { onClose: () => void }) {
   return (
     <DialogFrame
       title="Help & Feedback"
-      overlay="modal-overlay"
+      printable={false}
       className="help-modal"
       header={HELP_HEADER}
       bodyClassName="help-body"

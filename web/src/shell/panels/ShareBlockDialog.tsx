@@ -4,6 +4,7 @@
 import { useState } from 'react';
 import { PASTEL_PALETTE } from '../../catalogue';
 import type { BlockTemplate } from '../../model';
+import { DialogFrame } from '../../ui';
 
 export const SHARE_PREVIEW_COLORS = PASTEL_PALETTE.slice(0, 5);
 
@@ -33,60 +34,59 @@ export function ShareBlockDialog({ template, publishBlock, onClose }: ShareBlock
   };
 
   return (
-    // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: a pointer click beside the box dismisses it; Cancel is the keyboard's way out
-    <div
-      className="unsaved-warning-overlay"
-      onClick={(e) => {
-        if (e.target === e.currentTarget) onClose();
-      }}
+    <DialogFrame
+      title="Share Block to Community"
+      layer="prompt"
+      className="share-block-modal"
+      header={false}
+      bodyClassName={null}
+      onClose={onClose}
     >
-      <div className="share-block-modal" role="dialog" aria-label="Share Block to Community">
-        <h3>Share Block to Community</h3>
-        <div className="share-block-preview">
-          <svg width={100} height={100} viewBox={template.viewBox} aria-hidden="true">
-            {template.regions.map((r, i) => (
-              <path
-                key={r.id}
-                d={r.path}
-                fill={SHARE_PREVIEW_COLORS[i % SHARE_PREVIEW_COLORS.length]}
-                stroke="#666"
-                strokeWidth={1.5}
-              />
-            ))}
-          </svg>
-          <div>
-            <strong>{template.name}</strong>
-            <div className="share-block-count">{template.regions.length} regions</div>
-          </div>
-        </div>
-        <label className="share-block-label">
-          Description (optional)
-          <textarea
-            className="share-block-textarea"
-            rows={2}
-            placeholder="Tell others about this block..."
-            value={description}
-            onChange={(e) => setDescription(e.target.value)}
-          />
-        </label>
-        <label className="share-block-label">
-          Tags (comma separated)
-          <input
-            className="share-block-input"
-            placeholder="e.g. star, modern, foundation"
-            value={tags}
-            onChange={(e) => setTags(e.target.value)}
-          />
-        </label>
-        <div className="share-block-actions">
-          <button type="button" className="btn btn-primary" disabled={busy} onClick={publishSharedBlock}>
-            {busy ? 'Publishing...' : 'Publish to Community'}
-          </button>
-          <button type="button" className="btn" onClick={onClose}>
-            Cancel
-          </button>
+      <h3>Share Block to Community</h3>
+      <div className="share-block-preview">
+        <svg width={100} height={100} viewBox={template.viewBox} aria-hidden="true">
+          {template.regions.map((r, i) => (
+            <path
+              key={r.id}
+              d={r.path}
+              fill={SHARE_PREVIEW_COLORS[i % SHARE_PREVIEW_COLORS.length]}
+              stroke="#666"
+              strokeWidth={1.5}
+            />
+          ))}
+        </svg>
+        <div>
+          <strong>{template.name}</strong>
+          <div className="share-block-count">{template.regions.length} regions</div>
         </div>
       </div>
-    </div>
+      <label className="share-block-label">
+        Description (optional)
+        <textarea
+          className="share-block-textarea"
+          rows={2}
+          placeholder="Tell others about this block..."
+          value={description}
+          onChange={(e) => setDescription(e.target.value)}
+        />
+      </label>
+      <label className="share-block-label">
+        Tags (comma separated)
+        <input
+          className="share-block-input"
+          placeholder="e.g. star, modern, foundation"
+          value={tags}
+          onChange={(e) => setTags(e.target.value)}
+        />
+      </label>
+      <div className="share-block-actions">
+        <button type="button" className="btn btn-primary" disabled={busy} onClick={publishSharedBlock}>
+          {busy ? 'Publishing...' : 'Publish to Community'}
+        </button>
+        <button type="button" className="btn" onClick={onClose}>
+          Cancel
+        </button>
+      </div>
+    </DialogFrame>
   );
 }

@@ -33,7 +33,7 @@ export function ShareLinkDialog({ shares, signedIn, wall, fabrics, onClose, onSi
   return (
     <DialogFrame
       title="Share Design Link"
-      overlay="modal-overlay"
+      printable={false}
       className="share-modal"
       header={SHARE_HEADER}
       bodyClassName="share-body"

@@ -28,7 +28,7 @@ export function SnapshotsDialog({ snapshots, wall, fabrics, onLoad, onClose }: S
     setName('');
   };
   return (
-    <DialogFrame title="Design Snapshots" className="yardage-modal snapshots-modal" onClose={onClose}>
+    <DialogFrame title="Design Snapshots" className="dialog-box snapshots-modal" onClose={onClose}>
       <div className="snapshot-save-row">
         <input
           type="text"

@@ -9,7 +9,7 @@ interface StarterTemplatesDialogProps {
 
 export function StarterTemplatesDialog({ onApply, onClose }: StarterTemplatesDialogProps) {
   return (
-    <DialogFrame title="Starter Templates" className="yardage-modal starter-modal" onClose={onClose}>
+    <DialogFrame title="Starter Templates" className="dialog-box starter-modal" onClose={onClose}>
       <p className="starter-intro">Load a pre-made quilt layout. This will replace your current blocks.</p>
       <div className="starter-grid">
         {STARTER_LAYOUTS.map((layout) => (

@@ -1,19 +1,20 @@
-// The frame of the two prompts: a dimmed overlay (a click on it closes and keeps nothing) around a
-// small box; clicks inside the box stay there.
+// The frame of the two prompts: the dialog frame on the prompts' layer (a click on the overlay
+// closes and keeps nothing) around a small box; clicks inside the box stay there.
 import type { ReactNode } from 'react';
+import { DialogFrame } from '../../ui';
 
 export function PromptFrame({ label, onClose, children }: { label: string; onClose: () => void; children: ReactNode }) {
   return (
-    // biome-ignore lint/a11y/useKeyWithClickEvents lint/a11y/noStaticElementInteractions: a pointer click beside the box dismisses it; the buttons are the keyboard's way out
-    <div
-      className="unsaved-warning-overlay"
-      onClick={(e) => {
-        if (e.target === e.currentTarget) onClose();
-      }}
+    <DialogFrame
+      title={label}
+      layer="prompt"
+      className="unsaved-warning-modal"
+      role="alertdialog"
+      header={false}
+      bodyClassName={null}
+      onClose={onClose}
     >
-      <div className="unsaved-warning-modal" role="alertdialog" aria-label={label}>
-        {children}
-      </div>
-    </div>
+      {children}
+    </DialogFrame>
   );
 }

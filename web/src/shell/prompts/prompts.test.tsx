@@ -95,7 +95,7 @@ describe('the cloud-backup prompt', () => {
     const close = vi.fn();
     const signIn = vi.fn();
     const host = await mount(<CloudPrompt onClose={close} onSignIn={signIn} />);
-    act(() => element(host, '.unsaved-warning-overlay').click());
+    act(() => element(host, '.dialog-overlay.dialog-prompt').click());
     act(() => element(host, '.unsaved-warning-modal').click());
     expect(close).toHaveBeenCalledTimes(1);
     for (const b of [...host.querySelectorAll('button')].slice(0, 2)) act(() => b.click());

@@ -79,7 +79,7 @@ describe('a tool whose module cannot be loaded', () => {
       </ToolBoundary>,
     );
     expect(host.querySelector('.tool-load-error-inline')?.textContent).toContain('Projects unavailable.');
-    expect(host.querySelector('.modal-overlay')).toBeNull();
+    expect(host.querySelector('.dialog-overlay')).toBeNull();
   });
 });
 

@@ -53,7 +53,7 @@ export class ToolBoundary extends Component<Props, State> {
     return (
       <DialogFrame
         title={title}
-        overlay="modal-overlay"
+        printable={false}
         className="tool-load-error"
         role="alertdialog"
         header={false}

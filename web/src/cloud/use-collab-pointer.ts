@@ -1,0 +1,64 @@
+// The pointers of a live session: the partner's, watched while in a session with a user and
+// swept once it is old, and this side's, written at most every 500 ms.
+import { useCallback, useEffect, useRef, type Dispatch } from 'react';
+import { writeCursor } from './collab';
+import { newPointerMemory, pointerAfterReport, pointerExpired } from './collab-listeners';
+import { CURSOR_INTERVAL_MS, CURSOR_MAX_AGE_MS, cursorPath, otherRole } from './collab-records';
+import type { CollabEvent } from './collab-state';
+import { loadGateway } from './gateway';
+import type { AuthUser, CollabRole } from './tool-props';
+
+/** Watches the partner's pointer into the state; hands back the writer of this side's. */
+export function useCollabPointer(
+  collabId: string | null,
+  user: AuthUser | null,
+  role: CollabRole,
+  dispatch: Dispatch<CollabEvent>,
+): (row: number, col: number) => void {
+  const userRef = useRef(user);
+  userRef.current = user;
+  const lastWriteAt = useRef(0);
+
+  const updateCursor = useCallback(
+    (row: number, col: number) => {
+      const u = userRef.current;
+      const now = Date.now();
+      if (!collabId || !u || now - lastWriteAt.current < CURSOR_INTERVAL_MS) return;
+      lastWriteAt.current = now;
+      loadGateway()
+        .then((gw) => writeCursor(gw, collabId, role, u, row, col))
+        .catch(() => {});
+    },
+    [collabId, role],
+  );
+
+  const uid = user?.uid ?? null;
+  useEffect(() => {
+    if (!collabId || !uid) return;
+    const memory = newPointerMemory();
+    let stop: (() => void) | null = null;
+    let on = true;
+    loadGateway().then((gw) => {
+      if (!on) return;
+      stop = gw.watchDoc(
+        cursorPath(collabId, otherRole(role)),
+        (data) => {
+          const next = pointerAfterReport(memory, data, Date.now());
+          if (on && next) dispatch({ type: 'pointer', cursors: next });
+        },
+        () => {},
+      );
+    });
+    const sweep = setInterval(() => {
+      if (pointerExpired(memory, Date.now())) dispatch({ type: 'pointerGone' });
+    }, CURSOR_MAX_AGE_MS);
+    return () => {
+      on = false;
+      stop?.();
+      clearInterval(sweep);
+      dispatch({ type: 'pointerGone' });
+    };
+  }, [collabId, uid, role, dispatch]);
+
+  return updateCursor;
+}
