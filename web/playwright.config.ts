@@ -1,5 +1,6 @@
 import { availableParallelism } from 'node:os';
 import { defineConfig } from '@playwright/test';
+import { chromiumLaunchOptions } from './harness/chromium.mjs';
 
 const PORT = Number(process.env.E2E_PORT ?? 4317);
 
@@ -14,28 +15,19 @@ export default defineConfig({
   expect: { timeout: process.env.CI ? 15_000 : 5_000 },
   reporter: [['list']],
   // The cloud journeys start the local cloud stack on first use; this stops it.
-  globalTeardown: './e2e/cloud-teardown.ts',
+  globalTeardown: './e2e/fixtures/cloud-teardown.ts',
   timeout: 30_000,
   use: {
     baseURL: `http://127.0.0.1:${PORT}`,
     viewport: { width: 1280, height: 900 },
     // The offline worker would answer requests that journeys intercept; its own journeys allow it.
     serviceWorkers: 'block',
-    launchOptions: {
-      executablePath: '/usr/bin/chromium',
-      args: [
-        '--no-sandbox',
-        '--disable-gpu',
-        '--disable-quic',
-        '--no-first-run',
-        '--disable-background-networking',
-        '--disable-component-update',
-        '--disable-sync',
-      ],
-    },
+    launchOptions: chromiumLaunchOptions(),
   },
+  // The built app from the shared static server: it answers as `vite preview` does, and is up in
+  // milliseconds where vite took seconds on a loaded machine.
   webServer: {
-    command: `node_modules/.bin/vite preview --host 127.0.0.1 --port ${PORT} --strictPort --outDir ${process.env.E2E_DIST ?? 'dist'}`,
+    command: `node harness/static-server.mjs ${process.env.E2E_DIST ?? 'dist'} ${PORT}`,
     url: `http://127.0.0.1:${PORT}/`,
     reuseExistingServer: false,
     timeout: 60_000,

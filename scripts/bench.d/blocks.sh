@@ -5,5 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/../../web"
 export NO_COLOR=1
-node_modules/.bin/vite build -c bench/blocks/vite.config.ts --logLevel warn
+BENCH_PAGE=blocks node_modules/.bin/vite build -c bench/vite.config.ts --logLevel warn
 node bench/blocks/run.mjs

@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/../../web"
 export NO_COLOR=1
-node_modules/.bin/vite build -c bench/designer/vite.config.ts --logLevel warn
+BENCH_PAGE=designer node_modules/.bin/vite build -c bench/vite.config.ts --logLevel warn
 node bench/designer/run.mjs

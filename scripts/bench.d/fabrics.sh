@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/../../web"
 export NO_COLOR=1
 node_modules/.bin/vite build --logLevel warn
-node_modules/.bin/vite build -c bench/fabrics/vite.config.ts --logLevel warn
+BENCH_PAGE=fabrics node_modules/.bin/vite build -c bench/vite.config.ts --logLevel warn
 node bench/fabrics/run.mjs

@@ -6,5 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/../../web"
 export NO_COLOR=1
 node_modules/.bin/vitest run --config bench/model/vitest.config.ts --silent=false 2>&1 | grep -v '^$'
-node_modules/.bin/vite build --config bench/model/vite.config.ts
+BENCH_PAGE=model node_modules/.bin/vite build -c bench/vite.config.ts --logLevel warn
 node bench/model/autosave-driver.mjs

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../../web"
 export NO_COLOR=1
-node_modules/.bin/vite build -c bench/wall/vite.config.ts --logLevel warn
+BENCH_PAGE=wall node_modules/.bin/vite build -c bench/vite.config.ts --logLevel warn
 node_modules/.bin/vite build --logLevel warn
 node bench/wall/run.mjs
 node bench/wall/table-run.mjs

@@ -4,7 +4,7 @@
 import { expect, test } from '@playwright/test';
 import { fileURLToPath } from 'node:url';
 import type { AppliquePiece } from '../src/model';
-import { bar, openApplique, piece } from './applique-helpers';
+import { bar, openApplique, piece } from './fixtures/applique-helpers';
 
 const OUT = fileURLToPath(new URL('../../docs/screenshots/', import.meta.url));
 

@@ -4,8 +4,8 @@
 import { expect, test, type Page } from '@playwright/test';
 import { newPiece } from '../src/wall/applique/pieces';
 import { APPLIQUE_SHAPES } from '../src/wall/applique/shapes';
-import { bar, openApplique, overlay, piece } from './applique-helpers';
-import { boxOf, centreOf, storedWall } from './wall-helpers';
+import { bar, openApplique, overlay, piece } from './fixtures/applique-helpers';
+import { boxOf, centreOf, storedWall } from './fixtures/wall-helpers';
 
 const heart = APPLIQUE_SHAPES.find((s) => s.id === 'heart');
 if (!heart) throw new Error('no heart shape');

@@ -3,8 +3,8 @@
 // the pieces again after a reload.
 import { expect, test, type Locator, type Page } from '@playwright/test';
 import type { AppliquePiece } from '../src/model';
-import { bar, openApplique, overlay, piece, pieces } from './applique-helpers';
-import { boxOf, centreOf, present, storedWall } from './wall-helpers';
+import { bar, openApplique, overlay, piece, pieces } from './fixtures/applique-helpers';
+import { boxOf, centreOf, present, storedWall } from './fixtures/wall-helpers';
 
 async function storedPieces(page: Page, count: number): Promise<AppliquePiece[]> {
   let list: AppliquePiece[] = [];

@@ -3,7 +3,7 @@
 // accepting closes. A tab without work closes at once.
 import { test, expect, type Locator, type Page } from '@playwright/test';
 import { installFakeHost } from './fixtures/host-bridge';
-import { blockPhoto, chooseFile } from './photo-fixtures';
+import { blockPhoto, chooseFile } from './fixtures/photo-fixtures';
 
 const QUESTION = 'Close the Block Studio? Your drawing has not been saved.';
 

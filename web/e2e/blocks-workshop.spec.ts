@@ -5,7 +5,7 @@ import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { test, expect, type Locator, type Page } from '@playwright/test';
 import type { BlockTemplate } from '../src/model/types';
-import { fill, openWall, placed, storedWall, cell } from './wall-helpers';
+import { fill, openWall, placed, storedWall, cell } from './fixtures/wall-helpers';
 
 const SHOTS = process.env.SHOTS ? fileURLToPath(new URL('../../docs/screenshots/', import.meta.url)) : null;
 

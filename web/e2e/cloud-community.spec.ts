@@ -4,7 +4,7 @@
 import type { Browser, Page } from '@playwright/test';
 import { expect, test } from './fixtures/cloud';
 import { openFile, person, stackPage } from './fixtures/cloud-steps';
-import { yardageWall } from './sewing-fixtures';
+import { yardageWall } from './fixtures/sewing-fixtures';
 
 const PROJECT = 'demo-tessaline';
 const design = (rows: number) =>

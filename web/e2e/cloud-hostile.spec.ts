@@ -6,7 +6,7 @@ import type { Locator, Page } from '@playwright/test';
 import { expect, test } from './fixtures/cloud';
 import { openFile, person, stackPage } from './fixtures/cloud-steps';
 import { seedDoc } from './fixtures/seed';
-import { yardageWall } from './sewing-fixtures';
+import { yardageWall } from './fixtures/sewing-fixtures';
 
 const SHOTS = process.env.SHOT_DIR;
 const shot = async (page: Page, name: string) => {

@@ -3,7 +3,7 @@
 // photos and the banner; malformed and unknown ids change nothing.
 import { createUser, expect, freshEmail, readDoc, test } from './fixtures/cloud';
 import { openFile, PASSWORD, savedFile, signIn, stackPage } from './fixtures/cloud-steps';
-import { yardageWall } from './sewing-fixtures';
+import { yardageWall } from './fixtures/sewing-fixtures';
 
 const PNG =
   'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';

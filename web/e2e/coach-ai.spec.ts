@@ -4,9 +4,9 @@
 // the design changes. With SHOTS=1 the panel is kept at 1280 and 900 px.
 import { fileURLToPath } from 'node:url';
 import type { Page } from '@playwright/test';
-import { COACH_BLOCKS, COACH_COLOURS, COACH_TIP_IDS, solidPhotos } from './coach-helpers';
+import { COACH_BLOCKS, COACH_COLOURS, COACH_TIP_IDS, solidPhotos } from './fixtures/coach-helpers';
 import { createUser, expect, freshEmail, test } from './fixtures/cloud';
-import { seededWall } from './wall-helpers';
+import { seededWall } from './fixtures/wall-helpers';
 
 const OUT = fileURLToPath(new URL('../../docs/screenshots/', import.meta.url));
 const PASSWORD = 'quilt1234';

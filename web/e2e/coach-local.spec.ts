@@ -2,8 +2,8 @@
 // rules, "Auto-fill empty regions" fills the wall and one Undo takes it back, a tip is dismissed,
 // the panel is dragged by its header, and switching the coach off and on brings every tip back.
 import { expect, type Page, test } from '@playwright/test';
-import { COACH_BLOCKS, COACH_COLOURS, COACH_TIP_IDS, coachWall, solidPhotos } from './coach-helpers';
-import { openWall, storedWall } from './wall-helpers';
+import { COACH_BLOCKS, COACH_COLOURS, COACH_TIP_IDS, coachWall, solidPhotos } from './fixtures/coach-helpers';
+import { openWall, storedWall } from './fixtures/wall-helpers';
 
 test.describe.configure({ timeout: 60_000 });
 

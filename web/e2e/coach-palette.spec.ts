@@ -3,8 +3,8 @@
 // photo, and each tab keeping its results. With SHOTS=1 the window is kept at 1280 and 480 px.
 import { fileURLToPath } from 'node:url';
 import { expect, type Page, test } from '@playwright/test';
-import { phonePhoto, solidPhotos } from './coach-helpers';
-import { openWall } from './wall-helpers';
+import { phonePhoto, solidPhotos } from './fixtures/coach-helpers';
+import { openWall } from './fixtures/wall-helpers';
 
 const OUT = fileURLToPath(new URL('../../docs/screenshots/', import.meta.url));
 

@@ -6,7 +6,7 @@ import { fileURLToPath } from 'node:url';
 import type { Page } from '@playwright/test';
 import { expect, test } from './fixtures/cloud';
 import { person, signInThroughPanel } from './fixtures/cloud-steps';
-import { yardageWall } from './sewing-fixtures';
+import { yardageWall } from './fixtures/sewing-fixtures';
 
 const OUT = fileURLToPath(new URL('../../docs/screenshots/', import.meta.url));
 test.skip(!process.env.SHOTS, 'screenshots are taken on purpose, with SHOTS=1');

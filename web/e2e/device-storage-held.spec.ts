@@ -5,7 +5,7 @@
 import { test, expect, type Page } from '@playwright/test';
 import { installFakeHost } from './fixtures/host-bridge';
 import { readIdb, readLocalStorage } from './fixtures/storage';
-import { fill, placed, seededWall } from './wall-helpers';
+import { fill, placed, seededWall } from './fixtures/wall-helpers';
 
 // ---- How the journey changes and reads the design through the page (follows the page's UI) ----
 const ui = {

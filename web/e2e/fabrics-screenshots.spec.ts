@@ -4,7 +4,7 @@
 // SHOTS=1 the pictures are kept in docs/screenshots.
 import { expect, type Page, test } from '@playwright/test';
 import { fileURLToPath } from 'node:url';
-import { openWall } from './wall-helpers';
+import { openWall } from './fixtures/wall-helpers';
 
 const OUT = fileURLToPath(new URL('../../docs/screenshots/', import.meta.url));
 

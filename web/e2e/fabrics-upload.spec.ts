@@ -2,7 +2,7 @@
 // sorted by colour, one of them paints a region, and undo takes the paint back. A file that is not
 // a picture is skipped with a notice naming it; the rest of the choice still arrives.
 import { expect, type Page, test } from '@playwright/test';
-import { cell, openWall, placed, storedWall } from './wall-helpers';
+import { cell, openWall, placed, storedWall } from './fixtures/wall-helpers';
 
 interface Photo {
   name: string;

@@ -3,7 +3,7 @@
 // a pick from the results and "Use This Block" landing the block with the photo as its fabric.
 import type { Page } from '@playwright/test';
 import { createUser, expect, freshEmail, test } from './fixtures/cloud';
-import { blockPhoto, chooseFile, openCreateTool, PASSWORD, signIn } from './photo-fixtures';
+import { blockPhoto, chooseFile, openCreateTool, PASSWORD, signIn } from './fixtures/photo-fixtures';
 
 const tracer = (page: Page) => page.getByRole('dialog', { name: 'Pattern Tracer' });
 

@@ -3,7 +3,7 @@
 // in the desktop program, a photo dropped from another program comes from the host.
 import { expect, test, type Page } from '@playwright/test';
 import { emitHostEvent, hostCalls, installFakeHost } from './fixtures/host-bridge';
-import { blockPhoto, dropFile } from './photo-fixtures';
+import { blockPhoto, dropFile } from './fixtures/photo-fixtures';
 
 const mosaic = (page: Page) => page.getByRole('dialog', { name: 'Photo Mosaic' });
 

@@ -5,7 +5,7 @@
 import { fileURLToPath } from 'node:url';
 import type { Page } from '@playwright/test';
 import { createUser, expect, freshEmail, test } from './fixtures/cloud';
-import { blockPhoto, chooseFile, dropFile, openCreateTool, PASSWORD, signIn } from './photo-fixtures';
+import { blockPhoto, chooseFile, dropFile, openCreateTool, PASSWORD, signIn } from './fixtures/photo-fixtures';
 
 const OUT = fileURLToPath(new URL('../../docs/screenshots/', import.meta.url));
 

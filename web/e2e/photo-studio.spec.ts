@@ -1,7 +1,7 @@
 // The block studio's photo tabs carry the pattern tracer fixed to one mode: no mode buttons, a
 // drawing kept while other tabs are looked at, and a matched block handed back to the wall.
 import { expect, test } from '@playwright/test';
-import { blockPhoto, chooseFile } from './photo-fixtures';
+import { blockPhoto, chooseFile } from './fixtures/photo-fixtures';
 
 test('the studio embeds the tracer in its match and trace tabs', async ({ page }) => {
   await page.goto('/');

@@ -6,7 +6,7 @@ import type { Page } from '@playwright/test';
 // @ts-expect-error -- a plain ES module of the stack scripts, without type declarations
 import { emulatorToken } from '../../cloud/stack/stack.mjs';
 import { createUser, expect, freshEmail, PROJECT_ID, test } from './fixtures/cloud';
-import { blockPhoto, chooseFile, openCreateTool, PASSWORD, signIn } from './photo-fixtures';
+import { blockPhoto, chooseFile, openCreateTool, PASSWORD, signIn } from './fixtures/photo-fixtures';
 
 const tracer = (page: Page) => page.getByRole('dialog', { name: 'Pattern Tracer' });
 const board = (page: Page) => page.getByTestId('trace-board');

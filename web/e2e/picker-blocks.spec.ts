@@ -2,7 +2,7 @@
 // browse the tabs and search, fill the wall, lay a checkerboard, keep a Wild Card, take a
 // seasonal block, remove one of My Blocks, and undo.
 import { expect, test, type Page } from '@playwright/test';
-import { cell, choose, expectBlocks, openWall, placed, storedWall } from './wall-helpers';
+import { cell, choose, expectBlocks, openWall, placed, storedWall } from './fixtures/wall-helpers';
 
 // Each journey takes many steps on a wall that autosaves after each; give a busy machine room.
 test.describe.configure({ timeout: 60_000 });

@@ -4,7 +4,7 @@ import { fileURLToPath } from 'node:url';
 import { expect, test, type Page } from '@playwright/test';
 import { SEASONAL_TEMPLATES } from '../src/catalogue/block-templates';
 import { generateWildCard } from '../src/catalogue/wild-card';
-import { openWall, TEMPLATES } from './wall-helpers';
+import { openWall, TEMPLATES } from './fixtures/wall-helpers';
 
 const OUT = fileURLToPath(new URL('../../docs/screenshots/', import.meta.url));
 

@@ -5,8 +5,8 @@ import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, statSync } from 'node:fs';
 import { test, expect } from '@playwright/test';
 import type { Wall } from '../src/model/types';
-import { exportFile, openDesign, pixelsAt, pngSize, type SeedFabric } from './export-helpers';
-import { fill, placed, seededWall } from './wall-helpers';
+import { exportFile, openDesign, pixelsAt, pngSize, type SeedFabric } from './fixtures/export-helpers';
+import { fill, placed, seededWall } from './fixtures/wall-helpers';
 
 const COLOURS = { mark: '#c0392b', rest: '#1e8449', sashing: '#1f618d', border: '#b9770e', inner: '#6c3483' };
 

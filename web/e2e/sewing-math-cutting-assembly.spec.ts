@@ -1,7 +1,7 @@
 // Journeys: a quilter sizes a quilt for a bed, reads the cut list and prints the assembly guide.
 import { test, expect, type Page } from '@playwright/test';
 import { hostCalls as allHostCalls } from './fixtures/host-bridge';
-import { openSeededDesktop, yardageWall } from './sewing-fixtures';
+import { openSeededDesktop, yardageWall } from './fixtures/sewing-fixtures';
 
 /** Host commands other than the update check, which the desktop program makes 3 s after it starts. */
 const hostCalls = async (page: Page) =>

@@ -3,7 +3,7 @@
 import { readFile } from 'node:fs/promises';
 import { test, expect, type Page } from '@playwright/test';
 import { hostCalls } from './fixtures/host-bridge';
-import { openSeededDesktop, yardageFabrics, yardageWall } from './sewing-fixtures';
+import { openSeededDesktop, yardageFabrics, yardageWall } from './fixtures/sewing-fixtures';
 
 const sizeDisplay = (page: Page) => page.locator('.size-display').first();
 

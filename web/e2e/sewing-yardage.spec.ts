@@ -1,6 +1,6 @@
 // Journey: a quilter checks how much fabric to buy, on screen and as copied text.
 import { test, expect } from '@playwright/test';
-import { openSeededDesktop, yardageWall } from './sewing-fixtures';
+import { openSeededDesktop, yardageWall } from './fixtures/sewing-fixtures';
 
 test('the yardage calculator shows the figures worked out by hand', async ({ page }) => {
   await openSeededDesktop(page);

@@ -3,7 +3,7 @@
 // with SHOTS=1; an ordinary test run leaves the pictures alone.
 import { test, expect } from '@playwright/test';
 import { fileURLToPath } from 'node:url';
-import { openWall, placed } from './wall-helpers';
+import { openWall, placed } from './fixtures/wall-helpers';
 
 const OUT = fileURLToPath(new URL('../../docs/screenshots/', import.meta.url));
 

@@ -1,6 +1,6 @@
 // A quilter keeps quick copies of the design to compare variations, and finds the help.
 import { test, expect } from '@playwright/test';
-import { openWall, placed } from './wall-helpers';
+import { openWall, placed } from './fixtures/wall-helpers';
 
 test('snapshots are saved, compared, loaded and the compared one deleted', async ({ page }) => {
   await openWall(page, { wall: { blocks: [placed('a', 'halves', 0, 0)] } });

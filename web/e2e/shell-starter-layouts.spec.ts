@@ -1,6 +1,6 @@
 // A quilter starts from a ready-made layout or a standard quilt size instead of an empty grid.
 import { test, expect, type Page } from '@playwright/test';
-import { openWall, placed } from './wall-helpers';
+import { openWall, placed } from './fixtures/wall-helpers';
 
 const blocks = (page: Page) => page.locator('.design-wall-canvas .quilt-block');
 const size = (page: Page) => page.locator('.size-display');

@@ -2,7 +2,7 @@
 // comes out as the empty box of a missing glyph. Checked in each mode, with the view panned, in
 // full screen, with the coach on and the help open.
 import { test, expect, type Page } from '@playwright/test';
-import { centreOf, cell, openWall, placed } from './wall-helpers';
+import { centreOf, cell, openWall, placed } from './fixtures/wall-helpers';
 
 /**
  * The non-ASCII characters of every visible control whose picture, in the control's own font,

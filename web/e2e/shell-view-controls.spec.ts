@@ -1,7 +1,7 @@
 // A quilter zooms, fits, pans and goes full screen around the wall with buttons, the wheel,
 // the mouse and two fingers, while ordinary clicks and drags still reach the wall.
 import { test, expect, type CDPSession, type Locator, type Page } from '@playwright/test';
-import { boxOf, cell, centreOf, openWall, placed } from './wall-helpers';
+import { boxOf, cell, centreOf, openWall, placed } from './fixtures/wall-helpers';
 
 const label = (page: Page) => page.locator('.zoom-label');
 const zoomed = async (page: Page, percent: number) => {

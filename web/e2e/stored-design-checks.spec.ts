@@ -4,7 +4,7 @@
 import { test, expect, type Page } from '@playwright/test';
 import { installFakeHost } from './fixtures/host-bridge';
 import { readIdb, readLocalStorage, seedLocalStorage, writeIdb } from './fixtures/storage';
-import { seededWall } from './wall-helpers';
+import { seededWall } from './fixtures/wall-helpers';
 import type { Wall } from '../src/model/types';
 
 const size = (page: Page) => page.locator('.size-display').first();

@@ -17,7 +17,7 @@ import {
   placed,
   regionAtPoint,
   setWallBox,
-} from './wall-helpers';
+} from './fixtures/wall-helpers';
 
 /** A photo whose left half is red and right half blue, to see how it is turned. */
 const SPLIT_PHOTO =

@@ -3,7 +3,7 @@
 // Space acting on it as the click does.
 import { expect, test, type Page } from '@playwright/test';
 import type { Wall } from '../src/model';
-import { choose, expectBlocks, openWall, placed } from './wall-helpers';
+import { choose, expectBlocks, openWall, placed } from './fixtures/wall-helpers';
 
 const LAYOUTS: Wall['layout'][] = ['straight', 'brick', 'on-point'];
 const cellNamed = (page: Page, name: string) => page.locator('.design-wall-canvas').getByRole('gridcell', { name });

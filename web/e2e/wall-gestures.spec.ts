@@ -1,7 +1,17 @@
 // Placing, filling, swapping and removing blocks on the straight and brick walls of the
 // application, as a user does it with the mouse, a finger and the picker's drag and drop.
 import { expect, test, type Page } from '@playwright/test';
-import { boxOf, cell, centreOf, choose, dropTemplate, expectBlocks, longPress, openWall, placed } from './wall-helpers';
+import {
+  boxOf,
+  cell,
+  centreOf,
+  choose,
+  dropTemplate,
+  expectBlocks,
+  longPress,
+  openWall,
+  placed,
+} from './fixtures/wall-helpers';
 
 const chooseTemplate = (page: Page, id: string) => choose(page, 'template', id);
 const undo = (page: Page) => page.getByRole('button', { name: 'Undo', exact: true }).click();

@@ -15,7 +15,7 @@ import {
   placed,
   present,
   storedWall,
-} from './wall-helpers';
+} from './fixtures/wall-helpers';
 
 const TWO_BLOCKS = { layout: 'on-point' as const, blocks: [placed('a', 'halves', 0, 0), placed('b', 'overlap', 1, 1)] };
 const openTwoBlocks = (page: Page) => openWall(page, { wall: TWO_BLOCKS });

@@ -13,7 +13,7 @@ import {
   pixelAt,
   placed,
   setWallBox,
-} from './wall-helpers';
+} from './fixtures/wall-helpers';
 
 /** A photo whose left half is red and right half blue, to see how it is fitted. */
 const SPLIT_PHOTO =

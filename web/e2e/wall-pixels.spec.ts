@@ -7,9 +7,9 @@
 // missing block. Pictures of every case: test-results/wall-pixels/<case>-{app,ref,diff}.png.
 import { expect, type Page, test } from '@playwright/test';
 import type { PlacedBlock, Wall } from '../src/model/types';
-import { passes, type Diff } from './wall-pixels-compare';
-import { ALL_TEMPLATES, block, type Case, emptyWall, PHOTO_IDS, runCase } from './wall-pixels-helpers';
-import type { CellRect } from './wall-pixels-reference';
+import { passes, type Diff } from './fixtures/wall-pixels-compare';
+import { ALL_TEMPLATES, block, type Case, emptyWall, PHOTO_IDS, runCase } from './fixtures/wall-pixels-helpers';
+import type { CellRect } from './fixtures/wall-pixels-reference';
 
 test.describe.configure({ mode: 'parallel' });
 test.setTimeout(120_000);

@@ -1,7 +1,7 @@
 // The quick picker stays whole inside what the user can see, wherever its cell is: edge columns
 // of a phone-wide window and the top row of a tall wall in the desktop window.
 import { expect, test, type Page } from '@playwright/test';
-import { boxOf, cell, expectBlocks, longPress, openWall } from './wall-helpers';
+import { boxOf, cell, expectBlocks, longPress, openWall } from './fixtures/wall-helpers';
 
 /** Each part of the open picker lies inside the window and the wall's scroller, and is the element there. */
 async function expectWhollyVisible(page: Page) {

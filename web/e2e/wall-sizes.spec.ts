@@ -18,7 +18,7 @@ import {
   present,
   regionAtPoint,
   setWallBox,
-} from './wall-helpers';
+} from './fixtures/wall-helpers';
 
 const sashing = (
   widthInches: number,

@@ -2,12 +2,16 @@
 // Checks the rooms of src/: who may import whom, that another room is reached only through its
 // `index.ts`, that lazy tool modules are loaded only by the shell's registry, that no import cycle
 // exists, that only src/host talks to the desktop host (the bridge object and the command names)
-// and only src/cloud imports the cloud SDK. Prints every violation and exits non-zero when there is one.
+// and only src/cloud imports the cloud SDK. The benchmark pages of bench/ reach a room through its
+// `index.ts` too, or through its `bench.ts`: what the room keeps to itself but a benchmark times,
+// which nothing in src/ may import. Prints every violation and exits non-zero when there is one.
 import { readdirSync, readFileSync, statSync, existsSync } from 'node:fs';
 import { dirname, join, relative, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const SRC = resolve(dirname(fileURLToPath(import.meta.url)), '..', 'src');
+/** A room's face for the benchmark pages only. */
+const BENCH_FACE = /^[a-z]+\/bench\.ts$/;
 
 /** Who may import whom. Nothing may import the shell; only the entry module (src/main.tsx) does. */
 export const ALLOWED = {
@@ -80,12 +84,13 @@ function edgeProblems(from, to, spec) {
   const out = [];
   if (!to.includes('/')) return out; // the top of src/ holds only the entry module and type declarations
   const tool = to.match(TOOL_FOLDER);
-  if (tool && !from.startsWith(`${tool[1]}/${tool[2]}/`)) {
+  if (tool && !from.startsWith(`${tool[1]}/${tool[2]}/`) && from !== `${tool[1]}/bench.ts`) {
     out.push(`${from}: the lazy tool module ${tool[1]}/${tool[2]} is loaded only by ${TOOL_REGISTRY} (${spec})`);
   }
   if (from.startsWith(WIRING) && !isTest(from) && COMPOSERS.includes(to)) {
     out.push(`${from}: ${WIRING} is composed by ${to} and may not import it (${spec})`);
   }
+  if (BENCH_FACE.test(to)) out.push(`${from}: ${to} is for the benchmark pages only (${spec})`);
   if (targetRoom === room) return out;
   if (room !== null) {
     const allowed = ALLOWED[room];
@@ -153,8 +158,28 @@ function findCycles(graph, rel) {
   return errors;
 }
 
-/** Every problem in the tree under `root` (src/ by default), one line each. */
-export function check(root = SRC) {
+/** The imports of the benchmark pages under `bench` into `root`: each through a room's index.ts or bench.ts. */
+function benchProblems(root, bench) {
+  if (!existsSync(bench)) return [];
+  const errors = [];
+  for (const file of walk(bench)) {
+    const from = `bench/${relative(bench, file).split(sep).join('/')}`;
+    for (const m of readFileSync(file, 'utf8').matchAll(IMPORT_RE)) {
+      const spec = m[1] ?? m[2];
+      const target = spec.startsWith('.') ? resolveImport(file, spec) : null;
+      if (!target?.startsWith(root + sep)) continue;
+      const to = relative(root, target).split(sep).join('/');
+      const room = to.split('/')[0];
+      if (!to.includes('/')) errors.push(`${from}: import "${spec}" reaches into src/ outside a room`);
+      else if (!/^[a-z]+\/(index\.tsx?|bench\.ts)$/.test(to))
+        errors.push(`${from}: import "${spec}" reaches past ${room}/index.ts (or ${room}/bench.ts)`);
+    }
+  }
+  return errors;
+}
+
+/** Every problem in the tree under `root` (src/ by default) and the benchmark pages beside it, one line each. */
+export function check(root = SRC, bench = join(root, '..', 'bench')) {
   const rel = (file) => relative(root, file).split(sep).join('/');
   const errors = [];
   const graph = new Map();
@@ -179,7 +204,7 @@ export function check(root = SRC) {
     }
     graph.set(file, edges);
   }
-  return [...errors, ...findCycles(graph, rel)];
+  return [...errors, ...findCycles(graph, rel), ...benchProblems(root, bench)];
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {

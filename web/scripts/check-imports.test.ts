@@ -28,13 +28,15 @@ afterEach(() => {
   if (root) rmSync(root, { recursive: true, force: true });
 });
 
+/** Paths under src/, or under bench/ (the benchmark pages beside it) when they start with "bench/". */
 function checkTree(files: Tree): string[] {
   root = mkdtempSync(join(tmpdir(), 'rooms-'));
   for (const [path, text] of Object.entries({ ...FACES, ...files })) {
-    mkdirSync(dirname(join(root, path)), { recursive: true });
-    writeFileSync(join(root, path), text);
+    const file = join(root, path.startsWith('bench/') ? path : join('src', path));
+    mkdirSync(dirname(file), { recursive: true });
+    writeFileSync(file, text);
   }
-  return check(root);
+  return check(join(root, 'src'));
 }
 
 describe('the import check refuses', () => {
@@ -53,6 +55,16 @@ describe('the import check refuses', () => {
       "an import past another room's index.ts",
       { 'sewing/a.ts': "import type { T } from '../model/types';" },
       'sewing/a.ts: import "../model/types" reaches past model/index.ts',
+    ],
+    [
+      'a benchmark page reaching past a face',
+      { 'bench/x/main.ts': "import type { T } from '../../src/model/types';" },
+      'bench/x/main.ts: import "../../src/model/types" reaches past model/index.ts (or model/bench.ts)',
+    ],
+    [
+      "a room importing a benchmark page's face",
+      { 'model/bench.ts': 'export const b = 1;', 'wall/a.ts': "import { b } from '../model/bench';" },
+      'wall/a.ts: model/bench.ts is for the benchmark pages only (../model/bench)',
     ],
     [
       "the host room reaching past the model's faces",
@@ -176,6 +188,13 @@ describe('the import check allows', () => {
       {
         'host/bridge.ts':
           "export const b = () => window.__HOST_BRIDGE__;\nexport const c = 'plugin:fs|read_text_file';",
+      },
+    ],
+    [
+      "benchmark pages through the faces and a room's benchmark face, which may load its tool modules",
+      {
+        'sewing/bench.ts': "export { default as Yardage } from './YardageCalculator';",
+        'bench/x/main.ts': "import { m } from '../../src/model';\nimport { Yardage } from '../../src/sewing/bench';",
       },
     ],
     ['src/cloud importing the cloud SDK', { 'cloud/index.ts': "export { initializeApp } from 'firebase/app';" }],

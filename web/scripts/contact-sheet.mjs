@@ -7,19 +7,10 @@
 import { mkdirSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
 import { runnerImport } from 'vite';
+import { launchChromium } from '../harness/chromium.mjs';
 
 const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..');
-const CHROMIUM_ARGS = [
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-quic',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-];
 const COLUMNS = 8;
 
 function parseArgs(argv) {
@@ -79,7 +70,7 @@ async function main() {
   const { out, scale, ids } = parseArgs(process.argv.slice(2));
   const { cards, palette } = await loadCatalogue();
   const chosen = ids.length ? cards.filter((c) => ids.includes(c.row.id)) : cards;
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
+  const browser = await launchChromium();
   try {
     const page = await browser.newPage({
       viewport: { width: COLUMNS * 188 + 24, height: 600 },

@@ -5,7 +5,7 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from '@playwright/test';
+import { launchChromium } from '../harness/chromium.mjs';
 
 const PUBLIC = join(dirname(fileURLToPath(import.meta.url)), '..', 'public');
 const SIZES = [16, 32, 180, 192, 512];
@@ -27,10 +27,7 @@ export function icoFromPng(png, size) {
 
 async function main() {
   const svg = readFileSync(join(PUBLIC, 'icons', 'icon-192.svg'), 'utf8');
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu'],
-  });
+  const browser = await launchChromium();
   try {
     for (const size of SIZES) {
       const page = await browser.newPage({ viewport: { width: size, height: size } });

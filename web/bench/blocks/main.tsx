@@ -3,11 +3,11 @@
 import { createRoot } from 'react-dom/client';
 import { flushSync } from 'react-dom';
 import { BLOCK_TEMPLATES } from '../../src/catalogue';
-import { builderTemplate } from '../../src/blocks/builder/builder-state';
-import { UnitShapeBuilder } from '../../src/blocks/builder/UnitShapeBuilder';
-import { ColorStudioTab } from '../../src/blocks/color/ColorStudioTab';
-import { PaperPiecingTab } from '../../src/blocks/sheets/PaperPiecingTab';
-import { PrintTemplatesTab } from '../../src/blocks/sheets/PrintTemplatesTab';
+import { builderTemplate } from '../../src/blocks/bench';
+import { UnitShapeBuilder } from '../../src/blocks/bench';
+import { ColorStudioTab } from '../../src/blocks/bench';
+import { PaperPiecingTab } from '../../src/blocks/bench';
+import { PrintTemplatesTab } from '../../src/blocks/bench';
 
 const nine = builderTemplate(
   'Nine Pinwheels',

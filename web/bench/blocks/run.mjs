@@ -4,16 +4,14 @@
 //    the download (median of 3);
 //  - with all ten colour families open, a chip click and a region click, and a builder palette
 //    click with nine Pinwheel units placed: the click's work until style and layout are done.
-// Needs the page built: node_modules/.bin/vite build -c bench/blocks/vite.config.ts
+// Needs the page built: BENCH_PAGE=blocks node_modules/.bin/vite build -c bench/vite.config.ts
 import { execFileSync } from 'node:child_process';
-import { chromium } from '@playwright/test';
-import { startPageServer, stopPageServer, median } from '../shared/bench-page.mjs';
+import { launchChromium, median, serveBenchPage } from '../shared/bench-page.mjs';
 
 const PORT = Number(process.env.BLOCKS_BENCH_PORT ?? 4479);
 const RUNS = 3;
-const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking'];
 
-const serve = () => startPageServer('bench/blocks/vite.config.ts', PORT);
+const serve = () => serveBenchPage('blocks', PORT);
 
 async function openPage(browser) {
   const page = await browser.newPage({ acceptDownloads: true });
@@ -35,7 +33,7 @@ async function download(page, scope, button) {
 
 const server = await serve();
 try {
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ARGS });
+  const browser = await launchChromium();
   for (const [scope, button, budget, prepare] of [
     [
       '#piecing',
@@ -86,5 +84,5 @@ try {
   console.log(`chips shown: ${frames.chips}`);
   await browser.close();
 } finally {
-  stopPageServer(server);
+  await server.stop();
 }

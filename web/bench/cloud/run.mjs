@@ -6,14 +6,12 @@
 // the main thread's longest task (trace RunTask) meanwhile. Needs `vite build` (dist).
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { freeBasePort, PROJECT_ID, startStack, stopStack } from '../../../cloud/stack/stack.mjs';
 import { drawPhotos, PHOTOS, photoWall, REGION_IDS } from '../wall/app-design.mjs';
 import { traced } from '../wall/app-measures.mjs';
-import { launchChromium, startPreview } from '../wall/page-server.mjs';
+import { launchChromium, serveApp, stopServers } from '../shared/bench-page.mjs';
 
-const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const APP_PORT = Number(process.env.CLOUD_BENCH_PORT ?? 4481);
 const APP = `http://127.0.0.1:${APP_PORT}`;
 const ROUNDS = Number(process.env.CLOUD_BENCH_ROUNDS ?? 3);
@@ -157,7 +155,7 @@ let app;
 let failed = false;
 try {
   const ports = await startStack({ dir: stackDir, basePort: await freeBasePort() });
-  app = await startPreview(WEB, APP_PORT, []);
+  app = await serveApp(APP_PORT);
   const browser = await launchChromium();
   const context = await browser.newContext({ viewport: { width: 1400, height: 1000 } });
   const page = await context.newPage();
@@ -193,13 +191,7 @@ try {
   failed = true;
   console.error(e);
 } finally {
-  if (app) {
-    try {
-      process.kill(-app.pid, 'SIGTERM');
-    } catch {
-      /* already gone */
-    }
-  }
+  await stopServers(app);
   await stopStack({ dir: stackDir }).catch(() => {});
   rmSync(stackDir, { recursive: true, force: true });
 }

@@ -4,15 +4,15 @@
 import { useState } from 'react';
 import { createRoot } from 'react-dom/client';
 import { flushSync } from 'react-dom';
-import type { Fabric, FabricAnalysis, Wall } from '../../src/model/types';
-import { coachCounts } from '../../src/coach/counts';
-import { localTips } from '../../src/coach/rules';
-import { signatureText } from '../../src/coach/advice';
-import { measuringPass } from '../../src/coach/measuring';
-import { useQuiltCoach } from '../../src/coach/use-quilt-coach';
-import { averageImageColor, photoFilePixels } from '../../src/coach/palette-images';
-import { extractPalette } from '../../src/coach/palette';
-import { measureFabric } from '../../src/fabrics/analysis-cache';
+import type { Fabric, FabricAnalysis, Wall } from '../../src/model';
+import { coachCounts } from '../../src/coach/bench';
+import { localTips } from '../../src/coach/bench';
+import { signatureText } from '../../src/coach/bench';
+import { measuringPass } from '../../src/coach/bench';
+import { useQuiltCoach } from '../../src/coach';
+import { averageImageColor, photoFilePixels } from '../../src/coach/bench';
+import { extractPalette } from '../../src/coach/bench';
+import { measureFabric } from '../../src/fabrics';
 import { bigDesign, FABRICS } from '../model/big-design';
 
 const longTasks: number[] = [];

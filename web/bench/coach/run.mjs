@@ -1,39 +1,18 @@
 #!/usr/bin/env node
 // Quilt coach and palette speed in Chromium (figures of record: docs/bench-coach.md).
-// Needs the benchmark page: vite build -c bench/coach/vite.config.ts.
-import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
-import { extname, join, normalize } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from '@playwright/test';
+// Needs the benchmark page: BENCH_PAGE=coach vite build -c bench/vite.config.ts.
+import { launchChromium, serveBenchPage } from '../shared/bench-page.mjs';
 
-const DIST = fileURLToPath(new URL('./dist/', import.meta.url));
 const RUNS = 30;
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
-const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking'];
-
-function serve() {
-  const server = createServer(async (req, res) => {
-    const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
-    const file = path === '/' ? 'index.html' : path;
-    try {
-      const body = await readFile(join(DIST, file));
-      res.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream' }).end(body);
-    } catch {
-      res.writeHead(404).end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 const ms = (x) => `${x.toFixed(x < 10 ? 2 : 0)} ms`;
 const within = (x, budget) => (x < budget ? 'within' : 'OVER');
 
-const server = await serve();
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ARGS });
+const server = await serveBenchPage('coach');
+const browser = await launchChromium();
 try {
   const page = await browser.newPage();
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await page.goto(`${server.url}/`);
   await page.waitForFunction(() => '__coachBench' in window);
   const tips = await page.evaluate((n) => window.__coachBench.tipsRuns(n), RUNS);
   const ops = await page.evaluate((n) => window.__coachBench.wallOperationRuns(n), RUNS);
@@ -65,5 +44,5 @@ try {
   );
 } finally {
   await browser.close();
-  server.close();
+  await server.stop();
 }

@@ -8,54 +8,18 @@
 // Needs the app (vite build).
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { spawn } from 'node:child_process';
-import { fileURLToPath } from 'node:url';
-import { chromium } from '@playwright/test';
+import { join } from 'node:path';
+import { launchChromium, serveApp, stopServers } from '../shared/bench-page.mjs';
 import { freeBasePort, PROJECT_ID, startStack, stopStack } from '../../../cloud/stack/stack.mjs';
 
-const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const APP_PORT = Number(process.env.COLLAB_APP_PORT ?? 4495);
-const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking'];
+// COLLAB_APP_DIST: another build to measure.
+const APP_DIST = process.env.COLLAB_APP_DIST ?? 'dist';
 const RUNS = 7;
 const PASSWORD = 'quilt1234';
 const BUDGET = { edit: 1500, pointer: 800, task: 50, share: 5000 };
 // COLLAB_BENCH_ONLY=apply: only the partner applying the big photo design (the wall table's figure).
 const ONLY_APPLY = process.env.COLLAB_BENCH_ONLY === 'apply';
-
-async function serve(port) {
-  const server = spawn(
-    'node_modules/.bin/vite',
-    // COLLAB_APP_DIST: another build to measure; the lock is bypassed so that the wall table's own
-    // server of the same folder may run meanwhile.
-    [
-      'preview',
-      '--host',
-      '127.0.0.1',
-      '--port',
-      String(port),
-      '--strictPort',
-      '--bypass-lock',
-      '--outDir',
-      process.env.COLLAB_APP_DIST ?? 'dist',
-    ],
-    {
-      cwd: WEB,
-      detached: true,
-      stdio: 'ignore',
-    },
-  );
-  for (let i = 0; i < 100; i++) {
-    try {
-      if ((await fetch(`http://127.0.0.1:${port}/index.html`)).ok) return server;
-    } catch {
-      /* not up yet */
-    }
-    await new Promise((r) => setTimeout(r, 200));
-  }
-  process.kill(-server.pid, 'SIGTERM');
-  throw new Error(`the page server on ${port} did not start`);
-}
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const worst = (xs) => Math.max(...xs);
@@ -262,8 +226,8 @@ let server;
 let browser;
 try {
   const stack = await startStack({ dir, basePort: await freeBasePort() });
-  server = await serve(APP_PORT);
-  browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ARGS });
+  server = await serveApp(APP_PORT, APP_DIST);
+  browser = await launchChromium();
   const ann = await user(browser, stack, 'Ann');
   const bob = await user(browser, stack, 'Bob');
   const content = await photoDesign(ann);
@@ -285,7 +249,7 @@ try {
   if (!ONLY_APPLY) console.log(line('share link of 40 photos 1200 x 900', shares, BUDGET.share));
 } finally {
   await browser?.close();
-  if (server) process.kill(-server.pid, 'SIGTERM');
+  await stopServers(server);
   await stopStack({ dir });
   rmSync(dir, { recursive: true, force: true });
 }

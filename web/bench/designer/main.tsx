@@ -6,10 +6,11 @@ import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
 import { BLOCK_TEMPLATES } from '../../src/catalogue';
 import { computeSewingOrder } from '../../src/blocks';
-import { BlockStudio } from '../../src/blocks/BlockStudio';
-import { presetLines } from '../../src/blocks/designer/designer-lines';
-import { findDesignerRegions } from '../../src/blocks/designer/designer-regions';
-import '../../src/shell/styles/index.css';
+import { BlockStudio } from '../../src/blocks/bench';
+import { presetLines } from '../../src/blocks/bench';
+import { findDesignerRegions } from '../../src/blocks/bench';
+// The app's stylesheet (the shell's benchmark face brings it).
+import '../../src/shell/bench';
 
 // Forty slanted lines on the 25-unit grid, each from one edge of the board to another, spread
 // by a fixed sequence so every run draws the same board.

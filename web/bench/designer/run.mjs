@@ -4,8 +4,8 @@
 // 144 one-cell regions (20 ms each; the slanted drawing's pieces for comparison), opening the block
 // studio (300 ms), and each pointer move while drawing a line, from the input to the next frame
 // (16 ms). Medians and worst of many runs.
-// Needs the page built: node_modules/.bin/vite build -c bench/designer/vite.config.ts
-import { launchChromium, median, ms, startPageServer, stopPageServer } from '../shared/bench-page.mjs';
+// Needs the page built: node_modules/.bin/vite build -c bench/vite.config.ts with BENCH_PAGE=designer
+import { launchChromium, median, ms, serveBenchPage } from '../shared/bench-page.mjs';
 
 const PORT = Number(process.env.DESIGNER_BENCH_PORT ?? 4483);
 const RUNS = 21;
@@ -39,7 +39,7 @@ async function drawingMoves(page) {
   return page.evaluate(() => window.__moves.slice(5));
 }
 
-const server = await startPageServer('bench/designer/vite.config.ts', PORT);
+const server = await serveBenchPage('designer', PORT);
 const browser = await launchChromium();
 let failed = false;
 try {
@@ -68,7 +68,7 @@ try {
   );
 } finally {
   await browser.close();
-  stopPageServer(server);
+  await server.stop();
 }
 if (failed) {
   console.log('a median over its budget');

@@ -1,9 +1,9 @@
 // The export benchmark page: builds the benchmark designs in the page and runs the real exports
 // on them, reporting the time from the call to the download and the long main-thread tasks.
-import type { Fabric, PlacedBlock, Wall } from '../../src/model/types';
+import type { Fabric, PlacedBlock, Wall } from '../../src/model';
 import { BLOCK_TEMPLATES } from '../../src/catalogue';
-import { encodeCanvas, exportPdf, exportPng } from '../../src/sewing/export/quilt-exports';
-import { renderQuiltCanvas } from '../../src/sewing/render/quilt-canvas';
+import { encodeCanvas, exportPdf, exportPng } from '../../src/sewing/bench';
+import { renderQuiltCanvas } from '../../src/sewing/bench';
 
 /** A 1200 x 900 photo-like picture (gradients and noise, so it encodes like a photo). */
 function photo(seed: number): string {

@@ -4,15 +4,13 @@
 //    Export PNG and Export PDF, from the call to the download (median of 3);
 //  - a 200 x 200 wall of one-region blocks: Export PNG at the bounded size, and the main-thread
 //    tasks over 100 ms (only the final encode may be one).
-// Needs the page built: node_modules/.bin/vite build -c bench/export/vite.config.ts
-import { chromium } from '@playwright/test';
-import { startPageServer, stopPageServer, median } from '../shared/bench-page.mjs';
+// Needs the page built: BENCH_PAGE=export node_modules/.bin/vite build -c bench/vite.config.ts
+import { launchChromium, median, serveBenchPage } from '../shared/bench-page.mjs';
 
 const PORT = Number(process.env.EXPORT_BENCH_PORT ?? 4473);
 const RUNS = 3;
-const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking'];
 
-const serve = () => startPageServer('bench/export/vite.config.ts', PORT);
+const serve = () => serveBenchPage('export', PORT);
 
 async function once(browser, design, kind) {
   const page = await browser.newPage({ acceptDownloads: true });
@@ -28,7 +26,7 @@ async function once(browser, design, kind) {
 
 const server = await serve();
 try {
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ARGS });
+  const browser = await launchChromium();
   const rows = [];
   for (const [design, kind, budget, runs] of [
     ['bearPaw', 'png', 1000, RUNS],
@@ -55,5 +53,5 @@ try {
   await browser.close();
   if (process.env.EXPORT_BENCH_JSON) console.log(JSON.stringify(rows));
 } finally {
-  stopPageServer(server);
+  await server.stop();
 }

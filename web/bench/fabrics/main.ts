@@ -2,7 +2,7 @@
 // named and measured), with the page's long tasks recorded meanwhile; then, apart, the page-thread
 // measurement the coach makes of a stored photo it has not seen.
 import { analyzeFabricImage } from '../../src/fabrics';
-import { preparePhoto } from '../../src/fabrics/photo-intake';
+import { preparePhoto } from '../../src/fabrics';
 import { fabricPhoto } from './photo';
 
 interface Run {

@@ -3,44 +3,18 @@
 //  1. one 4000 x 3000 photo downscaled, named (photo worker) and measured, on the benchmark page;
 //  2. ten such photos chosen at once through the application's file chooser, until all ten are
 //     named fabrics in the Fabrics panel, with the progress shown meanwhile.
-// Needs the benchmark page (vite build -c bench/fabrics/vite.config.ts) and the app (vite build).
+// Needs the benchmark page (BENCH_PAGE=fabrics vite build -c bench/vite.config.ts) and the app (vite build).
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { spawn } from 'node:child_process';
-import { fileURLToPath } from 'node:url';
-import { chromium } from '@playwright/test';
+import { join } from 'node:path';
+import { launchChromium, serveApp, serveBenchPage, stopServers } from '../shared/bench-page.mjs';
 
-const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const BENCH_PORT = Number(process.env.FABRIC_BENCH_PORT ?? 4493);
 const APP_PORT = Number(process.env.FABRIC_APP_PORT ?? 4494);
 const RUNS = 7;
 const ONE_BUDGET_MS = 300;
 const TASK_BUDGET_MS = 50;
 const TEN_BUDGET_MS = 2000;
-const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking'];
-
-async function serve(config, outDir, port) {
-  const args = ['preview', '--host', '127.0.0.1', '--port', String(port), '--strictPort'];
-  if (config) args.push('-c', config);
-  if (outDir) args.push('--outDir', outDir);
-  const server = spawn('node_modules/.bin/vite', args, { cwd: WEB, detached: true, stdio: 'ignore' });
-  let exited = false;
-  server.on('exit', () => {
-    exited = true;
-  });
-  for (let i = 0; i < 100 && !exited; i++) {
-    try {
-      // Another program on the port would answer too; only our own live server counts.
-      if ((await fetch(`http://127.0.0.1:${port}/index.html`)).ok && !exited) return server;
-    } catch {
-      /* not up yet */
-    }
-    await new Promise((r) => setTimeout(r, 200));
-  }
-  if (!exited) process.kill(-server.pid, 'SIGTERM');
-  throw new Error(`the page server on ${port} did not start (is the port taken?)`);
-}
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
@@ -125,9 +99,9 @@ async function tenPhotos(browser) {
   return { ms, longest, progressSeen, sizeBytes };
 }
 
-const bench = await serve('bench/fabrics/vite.config.ts', null, BENCH_PORT);
-const app = await serve(null, process.env.FABRIC_APP_DIST ?? 'dist', APP_PORT);
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ARGS });
+const bench = await serveBenchPage('fabrics', BENCH_PORT);
+const app = await serveApp(APP_PORT, process.env.FABRIC_APP_DIST ?? 'dist');
+const browser = await launchChromium();
 try {
   const runs = await onePhoto(browser);
   const ms = runs.map((r) => r.ms);
@@ -153,6 +127,5 @@ try {
   );
 } finally {
   await browser.close();
-  process.kill(-bench.pid, 'SIGTERM');
-  process.kill(-app.pid, 'SIGTERM');
+  await stopServers(bench, app);
 }

@@ -1,32 +1,12 @@
 // Measures how long the autosave of a design with 40 photo-sized fabric images keeps Chromium's
 // main thread busy: the sum of all main-thread tasks from the autosave timer firing until the
 // save and the library merge are done, read from a Chromium trace, plus long tasks seen by the page.
-// Usage: node bench/model/autosave-driver.mjs   (after building bench/model with vite)
-import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
-import { extname, join, normalize } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from '@playwright/test';
+// Usage: node bench/model/autosave-driver.mjs   (after BENCH_PAGE=model vite build -c bench/vite.config.ts)
+import { launchChromium, serveBenchPage } from '../shared/bench-page.mjs';
 
-const DIST = fileURLToPath(new URL('./dist/', import.meta.url));
 const ROUNDS = Number(process.env.ROUNDS ?? 5);
 const BUDGET_MS = 50;
 const SCENARIOS = ['first', 'wall-change', 'new-fabric'];
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript' };
-
-function serve() {
-  const server = createServer(async (req, res) => {
-    const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
-    try {
-      const file = path === '/' ? 'autosave.html' : path;
-      const body = await readFile(join(DIST, file));
-      res.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream' }).end(body);
-    } catch {
-      res.writeHead(404).end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 /** Main-thread task time between the scenario's start and end marks, in ms, and the longest task. */
 function mainThreadBusy(events, scenario) {
@@ -51,19 +31,8 @@ function mainThreadBusy(events, scenario) {
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-const server = await serve();
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: [
-    '--no-sandbox',
-    '--disable-gpu',
-    '--disable-quic',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-  ],
-});
+const server = await serveBenchPage('model');
+const browser = await launchChromium();
 try {
   const page = await browser.newPage();
   const results = Object.fromEntries(SCENARIOS.map((s) => [s, []]));
@@ -71,7 +40,7 @@ try {
   const copies = [];
   for (let round = 0; round < ROUNDS; round++) {
     // A fresh page per round: the page keeps what it knows is stored, and each round starts from an empty device.
-    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await page.goto(`${server.url}/`);
     await page.waitForFunction(() => document.title === 'ready');
     ({ imageBytes } = await page.evaluate(() => window.bench.prepare()));
     copies.push(await page.evaluate(() => window.bench.copyCost()));
@@ -111,5 +80,5 @@ try {
   }
 } finally {
   await browser.close();
-  server.close();
+  await server.stop();
 }

@@ -1,6 +1,6 @@
 // The benchmark design: a 40 x 40 wall of 49-region blocks with a fabric in every region.
-import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../../src/model/types';
-import { createEmptyWall } from '../../src/model/wall';
+import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../../src/model';
+import { createEmptyWall } from '../../src/model';
 
 export const SIDE = 40;
 export const REGIONS = 49;

@@ -1,10 +1,10 @@
 // Median time of every design store operation on the benchmark design, through the store
 // (operation, undo recording, publish), and of undo and redo on a small and a large wall.
 import { expect, it } from 'vitest';
-import type { WallStore } from '../../src/model/types';
-import { createWallStore, type WallStoreHandle } from '../../src/model/store';
-import { createEmptyWall } from '../../src/model/wall';
-import { OPERATION_NAMES, type OperationName } from '../../src/model/operations';
+import type { WallStore } from '../../src/model';
+import { createWallStore, type WallStoreHandle } from '../../src/model';
+import { createEmptyWall } from '../../src/model';
+import { OPERATION_NAMES, type OperationName } from '../../src/model';
 import { bigDesign, TEMPLATE } from './big-design';
 
 const RUNS = 101;

@@ -1,8 +1,8 @@
 // The photo tools' pure work, timed in the browser: region detection from 200 seams and a mosaic
 // recompute at width 60 (one 60 x 45 picture's palette and grid).
-import { computeMosaic } from '../../src/photo/mosaic/mosaic';
-import type { DesignLine } from '../../src/photo/trace/board';
-import { detectTraceRegions } from '../../src/photo/trace/regions';
+import { computeMosaic } from '../../src/photo/bench';
+import type { DesignLine } from '../../src/photo/bench';
+import { detectTraceRegions } from '../../src/photo/bench';
 
 /** 200 seams: a 20 x 20 lattice of short strokes with crossings, joins and diagonals. */
 function lines200(): DesignLine[] {

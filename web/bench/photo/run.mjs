@@ -5,40 +5,15 @@
 //     on the trace board until the board shows it, in Pattern Match until the photo shows, each
 //     with its longest main-thread task; "Apply to Wall" at 60 x 45 until the wall shows it; a
 //     pointer move over a 200-line board until the next frame.
-// Needs the benchmark page (vite build -c bench/photo/vite.config.ts) and the app (vite build).
+// Needs the benchmark page (BENCH_PAGE=photo vite build -c bench/vite.config.ts) and the app (vite build).
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { spawn } from 'node:child_process';
-import { fileURLToPath } from 'node:url';
-import { chromium } from '@playwright/test';
+import { join } from 'node:path';
+import { launchChromium, serveApp, serveBenchPage, stopServers } from '../shared/bench-page.mjs';
 
-const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const BENCH_PORT = Number(process.env.PHOTO_BENCH_PORT ?? 4495);
 const APP_PORT = Number(process.env.PHOTO_APP_PORT ?? 4496);
 const RUNS = 9;
-const ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking'];
-
-async function serve(config, outDir, port) {
-  const args = ['preview', '--host', '127.0.0.1', '--port', String(port), '--strictPort'];
-  if (config) args.push('-c', config);
-  if (outDir) args.push('--outDir', outDir);
-  const server = spawn('node_modules/.bin/vite', args, { cwd: WEB, detached: true, stdio: 'ignore' });
-  let exited = false;
-  server.on('exit', () => {
-    exited = true;
-  });
-  for (let i = 0; i < 100 && !exited; i++) {
-    try {
-      if ((await fetch(`http://127.0.0.1:${port}/index.html`)).ok && !exited) return server;
-    } catch {
-      /* not up yet */
-    }
-    await new Promise((r) => setTimeout(r, 200));
-  }
-  if (!exited) process.kill(-server.pid, 'SIGTERM');
-  throw new Error(`the page server on ${port} did not start (is the port taken?)`);
-}
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
@@ -176,9 +151,9 @@ async function tracerReady(browser, path, mode) {
 }
 
 const dir = mkdtempSync(join(tmpdir(), 'photo-bench-'));
-const bench = await serve('bench/photo/vite.config.ts', null, BENCH_PORT);
-const app = await serve(null, process.env.PHOTO_APP_DIST ?? 'dist', APP_PORT);
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ARGS });
+const bench = await serveBenchPage('photo', BENCH_PORT);
+const app = await serveApp(APP_PORT, process.env.PHOTO_APP_DIST ?? 'dist');
+const browser = await launchChromium();
 try {
   const pure = await pureWork(browser);
   const path = await phonePhoto(browser, dir);
@@ -209,7 +184,6 @@ try {
   );
 } finally {
   await browser.close();
-  process.kill(-bench.pid, 'SIGTERM');
-  process.kill(-app.pid, 'SIGTERM');
+  await stopServers(bench, app);
   rmSync(dir, { recursive: true, force: true });
 }

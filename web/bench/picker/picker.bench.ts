@@ -7,10 +7,10 @@
 import { readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { expect, test, type Page } from '@playwright/test';
-import { SEASONAL_TEMPLATES } from '../../src/catalogue/block-templates';
-import { generateWildCard } from '../../src/catalogue/wild-card';
-import type { PlacedBlock } from '../../src/model/types';
-import { openWall } from '../../e2e/wall-helpers';
+import { SEASONAL_TEMPLATES } from '../../src/catalogue';
+import { generateWildCard } from '../../src/catalogue';
+import type { PlacedBlock } from '../../src/model';
+import { openWall } from '../../e2e/fixtures/wall-helpers';
 
 const SIDE = 20;
 const BUDGET_MS = 16;

@@ -10,12 +10,15 @@ export default defineConfig({
   ...journeys,
   testDir: '.',
   testMatch: 'picker.bench.ts',
+  // The journeys' teardown stops their cloud stack; this benchmark starts none (and the journeys'
+  // path would be read from this folder).
+  globalTeardown: undefined,
   workers: 1,
   fullyParallel: false,
   timeout: 240_000,
   use: { ...journeys.use, baseURL: `http://127.0.0.1:${PORT}` },
   webServer: {
-    command: `node_modules/.bin/vite preview --host 127.0.0.1 --port ${PORT} --strictPort`,
+    command: `node harness/static-server.mjs dist ${PORT}`,
     cwd: '../..',
     url: `http://127.0.0.1:${PORT}/`,
     reuseExistingServer: false,

@@ -5,9 +5,10 @@ import { flushSync } from 'react-dom';
 import { createRoot } from 'react-dom/client';
 import { createEmptyWall, type Fabric, type Wall } from '../../src/model';
 import { findTemplate } from '../../src/catalogue';
-import CuttingInstructions from '../../src/sewing/CuttingInstructions';
-import AssemblyGuide from '../../src/sewing/AssemblyGuide';
-import '../../src/shell/styles/index.css';
+import { CuttingInstructions } from '../../src/sewing/bench';
+import { AssemblyGuide } from '../../src/sewing/bench';
+// The app's stylesheet (the shell's benchmark face brings it).
+import '../../src/shell/bench';
 
 const SIDE = 40;
 const TEMPLATE = 'double-nine-patch';

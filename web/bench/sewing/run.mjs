@@ -2,8 +2,8 @@
 // Cut list and assembly guide speed in Chromium: a 40 x 40 wall of a 49-region block, every
 // region assigned. Times opening each dialog and its recompute after a setting change, from the
 // render call to the commit with style and layout done (median and worst of many).
-// Needs the page built: node_modules/.bin/vite build -c bench/sewing/vite.config.ts
-import { launchChromium, median, ms, startPageServer, stopPageServer } from '../shared/bench-page.mjs';
+// Needs the page built: node_modules/.bin/vite build -c bench/vite.config.ts with BENCH_PAGE=sewing
+import { launchChromium, median, ms, serveBenchPage } from '../shared/bench-page.mjs';
 
 const PORT = Number(process.env.SEWING_BENCH_PORT ?? 4479);
 const RUNS = 15;
@@ -18,7 +18,7 @@ const CASES = [
   ['assembly guide: wall changed (sashing)', 'assemblyWallChange', 'openAssembly'],
 ];
 
-const server = await startPageServer('bench/sewing/vite.config.ts', PORT);
+const server = await serveBenchPage('sewing', PORT);
 const browser = await launchChromium();
 let failed = false;
 try {
@@ -49,7 +49,7 @@ try {
   console.log(`assembly steps listed: ${counts.steps}`);
 } finally {
   await browser.close();
-  stopPageServer(server);
+  await server.stop();
 }
 if (failed) {
   console.log(`a median over ${BUDGET_MS} ms`);

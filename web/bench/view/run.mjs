@@ -4,55 +4,23 @@
 // a pan step (middle-button drag) to the next frame and how often the wall rendered meanwhile;
 // for a design with 40 JPEG photos of 1200 x 900: "Save Snapshot" time and heap growth, and the
 // longest main-thread task (the page's long-task entries) while that design is saved as a device project (on the real storage,
-// read back and compared). Needs the page built: node_modules/.bin/vite build -c bench/view/vite.config.ts
-import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
-import { extname, join, normalize } from 'node:path';
-import { fileURLToPath } from 'node:url';
+// read back and compared). Needs the page built: BENCH_PAGE=view node_modules/.bin/vite build -c bench/vite.config.ts
 import { loadavg } from 'node:os';
-import { chromium } from '@playwright/test';
+import { launchChromium, serveBenchPage } from '../shared/bench-page.mjs';
 
-const DIST = fileURLToPath(new URL('./dist/', import.meta.url));
 const STEPS = 40;
 const ROUNDS = 5;
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
-
-function serve() {
-  const server = createServer(async (req, res) => {
-    const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
-    const file = path === '/' ? 'index.html' : path;
-    try {
-      const body = await readFile(join(DIST, file));
-      res.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream' }).end(body);
-    } catch {
-      res.writeHead(404).end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const worst = (xs) => Math.max(...xs);
 
-const server = await serve();
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: [
-    '--no-sandbox',
-    '--disable-gpu',
-    '--disable-quic',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    '--js-flags=--expose-gc',
-    '--enable-precise-memory-info',
-  ],
-});
+const server = await serveBenchPage('view');
+// Heap figures need the collector at hand and memory figures that are not rounded.
+const browser = await launchChromium(['--js-flags=--expose-gc', '--enable-precise-memory-info']);
 let failed = false;
 try {
   const page = await browser.newPage({ viewport: { width: 1280, height: 1000 } });
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await page.goto(`${server.url}/`);
   await page.waitForFunction(() => '__viewBench' in window && document.querySelector('.wall-cell'));
   const idle = [];
   for (let i = 0; i < STEPS; i++) idle.push(await page.evaluate(() => window.__viewBench.idleStep()));
@@ -94,7 +62,7 @@ try {
   failed = [...zoom, ...pan].some((r) => r.wallRenders > 0) || saves.some((s) => !s.readBack);
 } finally {
   await browser.close();
-  server.close();
+  await server.stop();
 }
 if (failed) {
   console.error('FAIL: the wall rendered during a view step, or a saved project did not read back whole');

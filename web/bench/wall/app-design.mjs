@@ -1,6 +1,7 @@
 // The stored designs the application benchmark opens: walls of "double-nine-patch" (49 regions)
 // whose blocks each show three of forty fabric photos (1200 x 900 JPEGs drawn in the page), and
 // the storage seeding that puts them on the device as the application keeps them.
+import { injectFakeHost } from '../shared/bench-page.mjs';
 
 export const TEMPLATE = 'double-nine-patch';
 export const PHOTOS = 40;
@@ -106,23 +107,15 @@ export function seedInPage({ wallText, metas, images }) {
 }
 
 /**
- * A desktop host that answers every command with nothing, installed before the page runs, on a
- * device that already skipped the cloud-backup prompt (it would cover the wall).
- */
-function fakeHost() {
-  window.__HOST_BRIDGE__ = { invoke: () => Promise.resolve(null) };
-  localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
-  localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
-}
-
-/**
  * A page of the application's origin (at `seedUrl`, answered by the driver) holding the side x
  * side photo wall on the device (in `layout`), less the `empty` cells ([row, col] pairs).
  */
 export async function openSeeded(context, seedUrl, side, photos, empty = [], layout = 'straight') {
   const page = await context.newPage();
   page.on('pageerror', (e) => console.error(`page error: ${e.message}`));
-  await page.addInitScript(fakeHost);
+  // A desktop host that answers every command with nothing, on a device that already skipped the
+  // cloud-backup prompt (it would cover the wall).
+  await injectFakeHost(page);
   await page.route(seedUrl, (route) =>
     route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>seed</title>' }),
   );

@@ -5,10 +5,8 @@
 // trace's EventTiming), adding a fabric, undo of a 36-block batch, scrolling, autosave
 // main-thread time, renderer memory and a reload; and the plain SVG floor page beside it.
 // Needs `vite build` (dist) and the bench page (bench/wall/dist) built; see scripts/bench.d/wall.sh.
-import { dirname, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { drawPhotos, openSeeded, PHOTOS, TEMPLATE } from './app-design.mjs';
-import { launchChromium, startBenchPage, startPreview } from './page-server.mjs';
+import { launchChromium, serveApp, serveBenchPage, stopServers } from '../shared/bench-page.mjs';
 import {
   clickTimings,
   fabricsAdded,
@@ -19,7 +17,6 @@ import {
   autosaveTask,
 } from './app-measures.mjs';
 
-const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const APP_PORT = Number(process.env.WALL_APP_BENCH_PORT ?? 4474);
 const PAGE_PORT = Number(process.env.WALL_BENCH_PORT ?? 4472);
 const APP = `http://127.0.0.1:${APP_PORT}`;
@@ -29,7 +26,7 @@ const DIST = process.env.WALL_APP_DIST ?? 'dist';
 const SEED_PAGE = `${APP}/seed-page-of-the-wall-bench`;
 
 function startApp() {
-  return startPreview(WEB, APP_PORT, ['--outDir', DIST]);
+  return serveApp(APP_PORT, DIST);
 }
 
 async function floorRun(browser, side, photos, cell) {
@@ -89,7 +86,7 @@ function report(rows, version) {
 }
 
 const app = await startApp();
-const bench = await startBenchPage(WEB, PAGE_PORT);
+const bench = await serveBenchPage('wall', PAGE_PORT);
 let failed = false;
 try {
   const browser = await launchChromium();
@@ -109,12 +106,6 @@ try {
   failed = true;
   console.error(e);
 } finally {
-  for (const s of [app, bench]) {
-    try {
-      process.kill(-s.pid, 'SIGTERM');
-    } catch {
-      /* already gone */
-    }
-  }
+  await stopServers(app, bench);
 }
 process.exit(failed ? 1 : 0);

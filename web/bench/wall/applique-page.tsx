@@ -7,7 +7,7 @@ import type { Root } from 'react-dom/client';
 import { findTemplate } from '../../src/catalogue';
 import { createWallStore, type AppliquePiece, type Fabric, type WallStoreHandle } from '../../src/model';
 import { AppliqueOverlay, DesignWall } from '../../src/wall';
-import { readSvgText } from '../../src/wall/applique/svg-import';
+import { readSvgText } from '../../src/wall/bench';
 import { benchWall, STAND_IN } from './bench-page';
 import { benchFabrics } from './fabrics';
 

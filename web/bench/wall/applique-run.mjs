@@ -3,14 +3,11 @@
 // pieces, each pointer move of a drag to the next frame (budget 16 ms) and the wall cells whose
 // DOM changed (none allowed); then the SVG import check on 1 MiB files built against the
 // handler-attribute pattern (budget 50 ms).
-// Needs the benchmark page built: node_modules/.bin/vite build -c bench/wall/vite.config.ts
+// Needs the benchmark page built: BENCH_PAGE=wall node_modules/.bin/vite build -c bench/vite.config.ts
 import { readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { launchChromium, startBenchPage, stopPreview } from './page-server.mjs';
+import { launchChromium, serveBenchPage } from '../shared/bench-page.mjs';
 
-const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const PORT = Number(process.env.APPLIQUE_BENCH_PORT ?? 4474);
 const DRAGS = 5;
 const STEPS = 30;
@@ -46,7 +43,7 @@ async function mainThreadPerMove(browser, page, steps) {
   return { ...work, total: work.script + work.layout + work.paint + work.layerize };
 }
 
-const server = await startBenchPage(WEB, PORT);
+const server = await serveBenchPage('wall', PORT);
 let failed = false;
 try {
   const browser = await launchChromium();
@@ -94,6 +91,6 @@ try {
   failed = true;
   console.error(e);
 } finally {
-  stopPreview(server);
+  await server.stop();
 }
 process.exit(failed ? 1 : 0);

@@ -5,14 +5,11 @@
 // trace's EventTiming), the page's DOM nodes and the renderer's memory.
 // Usage: node bench/wall/onpoint-run.mjs [side]; WALL_APP_DIST names another build to compare,
 // WALL_LAYOUT another layout ("straight", "brick") measured the same way.
-import { dirname, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { loadavg } from 'node:os';
 import { drawPhotos, openSeeded, PHOTOS, TEMPLATE } from './app-design.mjs';
 import { cellBox, firstLoad, interactions, POINTER, rendererMemory, traced } from './app-measures.mjs';
-import { launchChromium, startPreview, stopPreview } from './page-server.mjs';
+import { launchChromium, serveApp } from '../shared/bench-page.mjs';
 
-const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const PORT = Number(process.env.WALL_ONPOINT_BENCH_PORT ?? 4476);
 const APP = `http://127.0.0.1:${PORT}`;
 const SIDE = Number(process.argv[2] ?? 40);
@@ -51,7 +48,7 @@ async function selectClicks(browser, page) {
   return interactions(events, POINTER);
 }
 
-const server = await startPreview(WEB, PORT, ['--outDir', DIST]);
+const server = await serveApp(PORT, DIST);
 let failed = false;
 try {
   const browser = await launchChromium();
@@ -88,6 +85,6 @@ try {
   failed = true;
   console.error(e);
 } finally {
-  stopPreview(server);
+  await server.stop();
 }
 process.exit(failed ? 1 : 0);

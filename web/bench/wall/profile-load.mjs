@@ -1,26 +1,23 @@
 // Traces one first load (or, with "click", one click) of a stored photo wall of the given side and
 // prints the trace's time summed by thread and event: where a slow load or click spends it.
 import { readFileSync } from 'node:fs';
-import { launchChromium, startPreview } from './page-server.mjs';
+import { resolve } from 'node:path';
+import { injectFakeHost, launchChromium, serveApp } from '../shared/bench-page.mjs';
 import { drawPhotos, PHOTOS, photoWall, REGION_IDS, seedInPage } from './app-design.mjs';
 const side = Number(process.argv[2] ?? 10);
 const PORT = Number(process.env.WALL_PROFILE_PORT ?? 4475);
 // APP_WEB: the web folder of another build to trace (its dist is served).
 process.chdir(process.env.APP_WEB ?? process.cwd());
 const APP = `http://127.0.0.1:${PORT}`;
-const server = await startPreview(process.cwd(), PORT, ['--outDir', 'dist']);
+const server = await serveApp(PORT, resolve(process.cwd(), 'dist'));
 const browser = await launchChromium();
 try {
   const ctx = await browser.newContext({ viewport: { width: 1400, height: 1000 } });
   const page = await ctx.newPage();
   page.on('pageerror', (e) => console.log('PAGEERROR', e.message));
   page.on('console', (m) => m.type() === 'error' && console.log('CONSOLE', m.text().slice(0, 200)));
-  await page.addInitScript(() => {
-    window.__HOST_BRIDGE__ = { invoke: () => Promise.resolve(null) };
-    // A device that already skipped the cloud-backup prompt, which would cover the wall.
-    localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
-    localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
-  });
+  // A device that already skipped the cloud-backup prompt, which would cover the wall.
+  await injectFakeHost(page);
   await page.route(`${APP}/seed`, (r) => r.fulfill({ contentType: 'text/html', body: '<title>s</title>' }));
   await page.goto(`${APP}/seed`);
   const photos = await page.evaluate(drawPhotos, PHOTOS);
@@ -74,5 +71,5 @@ try {
   for (const [k, v] of [...sums].sort((a, b) => b[1] - a[1]).slice(0, 40)) console.log(v.toFixed(0).padStart(8), k);
 } finally {
   await browser.close();
-  process.kill(-server.pid, 'SIGTERM');
+  await server.stop();
 }

@@ -2,14 +2,11 @@
 // Wall speed in Chromium: a 20 x 20 wall of "bear-paw" blocks (33 regions each) with a fabric
 // photo in every region. Measures the first render and the update after one placeBlock and one
 // assignFabric (median and worst of many), and counts the wall cells whose DOM changed.
-// Needs the benchmark page built: node_modules/.bin/vite build -c bench/wall/vite.config.ts
+// Needs the benchmark page built: BENCH_PAGE=wall node_modules/.bin/vite build -c bench/vite.config.ts
 import { readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { dirname, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { launchChromium, startBenchPage } from './page-server.mjs';
+import { launchChromium, serveBenchPage } from '../shared/bench-page.mjs';
 
-const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const PORT = Number(process.env.WALL_BENCH_PORT ?? 4472);
 const BASE = `http://127.0.0.1:${PORT}`;
 const LOADS = 3;
@@ -88,7 +85,7 @@ async function measure(browser) {
   return { info, rows };
 }
 
-const server = await startBenchPage(WEB, PORT);
+const server = await serveBenchPage('wall', PORT);
 let failed = false;
 try {
   const browser = await launchChromium();
@@ -121,10 +118,6 @@ try {
   failed = true;
   console.error(e);
 } finally {
-  try {
-    process.kill(-server.pid, 'SIGTERM');
-  } catch {
-    /* already gone */
-  }
+  await server.stop();
 }
 process.exit(failed ? 1 : 0);

@@ -1,13 +1,12 @@
 #!/usr/bin/env node
 // Screenshots of the three wall layouts on the benchmark page, for a look by eye:
 // straight with sashing and borders, brick, and on-point with a setting fabric.
-// Needs the page built (vite build -c bench/wall/vite.config.ts). Writes PNGs to the folder given
+// Needs the page built (BENCH_PAGE=wall vite build -c bench/vite.config.ts). Writes PNGs to the folder given
 // (default: test-results/wall-screenshots).
 import { mkdirSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from '@playwright/test';
-import { startBenchPage } from './page-server.mjs';
+import { launchChromium, serveBenchPage } from '../shared/bench-page.mjs';
 
 const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const OUT = resolve(process.argv[2] ?? resolve(WEB, 'test-results', 'wall-screenshots'));
@@ -19,13 +18,10 @@ const SHOTS = {
   'on-point': 'layout=on-point&rows=3&cols=4&w=1000&h=760&setting=fab-4',
 };
 
-const server = await startBenchPage(WEB, PORT);
+const server = await serveBenchPage('wall', PORT);
 try {
   mkdirSync(OUT, { recursive: true });
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run'],
-  });
+  const browser = await launchChromium();
   const page = await browser.newPage({ viewport: { width: 1180, height: 980 } });
   for (const [name, query] of Object.entries(SHOTS)) {
     await page.goto(`http://127.0.0.1:${PORT}/index.html?${query}`);
@@ -36,5 +32,5 @@ try {
   }
   await browser.close();
 } finally {
-  process.kill(-server.pid, 'SIGTERM');
+  await server.stop();
 }

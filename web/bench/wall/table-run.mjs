@@ -27,7 +27,7 @@ import {
   tabTimings,
   undoTiming,
 } from './table-measures.mjs';
-import { launchChromium, startBenchPage, startPreview, stopPreview } from './page-server.mjs';
+import { launchChromium, serveApp, serveBenchPage, stopServers } from '../shared/bench-page.mjs';
 import { printTable } from './table-report.mjs';
 import { chromiumFigures, PROBE, windowFigures } from './window-run.mjs';
 import { existsSync } from 'node:fs';
@@ -118,8 +118,8 @@ async function desktopWindow(browser) {
 const servers = [];
 let failed = false;
 try {
-  servers.push(await startPreview(WEB, APP_PORT, ['--outDir', DIST]));
-  servers.push(await startBenchPage(WEB, PAGE_PORT));
+  servers.push(await serveApp(APP_PORT, DIST));
+  servers.push(await serveBenchPage('wall', PAGE_PORT));
   const browser = await launchChromium();
   const maker = await browser.newPage();
   await maker.goto(`http://127.0.0.1:${PAGE_PORT}/index.html?ref=canvas`);
@@ -151,6 +151,6 @@ try {
   failed = true;
   console.error(e);
 } finally {
-  for (const s of servers) stopPreview(s);
+  await stopServers(...servers);
 }
 process.exit(failed ? 1 : 0);

@@ -13,6 +13,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
+import { injectFakeHost } from '../shared/bench-page.mjs';
 import { drawPhotos, PHOTOS, photoWall, REGION_IDS, seedInPage, TEMPLATE } from './app-design.mjs';
 import { firstSettledFrame, pollFrames } from './frames.mjs';
 
@@ -178,8 +179,9 @@ export async function chromiumFigures(browser, base, side, empty) {
   const page = await context.newPage();
   const messages = [];
   await page.exposeBinding('__benchPost', (_, m) => messages.push(m));
+  // The probe script settles the cloud-backup prompt itself, as in the window.
+  await injectFakeHost(page, {}, { cloudPrompt: true });
   await page.addInitScript(() => {
-    window.__HOST_BRIDGE__ = { invoke: () => Promise.resolve(null) };
     window.webkit = { messageHandlers: { benchProbe: { postMessage: (m) => window.__benchPost(m) } } };
   });
   await page.addInitScript({ content: probeScript(side, empty) });

@@ -1,7 +1,9 @@
 // A recording stand-in for the desktop host's bridge, for unit tests: every call is kept in
 // order, and each command answers what the test scripted (null when nothing was), or rejects
-// with a reason text the way the host does.
-import { setHostBridge, type HostBridge, type HostChannel, type InvokeArgs, type InvokeOptions } from './bridge';
+// with a reason text the way the host does. It is the fake that journeys and benchmarks inject
+// into their pages (web/harness/host-bridge.mjs), addressed by the wrappers' command names.
+import { fakeHostBridge } from '../../harness/host-bridge.mjs';
+import { setHostBridge, type HostBridge, type InvokeArgs, type InvokeOptions } from './bridge';
 import { HOST_COMMANDS, type HostCommandName } from './commands';
 
 export interface RecordedCall {
@@ -11,8 +13,6 @@ export interface RecordedCall {
   args: InvokeArgs;
   options?: InvokeOptions;
 }
-
-type Script = { value: unknown } | { reason: string };
 
 export interface FakeBridge extends HostBridge {
   readonly calls: RecordedCall[];
@@ -34,38 +34,38 @@ const NAME_OF = new Map(
   Object.entries(HOST_COMMANDS).map(([name, command]) => [command as string, name as HostCommandName]),
 );
 
+/** The page fake of journeys and benchmarks, held here instead of on a window, with names per call. */
 export function createFakeBridge(): FakeBridge {
-  const calls: RecordedCall[] = [];
-  const scripts = new Map<string, Script>();
+  const core = fakeHostBridge({}, null);
+  const answers = new Map<string, unknown>();
   const progress = new Map<string, unknown[]>();
-  const closedChannels: number[] = [];
-  let nextChannel = 1;
-  class Channel implements HostChannel {
-    readonly id = nextChannel++;
-    constructor(public onmessage: (message: unknown) => void = () => {}) {}
-  }
-  const channelIn = (args: InvokeArgs) =>
-    args instanceof Uint8Array ? undefined : Object.values(args).find((v): v is Channel => v instanceof Channel);
+  // A command's table entry: its answer, after its progress messages when it has them (sent at once).
+  const script = (command: string) => {
+    const answer = answers.get(command);
+    const messages = progress.get(command);
+    core.table[command] = messages ? { progress: messages, stepMs: 0, settle: answer } : answer;
+  };
   return {
-    calls,
-    closedChannels,
-    Channel,
-    unregisterCallback: (id) => void closedChannels.push(id),
-    progress: (name, messages) => void progress.set(HOST_COMMANDS[name], messages),
-    send(name, message) {
-      for (const call of calls.filter((c) => c.name === name)) channelIn(call.args)?.onmessage(message);
+    ...core.bridge,
+    get calls() {
+      return core.calls.map((c) => ({ name: NAME_OF.get(c.command), ...c }) as RecordedCall);
     },
-    answer: (name, value) => void scripts.set(HOST_COMMANDS[name], { value }),
-    fail: (name, reason) => void scripts.set(HOST_COMMANDS[name], { reason }),
-    names: () => calls.map((c) => c.name),
-    invoke(command, args = {}, options) {
-      calls.push({ name: NAME_OF.get(command), command, args, ...(options ? { options } : {}) });
-      const channel = channelIn(args);
-      for (const m of progress.get(command) ?? []) channel?.onmessage(m);
-      const script = scripts.get(command);
-      if (script && 'reason' in script) return Promise.reject(script.reason);
-      return Promise.resolve(script ? script.value : null);
+    closedChannels: core.closed,
+    progress: (name, messages) => {
+      progress.set(HOST_COMMANDS[name], messages);
+      script(HOST_COMMANDS[name]);
     },
+    send: (name, message) => core.send(HOST_COMMANDS[name], message),
+    answer: (name, value) => {
+      answers.set(HOST_COMMANDS[name], value);
+      script(HOST_COMMANDS[name]);
+    },
+    fail: (name, reason) => {
+      answers.set(HOST_COMMANDS[name], { error: reason });
+      script(HOST_COMMANDS[name]);
+    },
+    names: () => core.calls.map((c) => NAME_OF.get(c.command)),
+    invoke: (command, args = {}, options) => core.bridge.invoke(command, args, options),
   };
 }
 

@@ -15,9 +15,8 @@ import {
   type Wall,
 } from '../../src/model';
 import { DesignWall } from '../../src/wall';
-import { ZoomableCenter } from '../../src/shell/layout/ZoomableCenter';
-import { INERT_WALL } from '../../src/shell/panels/ComparePanel';
-import '../../src/shell/styles/index.css';
+import { ZoomableCenter } from '../../src/shell/bench';
+import { INERT_WALL } from '../../src/shell/bench';
 import { benchFabrics } from '../wall/fabrics';
 import { photoFabrics } from './photos';
 

@@ -1,11 +1,11 @@
 // The autosave benchmark page: makes 40 photo-sized JPEG fabric images and runs the real
 // autosave (timer, save of the current design, library merge) against the real storage,
 // marking where each write starts and ends so the driver can count main-thread time between.
-import type { Fabric, Wall } from '../../src/model/types';
-import { createAutoSaver } from '../../src/model/autosave';
-import { saveCurrentDesign } from '../../src/model/device/current-design';
-import { mergeGlobalFabrics } from '../../src/model/device/global-fabrics';
-import { createEmptyWall } from '../../src/model/wall';
+import type { Fabric, Wall } from '../../src/model';
+import { createAutoSaver } from '../../src/model/bench';
+import { saveCurrentDesign } from '../../src/model';
+import { mergeGlobalFabrics } from '../../src/model';
+import { createEmptyWall } from '../../src/model';
 import { TEMPLATE } from './big-design';
 
 const IMAGES = 40;

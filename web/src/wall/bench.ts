@@ -1,0 +1,4 @@
+// What the benchmark pages (web/bench) time that the room keeps to itself: the appliqué SVG import
+// check. Only web/bench imports this file, so the app never loads it (scripts/check-imports.mjs
+// holds that).
+export { readSvgText } from './applique/svg-import';
