@@ -1,4 +1,4 @@
-#include "core/plugin_set.hpp"
+#include "core/plugins/plugin_set.hpp"
 
 #include <gtest/gtest.h>
 
