@@ -6,6 +6,7 @@
 #include <future>
 #include <set>
 
+#include "core/assets/asset_paths.hpp"
 #include "plugin_host.hpp"
 
 namespace tessaline {
