@@ -53,12 +53,16 @@ host-test: host
 test-large: host
 	cd $(HOST_BUILD) && ctest --output-on-failure -L large
 
-# Host lint: layout by host/.clang-format over every host source, clang-tidy (host/.clang-tidy) over core.
-.PHONY: host-lint host-format-check host-tidy
-host-lint: host-format-check host-tidy
+# Host lint: layout by host/.clang-format over every host source, the layers of host/src (no include
+# from a lower folder to a higher one), clang-tidy (host/.clang-tidy) over core.
+.PHONY: host-lint host-format-check host-layers host-tidy
+host-lint: host-format-check host-layers host-tidy
 
 host-format-check: setup
 	@find host/src host/tests host/tools -name '*.cpp' -o -name '*.hpp' | xargs clang-format-14 --dry-run --Werror
+
+host-layers:
+	@bash scripts/host-layers
 
 host-tidy: host
 	@bash scripts/host-tidy $(HOST_BUILD)

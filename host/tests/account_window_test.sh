@@ -2,13 +2,10 @@
 # The desktop program of a local build against a local cloud stack: in the real window a new user
 # signs up with e-mail and saves the design on screen to the cloud, and the stack holds both.
 # Usage: account_window_test.sh <tessaline_account_probe> <cloud/stack/stack.mjs> <stack's first port>
-set -euo pipefail
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=window_preamble.sh
+source "$(dirname "$0")/window_preamble.sh"
 probe=$1 stack=$2 base=$3
-out=${WINDOW_TEST_OUT:-$PWD}
 scratch=$(mktemp -d)
-# shellcheck source=process_group.sh
-source "$(dirname "$0")/process_group.sh"
 pid=
 finish() {
   [ -n "$pid" ] && stop_group "$pid"

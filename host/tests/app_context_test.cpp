@@ -1,7 +1,7 @@
-#include "core/app_context.hpp"
-#include "core/csp.hpp"
-#include "core/embedded_tables.hpp"
-#include "core/window_icon.hpp"
+#include "core/context/app_context.hpp"
+#include "core/assets/csp.hpp"
+#include "core/assets/embedded_tables.hpp"
+#include "core/context/window_icon.hpp"
 
 #include <gtest/gtest.h>
 

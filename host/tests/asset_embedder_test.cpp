@@ -1,6 +1,6 @@
 #include "tools/asset_embedder.hpp"
-#include "core/embedded_tables.hpp"
-#include "core/hashing.hpp"
+#include "core/assets/embedded_tables.hpp"
+#include "core/base/hashing.hpp"
 #include "test_support.hpp"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "core/asset_paths.hpp"
-#include "core/embedded_tables.hpp"
+#include "core/assets/asset_paths.hpp"
+#include "core/assets/embedded_tables.hpp"
 #include "test_support.hpp"
 
 #include <gtest/gtest.h>

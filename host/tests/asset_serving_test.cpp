@@ -1,6 +1,6 @@
-#include "core/asset_serving.hpp"
-#include "core/csp.hpp"
-#include "core/embedded_tables.hpp"
+#include "core/assets/asset_serving.hpp"
+#include "core/assets/csp.hpp"
+#include "core/assets/embedded_tables.hpp"
 #include "test_support.hpp"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "core/bridge_codec.hpp"
+#include "core/bridge/codec.hpp"
 
 #include <gtest/gtest.h>
 
-#include "core/hashing.hpp"
+#include "core/base/hashing.hpp"
 
 namespace tessaline {
 namespace {

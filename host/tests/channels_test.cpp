@@ -1,4 +1,4 @@
-#include "core/channels.hpp"
+#include "core/bridge/channels.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/core_groups.hpp"
+#include "core/plugins/core_groups.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/csp.hpp"
+#include "core/assets/csp.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/dedicated_thread.hpp"
+#include "core/context/dedicated_thread.hpp"
 
 #include <gtest/gtest.h>
 #include <pthread.h>

@@ -3,13 +3,10 @@
 # stores the design, the app adds a row and saves it (too large for one stored value), the second
 # start shows the 41 x 40 wall with all forty photos. Run under a virtual display.
 # Usage: design_restart_test.sh <tessaline_design_probe>
-set -euo pipefail
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=window_preamble.sh
+source "$(dirname "$0")/window_preamble.sh"
 probe=$1
-out=${WINDOW_TEST_OUT:-$PWD}
 data=$(mktemp -d)
-# shellcheck source=process_group.sh
-source "$(dirname "$0")/process_group.sh"
 trap 'rm -rf "$data"' EXIT
 
 # Runs the probe until it reports <phase> (or an error); prints that report.

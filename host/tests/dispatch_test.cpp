@@ -1,4 +1,4 @@
-#include "core/dispatch.hpp"
+#include "core/bridge/dispatch.hpp"
 
 #include <gtest/gtest.h>
 

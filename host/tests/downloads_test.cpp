@@ -1,4 +1,4 @@
-#include "core/downloads.hpp"
+#include "core/window/downloads.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A file dropped on the window from another program: which addresses name a local file, which
 // files (on the real disk) become a picture for the page, and which drop's picture is sent.
-#include "core/dropped_file.hpp"
+#include "core/window/dropped_file.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <future>
 #include <mutex>
 
-#include "core/bridge_codec.hpp"
+#include "core/bridge/codec.hpp"
 #include "fake_file_system.hpp"
 #include "test_support.hpp"
 

@@ -3,14 +3,10 @@
 # survives a restart. The probe build answers the chooser with a photo made here and clicks
 # "From Files" with a real pointer click; two runs share one scratch data folder.
 # Usage: fabric_chooser_test.sh <tessaline_fabric_probe>
-set -euo pipefail
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# shellcheck source=process_group.sh
-source "$(dirname "$0")/process_group.sh"
+# shellcheck source=window_preamble.sh
+source "$(dirname "$0")/window_preamble.sh"
 
-if [ "${1:-}" != --run ]; then
-  exec xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --run "$1"
-fi
+under_xvfb 1600x1200x24 "$@"
 probe=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/file_system.hpp"
+#include "core/files/file_system.hpp"
 
 namespace tessaline::testing {
 

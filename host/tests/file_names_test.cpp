@@ -1,6 +1,6 @@
 // Names from outside (a dropped file's, a download's) without the characters that could disguise
 // them or rewrite what shows them.
-#include "core/file_names.hpp"
+#include "core/files/file_names.hpp"
 
 #include <gtest/gtest.h>
 

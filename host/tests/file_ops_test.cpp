@@ -1,4 +1,4 @@
-#include "core/file_ops.hpp"
+#include "core/files/file_ops.hpp"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

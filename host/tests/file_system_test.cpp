@@ -1,5 +1,5 @@
 // The real disk: what the file commands refuse to read, and what a save cut short leaves.
-#include "core/file_system.hpp"
+#include "core/files/file_system.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 #include <future>
 #include <thread>
 
-#include "core/file_ops.hpp"
+#include "core/files/file_ops.hpp"
 #include "test_support.hpp"
 
 namespace tessaline {

@@ -1,4 +1,4 @@
-#include "core/grants.hpp"
+#include "core/policy/grants.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/hashing.hpp"
+#include "core/base/hashing.hpp"
 
 #include <gtest/gtest.h>
 

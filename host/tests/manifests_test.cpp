@@ -1,4 +1,4 @@
-#include "core/manifests.hpp"
+#include "core/policy/manifests.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/navigation.hpp"
+#include "core/window/navigation.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/page_recovery.hpp"
+#include "core/window/page_recovery.hpp"
 
 #include <gtest/gtest.h>
 

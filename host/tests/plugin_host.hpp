@@ -3,7 +3,7 @@
 // folder "/home/u", for the suites that call commands the way the page does.
 #include <future>
 
-#include "core/plugin_set.hpp"
+#include "core/plugins/plugin_set.hpp"
 #include "fake_file_system.hpp"
 #include "recording_services.hpp"
 

@@ -1,4 +1,4 @@
-#include "core/plugin_set.hpp"
+#include "core/plugins/plugin_set.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <future>
 #include <set>
 
+#include "core/assets/asset_paths.hpp"
 #include "plugin_host.hpp"
 
 namespace tessaline {

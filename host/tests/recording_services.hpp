@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/host_services.hpp"
+#include "core/plugins/host_services.hpp"
 
 namespace tessaline::testing {
 

@@ -1,8 +1,8 @@
-#include "core/scopes.hpp"
+#include "core/policy/scopes.hpp"
 
 #include <gtest/gtest.h>
 
-#include "core/file_ops.hpp"
+#include "core/files/file_ops.hpp"
 #include "fake_file_system.hpp"
 
 namespace tessaline {

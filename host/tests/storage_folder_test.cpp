@@ -1,4 +1,4 @@
-#include "core/storage_folder.hpp"
+#include "core/window/storage_folder.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

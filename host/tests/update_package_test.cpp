@@ -2,7 +2,7 @@
 // argument vector for each kind and mode.
 #include <gtest/gtest.h>
 
-#include "core/update_package.hpp"
+#include "core/update/package.hpp"
 #include "update/update_support.hpp"
 
 namespace tessaline {

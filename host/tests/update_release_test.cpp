@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "core/update_release.hpp"
+#include "core/update/release.hpp"
 
 namespace tessaline {
 namespace {

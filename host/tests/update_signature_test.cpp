@@ -2,7 +2,7 @@
 // of forged and damaged signatures, each refused with its own text.
 #include <gtest/gtest.h>
 
-#include "core/minisign.hpp"
+#include "core/update/minisign.hpp"
 #include "update/update_support.hpp"
 
 namespace tessaline {

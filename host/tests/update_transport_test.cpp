@@ -7,8 +7,8 @@
 #include <chrono>
 #include <future>
 
-#include "core/update_curl.hpp"
-#include "core/update_plugin.hpp"
+#include "core/plugins/updater.hpp"
+#include "core/update/curl.hpp"
 #include "update/release_server.hpp"
 #include "update/update_support.hpp"
 

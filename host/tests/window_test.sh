@@ -14,11 +14,8 @@
 #      shell's open command, and the app stays on its page.
 # Usage: window_test.sh <tessaline> <tessaline_broken_context> <asset_probe> <tessaline_storage_probe>
 #                       <tessaline_policy_probe> <web dist> <tessaline_restart_probe> <tessaline_help_links_probe>
-set -euo pipefail
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# shellcheck source=process_group.sh
-source "$(dirname "$0")/process_group.sh"
-out=${WINDOW_TEST_OUT:-$PWD}
+# shellcheck source=window_preamble.sh
+source "$(dirname "$0")/window_preamble.sh"
 
 # The parts that need a display run in this same script under xvfb-run (see the end).
 case "${1:-}" in --window | --broken | --storage | --policy | --restart | --help-links) ;; *)

@@ -1,7 +1,7 @@
 #pragma once
 // Turns a built web UI folder into the C++ tables the host serves from: each file one brotli
 // stream under its exact "/path" key, the CSP hashes of its scripts, and each page's inline hashes.
-#include "core/asset_store.hpp"
+#include "core/assets/asset_store.hpp"
 
 #include <filesystem>
 #include <string>

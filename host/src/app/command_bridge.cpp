@@ -5,9 +5,9 @@
 #include <iterator>
 
 #include "app/run_app.hpp"
-#include "core/dropped_file.hpp"
-#include "core/update_curl.hpp"
-#include "core/update_plugin.hpp"
+#include "core/plugins/updater.hpp"
+#include "core/update/curl.hpp"
+#include "core/window/dropped_file.hpp"
 #include "platform/command_wiring.hpp"
 #include "platform/desktop_services.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Where the command side joins start-up: the five plug-ins, and the bridge that carries the
 // page's calls to them. run_app calls these at the points of start-up they belong to.
-#include "core/app_context.hpp"
-#include "core/host_builder.hpp"
+#include "core/context/app_context.hpp"
+#include "core/context/host_builder.hpp"
 #include "platform/platform.hpp"
 
 namespace tessaline {

@@ -1,10 +1,10 @@
 #include "app/run_app.hpp"
 
 #include "app/command_bridge.hpp"
-#include "core/dedicated_thread.hpp"
-#include "core/embedded_tables.hpp"
-#include "core/hashing.hpp"
-#include "core/settings.hpp"
+#include "core/assets/embedded_tables.hpp"
+#include "core/base/hashing.hpp"
+#include "core/base/settings.hpp"
+#include "core/context/dedicated_thread.hpp"
 #include "platform/platform.hpp"
 
 #include <cstdlib>

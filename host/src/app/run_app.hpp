@@ -1,6 +1,6 @@
 #pragma once
 // Start-up of the desktop host.
-#include "core/app_context.hpp"
+#include "core/context/app_context.hpp"
 #include "platform/platform.hpp"
 
 namespace tessaline {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/bridge_codec.hpp"
-#include "core/hashing.hpp"
-#include "core/page_scripts.hpp"
+#include "core/base/hashing.hpp"
+#include "core/bridge/codec.hpp"
+#include "core/bridge/page_scripts.hpp"
 
 namespace tessaline {
 

@@ -2,8 +2,8 @@
 // Joins the host's command side to a platform: the bridge script in the app's pages, the
 // message handler that checks each call's token and passes it to the dispatcher, and the
 // replies, sent back on the main thread. The message format is core/bridge_codec.
-#include "core/app_context.hpp"
-#include "core/plugin_set.hpp"
+#include "core/context/app_context.hpp"
+#include "core/plugins/plugin_set.hpp"
 #include "platform/platform.hpp"
 
 namespace tessaline {

@@ -4,9 +4,9 @@
 // backend implements them in gtk.desktop_services.cpp.
 #include <memory>
 
-#include "core/dispatch.hpp"
-#include "core/host_services.hpp"
-#include "core/scopes.hpp"
+#include "core/bridge/dispatch.hpp"
+#include "core/plugins/host_services.hpp"
+#include "core/policy/scopes.hpp"
 #include "platform/platform.hpp"
 
 namespace tessaline {

@@ -5,7 +5,7 @@
 // other web view (a window the page opened) never starts. A click counts when the page sees it as
 // trusted, which only real input makes, in a script of the host's own world that the page cannot
 // reach, and only in the top frame: a click inside a frame lets nothing be saved.
-#include "core/downloads.hpp"
+#include "core/window/downloads.hpp"
 #include "platform/gtk.internal.hpp"
 
 #include <glib/gstdio.h>

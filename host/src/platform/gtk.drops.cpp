@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "core/dropped_file.hpp"
+#include "core/window/dropped_file.hpp"
 
 namespace tessaline::gtk {
 

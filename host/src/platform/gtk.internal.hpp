@@ -1,8 +1,8 @@
 #pragma once
 // Pieces of the GTK/WebKit backend shared between its files.
-#include "core/downloads.hpp"
-#include "core/navigation.hpp"
-#include "core/page_recovery.hpp"
+#include "core/window/downloads.hpp"
+#include "core/window/navigation.hpp"
+#include "core/window/page_recovery.hpp"
 #include "platform/gtk.gobject.hpp"
 #include "platform/platform.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <gtk/gtk.h>
 
-#include "core/storage_folder.hpp"
+#include "core/window/storage_folder.hpp"
 
 #include <cstdlib>
 #include <list>

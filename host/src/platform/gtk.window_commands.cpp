@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <map>
 
-#include "core/plugin_args.hpp"
-#include "core/plugins.hpp"
+#include "core/plugins/args.hpp"
+#include "core/plugins/plugins.hpp"
 #include "platform/desktop_services.hpp"
 #include "platform/gtk.app_window.hpp"
 

@@ -1,7 +1,7 @@
 // What keeps the window to the app: navigations judged by core/navigation (web addresses go to
 // the system's browser), files the page made itself handed over as downloads (judged by
 // core/downloads), and a reload after the web process dies (core/page_recovery).
-#include "core/downloads.hpp"
+#include "core/window/downloads.hpp"
 #include "platform/gtk.internal.hpp"
 
 namespace tessaline::gtk {

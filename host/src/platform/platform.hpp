@@ -1,10 +1,10 @@
 #pragma once
 // What the host needs from a windowing system and its web view. The GTK/WebKit backend lives in
 // gtk.* files; a Windows backend would implement the same interface in win32.* files.
-#include "core/app_context.hpp"
-#include "core/asset_serving.hpp"
-#include "core/host_services.hpp"
-#include "core/result.hpp"
+#include "core/assets/asset_serving.hpp"
+#include "core/base/result.hpp"
+#include "core/context/app_context.hpp"
+#include "core/plugins/host_services.hpp"
 
 #include <functional>
 #include <memory>

@@ -18,11 +18,11 @@
 #include <sstream>
 #include <thread>
 
-#include "core/app_context.hpp"
-#include "core/asset_serving.hpp"
-#include "core/embedded_tables.hpp"
-#include "core/hashing.hpp"
-#include "core/plugin_args.hpp"
+#include "core/assets/asset_serving.hpp"
+#include "core/assets/embedded_tables.hpp"
+#include "core/base/hashing.hpp"
+#include "core/context/app_context.hpp"
+#include "core/plugins/args.hpp"
 #include "platform/command_wiring.hpp"
 #include "platform/desktop_services.hpp"
 #include "recording_services.hpp"

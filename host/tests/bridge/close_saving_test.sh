@@ -3,8 +3,8 @@
 # the given milliseconds before): the program ends by itself, and the file is then whole or
 # absent, with no temporary left beside it.
 # Usage: close_saving_test.sh <bridge_window_test> <bridge home> <delay ms>
-set -euo pipefail
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=../window_preamble.sh
+source "$(dirname "$0")/../window_preamble.sh"
 program=$1 home=$2 delay=$3
 output=$(xvfb-run -a -s "-screen 0 1400x1000x24" timeout 60 "$program" --close-saving "$delay") ||
   fail "the program did not end by itself after its window closed: $output"

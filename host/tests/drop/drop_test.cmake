@@ -2,7 +2,7 @@
 # drop elsewhere that must leave the window on the app. Included from host/CMakeLists.txt.
 pkg_check_modules(XTEST IMPORTED_TARGET xtst x11)
 if(XTEST_FOUND)
-  host_program(tessaline_mosaic_drop_probe ${CMAKE_CURRENT_LIST_DIR}/mosaic_drop_probe.cpp)
+  probe_program(tessaline_mosaic_drop_probe ${CMAKE_CURRENT_LIST_DIR}/mosaic_drop_probe.cpp)
   add_executable(drag_source ${CMAKE_CURRENT_LIST_DIR}/drag_source.cpp)
   target_link_libraries(drag_source PRIVATE PkgConfig::WEBVIEW)
   add_executable(x_drag ${CMAKE_CURRENT_LIST_DIR}/x_drag.cpp)

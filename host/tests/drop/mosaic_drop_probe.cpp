@@ -7,7 +7,7 @@
 // second, so the test can tell that the window never left the app. With DROP_PROBE_HOLD_MS set,
 // the picture the host sends is held back that long before the page gets it, as a large photo
 // arrives late on a busy machine (the host's other words reach the page at once).
-#include "../variants/probe_support.hpp"
+#include "../variants/probe_seed.hpp"
 #include "app/run_app.hpp"
 
 #include <cstdlib>
@@ -15,14 +15,10 @@
 
 namespace tessaline {
 
-ContextConstants program_context_constants() { return shipped_context_constants(); }
-
 void install_program_extras(Platform& platform) {
-  const char* hold = std::getenv("DROP_PROBE_HOLD_MS");
-  const std::string hold_ms = std::to_string(hold ? std::atoi(hold) : 0);
-  install_printing_probe(platform, "const holdMs = " + hold_ms + ";\n" + R"js(
+  install_page_probe(platform, "const holdMs = " + env_number("DROP_PROBE_HOLD_MS") + ";\n" + R"js(
 (() => {
-  const report = (kind, body) => window.webkit.messageHandlers.dropProbe.postMessage({ kind, ...body });
+  const report = (kind, body) => probe.post({ kind, ...body });
   // Each channel's handler is set as it is made: a picture on its way to it is held back.
   if (holdMs > 0) {
     Object.defineProperty(window.__HOST_BRIDGE__.Channel.prototype, 'onmessage', {
@@ -39,10 +35,8 @@ void install_program_extras(Platform& platform) {
   }
   report('loaded', { href: location.href });
   if (location.protocol === 'file:') return;
-  // A first start offers the cloud backup over the page; this device has already skipped it.
-  localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
-  localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
-  const centre = (el) => { const r = el.getBoundingClientRect(); return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]; };
+  probe.skipCloudOffer();
+  const { centre } = probe;
   const dialog = () => document.querySelector('[role="dialog"]');
   const appShown = () => document.querySelector('.design-wall-canvas') !== null;
   // The photo the page goes on to prepare: a File handed to its photo workers, or read on the page.
@@ -107,7 +101,7 @@ void install_program_extras(Platform& platform) {
   }, 400);
 })();
 )js",
-                         "dropProbe", "probe");
+                     "dropProbe", "probe");
 }
 
 }  // namespace tessaline

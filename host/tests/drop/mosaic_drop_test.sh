@@ -8,14 +8,9 @@
 # photo is a 24 MiB one whose picture reaches the page 6 s after the host read it (as on a busy
 # machine): the page waits for it while the host says it is reading, and it becomes a mosaic
 # (screenshot mosaic_large_drop_arrived.png); the drop on the wall is not tried.
-set -euo pipefail
-fail() { echo "FAIL: $*" >&2; exit 1; }
-out=${WINDOW_TEST_OUT:-$PWD}
-if [ "${1:-}" != --window ]; then
-  exec xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --window "$@"
-fi
-# shellcheck source=../process_group.sh
-source "$(dirname "$0")/../process_group.sh"
+# shellcheck source=../window_preamble.sh
+source "$(dirname "$0")/../window_preamble.sh"
+under_xvfb 1600x1200x24 "$@"
 
 program=$2 source_program=$3 drag=$4 require_file=${5:-no}
 work=$(mktemp -d)

@@ -3,25 +3,19 @@
 // (".png", ".pdf"), and has a frame of the app's own origin without the bridge's token click one
 // more. It then stores a small design, opens the Finish panel and prints where Export PNG is, so
 // the window test can press it with a real pointer click.
-#include "../variants/probe_support.hpp"
+#include "../variants/probe_seed.hpp"
 #include "app/run_app.hpp"
 
 namespace tessaline {
 
-ContextConstants program_context_constants() { return shipped_context_constants(); }
-
 void install_program_extras(Platform& platform) {
-  install_printing_probe(platform, R"js(
+  install_page_probe(platform, R"js(
 (() => {
   const wall = {
-    rows: 2, cols: 2, blockSizeInches: 12, layout: 'straight', settingTriangles: [], settingFabricId: null,
+    ...probe.straightWall(2, 2),
     blocks: [{ id: 'b1', templateId: 'nine-patch', row: 0, col: 0, rotation: 0, fabricAssignments: [] }],
   };
-  localStorage.setItem('tessaline-wall-local', JSON.stringify(wall));
-  localStorage.setItem('tessaline-fabrics-local', '[]');
-  localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
-  localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
-  const report = (body) => window.webkit.messageHandlers.floodProbe.postMessage(body);
+  probe.storeDesign(wall);
   const pause = (ms) => new Promise((r) => setTimeout(r, ms));
   const file = (doc, name, kind) => {
     const a = doc.createElement('a');
@@ -41,36 +35,18 @@ void install_program_extras(Platform& platform) {
     const link = file(frame.contentDocument, 'from-frame.pdf', 'application/pdf');
     frame.contentDocument.body.appendChild(link);
     link.click();
-    report({ flooded: 45, frameBridge: typeof frame.contentWindow.__HOST_BRIDGE__ });
+    probe.post({ flooded: 45, frameBridge: typeof frame.contentWindow.__HOST_BRIDGE__ });
   }
-  const find = (label) => [...document.querySelectorAll('button')].find((b) => b.textContent.includes(label));
-  let last = '';
-  let loaded = false;
   let flooded = false;
-  const wait = setInterval(() => {
-    const tab = [...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent.includes('Finish'));
-    // The stored design is shown (the size shows in the Design mode's toolbar only).
-    loaded = loaded || document.querySelector('.size-display')?.textContent === '2 × 2';
-    if (!tab || !loaded) return;
+  probe.reportFinishButtons('2 × 2', { png: 'Export PNG' }, 'png', () => {
     if (!flooded) {
       flooded = true;
       flood();
     }
-    if (tab.getAttribute('aria-selected') !== 'true') tab.click();
-    const png = find('Export PNG');
-    if (!png || png.disabled) return;
-    png.scrollIntoView({ block: 'center' });
-    const r = png.getBoundingClientRect();
-    const where = JSON.stringify({ png: [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)] });
-    if (where === last) {
-      clearInterval(wait);
-      report(JSON.parse(where));
-    }
-    last = where;
-  }, 500);
+  });
 })();
 )js",
-                         "floodProbe", "flood");
+                     "floodProbe", "flood");
 }
 
 }  // namespace tessaline

@@ -5,35 +5,19 @@
 # itself, and the Downloads folder then holds the whole PDF or nothing: no part of one, under any
 # name. Screenshot: export_close_<delay>.png, taken just before the button is pressed.
 # Usage: export_close_test.sh <tessaline_export_close_probe> <x_click> <delay ms>
-set -euo pipefail
-fail() { echo "FAIL: $*" >&2; exit 1; }
-out=${WINDOW_TEST_OUT:-$PWD}
-
-# shellcheck source=scratch_home.sh
-source "$(dirname "$0")/scratch_home.sh"
-# shellcheck source=../process_group.sh
-source "$(dirname "$0")/../process_group.sh"
-if [ "${1:-}" != --window ]; then
-  run_in_scratch_home "$0" "$out" "$1" "$2" "$3"
-  exit 0
-fi
+# shellcheck source=../window_preamble.sh
+source "$(dirname "$0")/../window_preamble.sh"
+in_scratch_home "$@"
 
 program=$2 click=$3 delay=$4 home=$5 out=$6
-log=$(mktemp)
-EXPORT_CLOSE_DELAY_MS=$delay setsid "$program" >"$log" 2>"$out/export_close_test.stderr" &
-pid=$!
-trap 'stop_group $pid; rm -f "$log"' EXIT
+EXPORT_CLOSE_DELAY_MS=$delay start_probe "$program" export_close_test
 
-for _ in $(seq 1 600); do grep -q '^probe {"pdf"' "$log" && break; sleep 0.1; done
-line=$(grep '^probe {"pdf"' "$log" | head -1) || true
+line=$(wait_report '^probe \{"pdf"')
 [ -n "$line" ] || fail "the page never showed Export PDF"
-read -r x y < <(sed -E 's/.*"pdf":\[([0-9]+),([0-9]+)\].*/\1 \2/' <<<"$line")
-win=$(xwininfo -name Tessaline)
-wx=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$win")
-wy=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$win")
+read -r x y < <(place_of pdf "$line")
 sleep 2
 import -window root "$out/export_close_$delay.png"
-"$click" $((wx + x)) $((wy + y))
+press_in_window "$click" "$x" "$y"
 # The program ends by itself once its window is closed.
 for _ in $(seq 1 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 grep -q '"close"' "$log" || fail "the page never asked for the window to close: $(cat "$log")"

@@ -5,35 +5,18 @@
 # on every page and prints "?" for what its font cannot show; Print opens the sheet's window and
 # reaches the GTK print dialog, photographed as export_print_dialog.png in the working folder.
 # Usage: export_window_test.sh <tessaline_export_probe> <x_click>
-set -euo pipefail
-fail() { echo "FAIL: $*" >&2; exit 1; }
-out=${WINDOW_TEST_OUT:-$PWD}
-
-# shellcheck source=scratch_home.sh
-source "$(dirname "$0")/scratch_home.sh"
-# shellcheck source=../process_group.sh
-source "$(dirname "$0")/../process_group.sh"
-if [ "${1:-}" != --window ]; then
-  run_in_scratch_home "$0" "$out" "$1" "$2"
-  exit 0
-fi
+# shellcheck source=../window_preamble.sh
+source "$(dirname "$0")/../window_preamble.sh"
+in_scratch_home "$@"
 
 program=$2 click=$3 home=$4 out=$5
-log=$(mktemp)
-setsid "$program" >"$log" 2>"$out/export_window_test.stderr" &
-pid=$!
-trap 'stop_group $pid; rm -f "$log"' EXIT
+start_probe "$program" export_window_test
 
-for _ in $(seq 1 200); do grep -q '^export ' "$log" && break; sleep 0.1; done
-line=$(grep '^export ' "$log" | head -1) || true
+line=$(wait_report '^export ' 200)
 [ -n "$line" ] || fail "the page never showed its export buttons"
-pos() { sed -E "s/.*\"$1\":\[([0-9]+),([0-9]+)\].*/\1 \2/" <<<"$line"; }
-win=$(xwininfo -name Tessaline)
-wx=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$win")
-wy=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$win")
 press() {
-  read -r x y < <(pos "$1")
-  "$click" $((wx + x)) $((wy + y))
+  read -r x y < <(place_of "$1" "$line")
+  press_in_window "$click" "$x" "$y"
 }
 
 wait_files() {
@@ -59,7 +42,7 @@ for f in tessaline-design.png "tessaline-design (1).png" tessaline-design.pdf "t
   [ -s "$home/Downloads/$f" ] || fail "no $f in Downloads: $(ls "$home/Downloads")"
 done
 for f in "$home"/Downloads/*.png; do
-  [ "$(head -c 8 "$f" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$f is not a PNG"
+  is_png "$f" || fail "$f is not a PNG"
 done
 for f in "$home"/Downloads/*.pdf; do
   text=$(pdftotext "$f" -)

@@ -2,36 +2,26 @@
 // the desktop scope, opens the Finish panel's Cut List and reports where its Print button is; once
 // that print has been handled, it closes the cut list, opens the Assembly Guide and reports where
 // "Print Assembly Guide" is. The window test presses both with real pointer clicks.
-#include "../variants/probe_support.hpp"
+#include "../variants/probe_seed.hpp"
 #include "app/run_app.hpp"
 
 namespace tessaline {
 
-ContextConstants program_context_constants() { return shipped_context_constants(); }
-
 void install_program_extras(Platform& platform) {
-  install_printing_probe(platform, R"js(
+  install_page_probe(platform, R"js(
 (() => {
   const wall = {
-    rows: 2, cols: 2, blockSizeInches: 12, layout: 'straight', settingTriangles: [], settingFabricId: null,
+    ...probe.straightWall(2, 2),
     blocks: [
       { id: 'b1', templateId: 'nine-patch', row: 0, col: 0, rotation: 0,
         fabricAssignments: [{ regionId: 'c', fabricId: 'f1', rotation: 0, scale: 1 }] },
       { id: 'b2', templateId: 'bear-paw', row: 1, col: 1, rotation: 0, fabricAssignments: [] },
     ],
   };
-  localStorage.setItem('tessaline-wall-local', JSON.stringify(wall));
-  localStorage.setItem('tessaline-fabrics-local', JSON.stringify([{ id: 'f1', name: 'Indigo' }]));
-  localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
-  localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
-  const report = (body) => window.webkit.messageHandlers.printToolsProbe.postMessage(body);
+  probe.storeDesign(wall, [{ id: 'f1', name: 'Indigo' }]);
   const buttons = () => [...document.querySelectorAll('button')];
   const byText = (text) => buttons().find((b) => b.textContent.trim() === text && !b.disabled);
   const byLabel = (text) => buttons().find((b) => b.textContent.includes(text) && !b.disabled);
-  const at = (b) => {
-    const r = b.getBoundingClientRect();
-    return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)];
-  };
   // The main page's own print call returns once its dialog is done with.
   const pagePrint = window.print.bind(window);
   let printed = false;
@@ -40,22 +30,12 @@ void install_program_extras(Platform& platform) {
     printed = true;
   };
   // Reports a button once it has stood still for half a second.
-  const reportWhenStill = (find, stage, prepare) =>
-    new Promise((done) => {
-      let last = '';
-      const wait = setInterval(() => {
-        prepare?.();
-        const b = find();
-        if (!b) return;
-        b.scrollIntoView({ block: 'center' });
-        const where = JSON.stringify(at(b));
-        if (where === last) {
-          clearInterval(wait);
-          report({ stage, at: at(b) });
-          done();
-        }
-        last = where;
-      }, 500);
+  const reportWhenStill = (find, stage) =>
+    probe.reportWhenStill(() => {
+      const b = find();
+      if (!b) return null;
+      b.scrollIntoView({ block: 'center' });
+      return { stage, at: probe.centre(b) };
     });
   const waitFor = (test) =>
     new Promise((done) => {
@@ -79,10 +59,10 @@ void install_program_extras(Platform& platform) {
     await waitFor(() => !document.querySelector('.cutting-actions'));
     byLabel('Assembly Guide').click();
     await reportWhenStill(() => byText('Print Assembly Guide'), 'assembly');
-  })().catch((error) => report({ stage: 'error', error: String(error) }));
+  })().catch((error) => probe.post({ stage: 'error', error: String(error) }));
 })();
 )js",
-                         "printToolsProbe", "print");
+                     "printToolsProbe", "print");
 }
 
 }  // namespace tessaline

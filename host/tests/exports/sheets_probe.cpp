@@ -3,15 +3,13 @@
 // where its download button is; once that PDF is written it opens the Block Studio's "Print
 // Templates" on the design's own blocks and prints where that download button is. The window
 // test presses both with real pointer clicks.
-#include "../variants/probe_support.hpp"
+#include "../variants/probe_seed.hpp"
 #include "app/run_app.hpp"
 
 namespace tessaline {
 
-ContextConstants program_context_constants() { return shipped_context_constants(); }
-
 void install_program_extras(Platform& platform) {
-  install_printing_probe(platform, R"js(
+  install_page_probe(platform, R"js(
 (() => {
   const tri = (id, name, path) => ({ id, name, path });
   const pinwheel = {
@@ -26,16 +24,13 @@ void install_program_extras(Platform& platform) {
     ],
   };
   const wall = {
-    rows: 2, cols: 2, blockSizeInches: 12, layout: 'straight', settingTriangles: [], settingFabricId: null,
+    ...probe.straightWall(2, 2),
     customTemplates: [pinwheel],
     blocks: [{ id: 'p', templateId: pinwheel.id, row: 0, col: 0, rotation: 0,
       fabricAssignments: [{ regionId: 'spin-1', fabricId: 'f1', rotation: 0, scale: 1 }] }],
   };
-  localStorage.setItem('tessaline-wall-local', JSON.stringify(wall));
-  localStorage.setItem('tessaline-fabrics-local', JSON.stringify([{ id: 'f1', name: 'Red Dot 日本' }]));
-  localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
-  localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
-  const report = (body) => window.webkit.messageHandlers.sheetsProbe.postMessage(body);
+  probe.storeDesign(wall, [{ id: 'f1', name: 'Red Dot 日本' }]);
+  const report = probe.post;
   // Panel buttons carry an icon before their label.
   const button = (label, root = document) =>
     [...root.querySelectorAll('button')].find((b) => b.textContent.trim() === label || b.textContent.trim().endsWith(label));
@@ -43,7 +38,7 @@ void install_program_extras(Platform& platform) {
     Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value').set.call(select, value);
     select.dispatchEvent(new Event('change', { bubbles: true }));
   };
-  const at = (b) => { const r = b.getBoundingClientRect(); return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]; };
+  const at = probe.centre;
   let step = 'piecing';
   let last = '';
   // The real pointer's click is seen as it happens: the "Generating PDF..." label of a small
@@ -94,7 +89,7 @@ void install_program_extras(Platform& platform) {
   }, 400);
 })();
 )js",
-                         "sheetsProbe", "sheets");
+                     "sheetsProbe", "sheets");
 }
 
 }  // namespace tessaline

@@ -4,35 +4,19 @@
 # Print Templates", each pressed with a real pointer click, leave their two files in Downloads
 # with the pages and texts they should carry.
 # Usage: sheets_window_test.sh <tessaline_sheets_probe> <x_click>
-set -euo pipefail
-fail() { echo "FAIL: $*" >&2; exit 1; }
-out=${WINDOW_TEST_OUT:-$PWD}
-
-# shellcheck source=scratch_home.sh
-source "$(dirname "$0")/scratch_home.sh"
-# shellcheck source=../process_group.sh
-source "$(dirname "$0")/../process_group.sh"
-if [ "${1:-}" != --window ]; then
-  run_in_scratch_home "$0" "$out" "$1" "$2"
-  exit 0
-fi
+# shellcheck source=../window_preamble.sh
+source "$(dirname "$0")/../window_preamble.sh"
+in_scratch_home "$@"
 
 program=$2 click=$3 home=$4 out=$5
-log=$(mktemp)
-setsid "$program" >"$log" 2>"$out/sheets_window_test.stderr" &
-pid=$!
-trap 'stop_group $pid; rm -f "$log"' EXIT
+start_probe "$program" sheets_window_test
 
-win=""
 press_reported() {
   local key=$1 line x y
-  for _ in $(seq 1 300); do grep -q "\"$key\"" "$log" && break; sleep 0.1; done
-  line=$(grep "\"$key\"" "$log" | head -1) || true
+  line=$(wait_report "\"$key\"" 300)
   [ -n "$line" ] || fail "the page never showed its $key download button"
-  [ -n "$win" ] || win=$(xwininfo -name Tessaline)
-  read -r x y < <(sed -E "s/.*\"$key\":\[([0-9]+),([0-9]+)\].*/\1 \2/" <<<"$line")
-  "$click" $(($(awk '/Absolute upper-left X/ { print $4 }' <<<"$win") + x)) \
-    $(($(awk '/Absolute upper-left Y/ { print $4 }' <<<"$win") + y))
+  read -r x y < <(place_of "$key" "$line")
+  press_in_window "$click" "$x" "$y"
 }
 wait_file() {
   for _ in $(seq 1 300); do

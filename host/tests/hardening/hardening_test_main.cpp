@@ -27,11 +27,11 @@
 #include <mutex>
 #include <thread>
 
-#include "core/app_context.hpp"
-#include "core/asset_serving.hpp"
-#include "core/embedded_tables.hpp"
-#include "core/hashing.hpp"
-#include "core/page_recovery.hpp"
+#include "core/assets/asset_serving.hpp"
+#include "core/assets/embedded_tables.hpp"
+#include "core/base/hashing.hpp"
+#include "core/context/app_context.hpp"
+#include "core/window/page_recovery.hpp"
 #include "platform/gtk.app_window.hpp"
 #include "platform/platform.hpp"
 #include "recording_services.hpp"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/minisign.hpp"
-#include "core/update_curl.hpp"
+#include "core/update/curl.hpp"
+#include "core/update/minisign.hpp"
 #include "update/release_server.hpp"
 #include "update/update_support.hpp"
 

@@ -3,7 +3,7 @@
 // signing with the minisign tool, and zip archives made in memory.
 #include <minizip/zip.h>
 
-#include "core/minisign.hpp"
+#include "core/update/minisign.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,11 +5,8 @@
 #      restarts (a new copy starts);
 #   2. a package signed with another key shows "Update failed." and the stand-in is never called.
 # Usage: update_window_test.sh <tessaline_update_probe> <release_server> <keys dir> <make_test_ca.sh> <port>
-set -euo pipefail
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# shellcheck source=/dev/null
-source "$(dirname "$0")/../process_group.sh"
-out=${WINDOW_TEST_OUT:-$PWD}
+# shellcheck source=../window_preamble.sh
+source "$(dirname "$0")/../window_preamble.sh"
 
 if [ "${1:-}" != --run ]; then
   probe=$1 server=$2 keys=$3 make_ca=$4 port=$5

@@ -2,7 +2,7 @@
 // ACCOUNT_PROBE_STACK_PORT, plus a page script (account_probe.js) that signs up with e-mail in the
 // real window, saves the design on screen to the cloud and reports what the app showed.
 #include "app/run_app.hpp"
-#include "probe_support.hpp"
+#include "probe_seed.hpp"
 
 #include <fstream>
 #include <sstream>

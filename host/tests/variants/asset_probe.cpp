@@ -2,10 +2,10 @@
 //   asset_probe policies: each asset path and the Content-Security-Policy it is served with ("-" for
 //                         none), after three paths that name no asset;
 //   asset_probe sizes:    the count of assets, their bytes as built and as embedded.
-#include "core/asset_serving.hpp"
-#include "core/csp.hpp"
-#include "core/embedded_tables.hpp"
-#include "core/hashing.hpp"
+#include "core/assets/asset_serving.hpp"
+#include "core/assets/csp.hpp"
+#include "core/assets/embedded_tables.hpp"
+#include "core/base/hashing.hpp"
 
 #include <iostream>
 #include <string_view>

@@ -1,14 +1,12 @@
 // Test build of the host: the shipped program plus a page script (design_probe.js) that stores a
 // 40 x 40 photo design, changes it through the app, and after a restart reports what came back.
 #include "app/run_app.hpp"
-#include "probe_support.hpp"
+#include "probe_seed.hpp"
 
 #include <fstream>
 #include <sstream>
 
 namespace tessaline {
-
-ContextConstants program_context_constants() { return shipped_context_constants(); }
 
 void install_program_extras(Platform& platform) {
   std::ifstream file(DESIGN_PROBE_SCRIPT);

@@ -14,15 +14,13 @@
 
 #include "app/run_app.hpp"
 #include "platform/gtk.app_window.hpp"
-#include "probe_support.hpp"
+#include "probe_seed.hpp"
 
 // Last: Xlib defines macros (Status, among others) that would bend the names above.
 #include <X11/extensions/XTest.h>
 #include <gdk/gdkx.h>
 
 namespace tessaline {
-
-ContextConstants program_context_constants() { return shipped_context_constants(); }
 
 namespace {
 

@@ -2,11 +2,9 @@
 // page's first contentful paint: it prints the paint time in epoch milliseconds and runs on, so
 // the benchmark can also read the memory in use after the load.
 #include "app/run_app.hpp"
-#include "probe_support.hpp"
+#include "probe_seed.hpp"
 
 namespace tessaline {
-
-ContextConstants program_context_constants() { return shipped_context_constants(); }
 
 void install_program_extras(Platform& platform) {
   install_printing_probe(platform, R"js(

@@ -3,11 +3,9 @@
 // address), and then reports whether the page is still the app's own, with its help open. Where
 // the links went is seen by the system's URI handlers, which the window test replaces with a recorder.
 #include "app/run_app.hpp"
-#include "probe_support.hpp"
+#include "probe_seed.hpp"
 
 namespace tessaline {
-
-ContextConstants program_context_constants() { return shipped_context_constants(); }
 
 void install_program_extras(Platform& platform) {
   install_printing_probe(platform, R"js(

@@ -5,14 +5,12 @@
 // any https address; inline styles; data: fonts), and reports what ran and which violations the web
 // view raised.
 #include "app/run_app.hpp"
-#include "core/settings.hpp"
-#include "probe_support.hpp"
+#include "core/base/settings.hpp"
+#include "probe_seed.hpp"
 
 #include <string>
 
 namespace tessaline {
-
-ContextConstants program_context_constants() { return shipped_context_constants(); }
 
 namespace {
 

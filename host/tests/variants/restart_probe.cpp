@@ -11,11 +11,9 @@
 #include <string>
 
 #include "app/run_app.hpp"
-#include "probe_support.hpp"
+#include "probe_seed.hpp"
 
 namespace tessaline {
-
-ContextConstants program_context_constants() { return shipped_context_constants(); }
 
 namespace {
 
@@ -37,14 +35,7 @@ int other_copies() {
 }  // namespace
 
 void install_program_extras(Platform& platform) {
-  const std::filesystem::path mark = std::filesystem::path(g_get_user_data_dir()) / "tessaline-restart-probe";
-  const bool first = !std::filesystem::exists(mark);
-  if (first) {
-    std::filesystem::create_directories(mark.parent_path());
-    std::ofstream(mark) << getpid();
-  }
-  std::printf("restart-start %d %s\n", static_cast<int>(getpid()), first ? "first" : "again");
-  std::fflush(stdout);
+  const bool first = note_first_start("restart");
   platform.at_loop_end([] {
     std::printf("restart-loop-ended %d copies-running %d\n", static_cast<int>(getpid()), other_copies());
     std::fflush(stdout);

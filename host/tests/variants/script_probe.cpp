@@ -3,15 +3,13 @@
 // Each message the script posts to window.webkit.messageHandlers.benchProbe is printed on standard
 // output as "bench <message>". Without the variable it is the shipped program.
 #include "app/run_app.hpp"
-#include "probe_support.hpp"
+#include "probe_seed.hpp"
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 namespace tessaline {
-
-ContextConstants program_context_constants() { return shipped_context_constants(); }
 
 void install_program_extras(Platform& platform) {
   const char* path = std::getenv("TESSALINE_PROBE_SCRIPT");

@@ -1,11 +1,9 @@
 // Test build of the host: the shipped program plus a page script that prints what the previous
 // run left in the page's storage (local storage and IndexedDB) and then stores a new mark.
 #include "app/run_app.hpp"
-#include "probe_support.hpp"
+#include "probe_seed.hpp"
 
 namespace tessaline {
-
-ContextConstants program_context_constants() { return shipped_context_constants(); }
 
 void install_program_extras(Platform& platform) {
   install_printing_probe(platform, R"js(

@@ -11,8 +11,8 @@
 #include <fstream>
 
 #include "app/run_app.hpp"
-#include "core/update_package.hpp"
-#include "probe_support.hpp"
+#include "core/update/package.hpp"
+#include "probe_seed.hpp"
 
 namespace tessaline {
 
@@ -40,24 +40,13 @@ InstallerLauncher& printing_launcher() {
 }  // namespace
 
 ContextConstants program_context_constants() {
-  auto constants = shipped_context_constants();
-  constants.update_endpoint =
-      "https://localhost:" UPDATE_PROBE_PORT "/api/app-update/{{target}}/{{arch}}/{{current_version}}";
-  constants.update_public_key = UPDATE_PROBE_PUBKEY;
-  constants.update_trusted_ca = UPDATE_PROBE_CA;
+  auto constants = loopback_update_constants(UPDATE_PROBE_PORT, UPDATE_PROBE_PUBKEY, UPDATE_PROBE_CA);
   constants.installer_launcher = &printing_launcher;
   return constants;
 }
 
 void install_program_extras(Platform& platform) {
-  const std::filesystem::path mark = std::filesystem::path(g_get_user_data_dir()) / "tessaline-update-probe";
-  const bool first = !std::filesystem::exists(mark);
-  if (first) {
-    std::filesystem::create_directories(mark.parent_path());
-    std::ofstream(mark) << getpid();
-  }
-  std::printf("update-start %d %s\n", static_cast<int>(getpid()), first ? "first" : "again");
-  std::fflush(stdout);
+  const bool first = note_first_start("update");
   std::string script = R"js(
 window.addEventListener('load', () => {
   const post = (m) => window.webkit.messageHandlers.updateProbe.postMessage(m);

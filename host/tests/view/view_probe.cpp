@@ -4,28 +4,22 @@
 // that draw as a missing-glyph box, the zoom row's buttons with the view panned, the update banner
 // and its buttons, and the Photo Mosaic's preview once a photo is chosen (its box on screen and
 // the colours the page drew into it).
-#include "../variants/probe_support.hpp"
+#include "../variants/probe_seed.hpp"
 #include "app/run_app.hpp"
 
 namespace tessaline {
 
 ContextConstants program_context_constants() {
-  auto constants = shipped_context_constants();
-  constants.update_endpoint =
-      "https://localhost:" VIEW_PROBE_PORT "/api/app-update/{{target}}/{{arch}}/{{current_version}}";
-  constants.update_public_key = VIEW_PROBE_PUBKEY;
-  constants.update_trusted_ca = VIEW_PROBE_CA;
-  return constants;
+  return loopback_update_constants(VIEW_PROBE_PORT, VIEW_PROBE_PUBKEY, VIEW_PROBE_CA);
 }
 
 void install_program_extras(Platform& platform) {
-  install_printing_probe(platform, R"js(
+  install_page_probe(platform, R"js(
 (() => {
   if (location.protocol === 'file:') return;
-  const report = (kind, body) => window.webkit.messageHandlers.viewProbe.postMessage({ kind, ...body });
+  const report = (kind, body) => probe.post({ kind, ...body });
   // A first start offers the cloud backup and the welcome card; this device has seen both.
-  localStorage.setItem('tessaline-cloud-prompt-dismissed', 'skipped');
-  localStorage.setItem('tessaline-cloud-prompt-version', '0.3.1');
+  probe.skipCloudOffer();
   localStorage.setItem('tessaline-welcomed', '1');
   const box = (el) => { const r = el.getBoundingClientRect(); return [Math.round(r.left), Math.round(r.top), Math.round(r.width), Math.round(r.height)]; };
   // The non-ASCII characters of shown controls whose picture in the control's font is that of a
@@ -109,7 +103,7 @@ void install_program_extras(Platform& platform) {
   }, 300);
 })();
 )js",
-                         "viewProbe", "probe");
+                     "viewProbe", "probe");
 }
 
 }  // namespace tessaline

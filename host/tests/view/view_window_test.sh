@@ -7,14 +7,9 @@
 # Pictures: view_window_banner.png (the banner and the zoom row, panned), view_window.png (the
 # banner and the mosaic's preview; the mosaic covers the zoom row).
 # Usage: view_window_test.sh <tessaline_view_probe> <release_server> <keys dir> <make_test_ca.sh> <port>
-set -euo pipefail
-fail() { echo "FAIL: $*" >&2; exit 1; }
-out=${WINDOW_TEST_OUT:-$PWD}
-if [ "${1:-}" != --window ]; then
-  exec xvfb-run -a -s "-screen 0 1400x1000x24" bash "$0" --window "$@"
-fi
-# shellcheck source=../process_group.sh
-source "$(dirname "$0")/../process_group.sh"
+# shellcheck source=../window_preamble.sh
+source "$(dirname "$0")/../window_preamble.sh"
+under_xvfb 1400x1000x24 "$@"
 shift
 probe=$1 server=$2 keys=$3 make_ca=$4 port=$5
 bash "$make_ca" "$keys/tls"

@@ -18,6 +18,7 @@ import {
 } from './on-point-geometry';
 import { OnPointCell, type DiamondHandlers } from './OnPointCell';
 import { RowPicture, type RowBlock } from './RowPicture';
+import { SETTING_PLAIN } from './surface';
 import { useBlockCallbacks } from './use-block-callbacks';
 import { useLatest, useMeasuredSize } from './use-measured-size';
 import { usePictures } from './use-pictures';
@@ -31,7 +32,6 @@ export interface OnPointWallProps extends WallViewProps {
   onSetSettingFabric: (fabricId: string) => void;
 }
 
-const SETTING_PLAIN = '#f5f0eb';
 const SETTING_TILE = 80;
 
 function useDiamondHandlers(props: OnPointWallProps, occupied: Map<string, unknown>) {

@@ -20,7 +20,7 @@ import { fabricPaintOf, type FabricPaint } from './block-fabrics';
 import { paintBlock, type BlockLook, type Scratch } from './block-painter';
 import { blockRegionAt, wallFills, type WallPicture } from './block-picture';
 import { paintNow, pictureChanged, watchPicture } from './picture-queue';
-import { surfaceColour } from './surface';
+import { SETTING_PLAIN, surfaceColour } from './surface';
 import { ViewScale } from './view-scale';
 import './wall.css';
 
@@ -200,8 +200,9 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
       isSelected,
       selectedRegionId,
       hover: hover >= 0 ? { index: hover, opacity: hasFabricSelected ? TARGET_OPACITY : HOVER_OPACITY } : undefined,
-      // Over the row's picture it must hide what lies under it, as the cell's surface does.
-      ground: restInRow ? surfaceColour(el) : undefined,
+      // Over the row's picture it must hide what lies under it, as the cell's surface (or the
+      // on-point setting) does.
+      ground: restInRow ? (onPoint ? SETTING_PLAIN : surfaceColour(el)) : undefined,
     };
     paintInto(el, box, size, scale, onPoint, (ctx) => paintBlock({ ctx, x: 0, y: 0, n: size, scratch }, p, look));
     // The resting picture shows again when this one goes: it must be there by then.

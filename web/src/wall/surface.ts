@@ -10,3 +10,9 @@ export function surfaceColour(el: Element): string {
   }
   return cached;
 }
+
+/**
+ * The on-point setting's plain fill, which lies under every diamond: a live block there sits on it
+ * (a setting of a photo is near enough under the hover's dimming).
+ */
+export const SETTING_PLAIN = '#f5f0eb';

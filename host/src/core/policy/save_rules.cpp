@@ -1,0 +1,92 @@
+#include "core/policy/save_rules.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+#include "core/files/file_ops.hpp"
+
+namespace tessaline {
+namespace {
+
+bool ends_with_extension(std::string_view name) {
+  if (name.size() <= kProjectExtension.size()) return false;
+  std::string_view tail = name.substr(name.size() - kProjectExtension.size());
+  return std::equal(tail.begin(), tail.end(), kProjectExtension.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  });
+}
+
+// The part of `canonical` below `folder` ("" for the folder itself), or nothing when outside it.
+std::optional<std::string_view> below(std::string_view canonical, std::string_view folder) {
+  if (folder == "/") return canonical.substr(1);
+  if (canonical.substr(0, folder.size()) != folder) return std::nullopt;
+  std::string_view rest = canonical.substr(folder.size());
+  if (rest.empty()) return rest;
+  if (rest[0] != '/') return std::nullopt;
+  return rest.substr(1);
+}
+
+bool has_hidden_component(std::string_view relative) {
+  for (size_t start = 0; start < relative.size();) {
+    size_t slash = relative.find('/', start);
+    if (slash == std::string_view::npos) slash = relative.size();
+    if (slash > start && relative[start] == '.') return true;
+    start = slash + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string with_project_extension(std::string path) {
+  const size_t slash = path.rfind('/');
+  if (!ends_with_extension(std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1))) {
+    path += kProjectExtension;
+  }
+  return path;
+}
+
+bool SaveRules::inside_a_folder(const std::string& canonical) const {
+  return std::any_of(folders_.begin(), folders_.end(), [&](const auto& entry) {
+    auto folder = canonical_path(fs_, entry.second);
+    return !entry.second.empty() && folder && below(canonical, folder.value()).has_value();
+  });
+}
+
+bool SaveRules::hidden_below_a_folder(const std::string& canonical) const {
+  return std::any_of(folders_.begin(), folders_.end(), [&](const auto& entry) {
+    auto folder = entry.second.empty() ? Result<std::string>(Error{}) : canonical_path(fs_, entry.second);
+    auto rest = folder ? below(canonical, folder.value()) : std::nullopt;
+    return rest && has_hidden_component(*rest);
+  });
+}
+
+bool SaveRules::allows(const std::string& canonical) const {
+  auto [folder, name] = split_parent(canonical);
+  return ends_with_extension(name) && !hidden_below_a_folder(canonical);
+}
+
+bool SaveRules::allowed_folder(const std::string& canonical) const {
+  return fs_.kind(canonical) == NodeKind::Directory && inside_a_folder(canonical) && !hidden_below_a_folder(canonical);
+}
+
+std::string SaveRules::proposed_path(std::string_view default_path) const {
+  const std::string path(default_path);
+  const bool absolute = !path.empty() && path[0] == '/';
+  if (absolute) {
+    auto whole = canonical_path(fs_, path);
+    if (whole && fs_.kind(whole.value()) == NodeKind::Directory) {
+      return allowed_folder(whole.value()) ? whole.value() : std::string();
+    }
+  }
+  auto [folder, name] = split_parent(path);
+  name = name.empty() || name[0] == '.' ? std::string() : with_project_extension(name);
+  if (!absolute) return name;
+  auto canonical = canonical_path(fs_, folder);
+  if (!canonical || !allowed_folder(canonical.value())) return name;
+  if (name.empty()) return canonical.value();
+  return canonical.value() == "/" ? "/" + name : canonical.value() + "/" + name;
+}
+
+}  // namespace tessaline
