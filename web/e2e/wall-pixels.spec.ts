@@ -64,8 +64,12 @@ function mixedWall(rows: number, cols: number, patch: Partial<Wall> = {}): Wall 
   return emptyWall(rows, cols, { blocks, ...patch });
 }
 
-/** The centre of a region of an unturned block, in page pixels. */
-function regionCentre(cells: CellRect[], b: PlacedBlock, regionIndex: number) {
+/**
+ * The centre of a region of an unturned block, in page pixels. On point the block's square turns
+ * 45 degrees about the centre of its cell box (the diamond's bounding box), whose side is the
+ * square's diagonal.
+ */
+function regionCentre(cells: CellRect[], b: PlacedBlock, regionIndex: number, onPoint: boolean) {
   const t = ALL_TEMPLATES.find((x) => x.id === b.templateId);
   const cell = cells.find((c) => c.row === b.row && c.col === b.col);
   if (!t || !cell) throw new Error('no such block on the wall');
@@ -73,17 +77,23 @@ function regionCentre(cells: CellRect[], b: PlacedBlock, regionIndex: number) {
   const xs = nums.filter((_, i) => i % 2 === 0);
   const ys = nums.filter((_, i) => i % 2 === 1);
   const [, , w, h] = t.viewBox.split(' ').map(Number);
-  const x = (Math.min(...xs) + Math.max(...xs)) / 2;
-  const y = (Math.min(...ys) + Math.max(...ys)) / 2;
-  return { x: cell.x + (x / w) * cell.width, y: cell.y + (y / h) * cell.height };
+  const side = onPoint ? cell.width / Math.SQRT2 : cell.width;
+  const dx = ((Math.min(...xs) + Math.max(...xs)) / 2 / w - 0.5) * side;
+  const dy = ((Math.min(...ys) + Math.max(...ys)) / 2 / h - 0.5) * side;
+  const [cx, cy] = [cell.x + cell.width / 2, cell.y + cell.height / 2];
+  if (!onPoint) return { x: cx + dx, y: cy + dy };
+  return { x: cx + (dx - dy) * Math.SQRT1_2, y: cy + (dx + dy) * Math.SQRT1_2 };
 }
 
-/** Selects region 0 of one plain block and rests the pointer on region 1 of another. */
+const plainPair = (wall: Wall) => wall.blocks.filter((b) => b.templateId === 'nine-patch');
+
+/** Selects the middle region of one plain nine-patch and rests the pointer on the top-left one of the other. */
 const pointerWork = (wall: Wall) => async (page: Page, cells: CellRect[]) => {
-  const [chosen, hovered] = wall.blocks.filter((b) => b.templateId === 'nine-patch');
-  const at = regionCentre(cells, chosen, 4);
+  const [chosen, hovered] = plainPair(wall);
+  const onPoint = wall.layout === 'on-point';
+  const at = regionCentre(cells, chosen, 4, onPoint);
   await page.mouse.click(at.x, at.y);
-  const over = regionCentre(cells, hovered, 0);
+  const over = regionCentre(cells, hovered, 0, onPoint);
   await page.mouse.move(over.x, over.y);
   return {
     selected: { blockId: chosen.id, regionId: 'mc' },
@@ -91,8 +101,30 @@ const pointerWork = (wall: Wall) => async (page: Page, cells: CellRect[]) => {
   };
 };
 
-function pointerWall(): Wall {
-  const wall = mixedWall(4, 4);
+/** A square in the middle of the hovered region (a fifth of the block's side), inside it even on point. */
+const hoveredSquare = (wall: Wall) => (cells: CellRect[]) => {
+  const hovered = plainPair(wall)[1];
+  const onPoint = wall.layout === 'on-point';
+  const cell = cells.find((c) => c.row === hovered.row && c.col === hovered.col) as CellRect;
+  const size = (onPoint ? cell.width / Math.SQRT2 : cell.width) / 5;
+  const at = regionCentre(cells, hovered, 0, onPoint);
+  return { x: at.x - size / 2, y: at.y - size / 2, size };
+};
+
+const pointerCase = (name: string, wall: Wall, more: Partial<Case> = {}): Case => ({
+  name,
+  wall,
+  act: pointerWork(wall),
+  exact: hoveredSquare(wall),
+  ...more,
+});
+
+/**
+ * A mixed wall with two plain nine-patches side by side in its second row: one to select, one to
+ * hover. On point with a plain setting, so that what shows through the hovered region is exact.
+ */
+function pointerWall(patch: Partial<Wall> = {}): Wall {
+  const wall = mixedWall(4, 4, patch);
   const plain = (id: string, row: number, col: number): PlacedBlock => ({
     ...block(90 + row, 'nine-patch', row, col),
     id,
@@ -135,9 +167,11 @@ const CASES: Case[] = [
       },
     }),
   },
-  { name: 'pointer-100', wall: pointerWall(), act: pointerWork(pointerWall()) },
-  { name: 'pointer-200', wall: pointerWall(), zoom: 2, act: pointerWork(pointerWall()) },
-  { name: 'narrow-480', wall: pointerWall(), viewport: { width: 480, height: 860 }, act: pointerWork(pointerWall()) },
+  pointerCase('pointer-100', pointerWall()),
+  pointerCase('pointer-200', pointerWall(), { zoom: 2 }),
+  pointerCase('narrow-480', pointerWall(), { viewport: { width: 480, height: 860 } }),
+  // The setting shows through the hovered region, as it did through the drawing's dimmed path.
+  pointerCase('on-point-pointer', pointerWall({ layout: 'on-point' })),
 ];
 
 const explain = (d: Diff) =>
@@ -152,6 +186,10 @@ for (const c of CASES) {
         passes(outcome.diff),
         `${c.name}: ${explain(outcome.diff)}; see test-results/wall-pixels/${c.name}-diff.png`,
       ).toBe(true);
+      if (c.exact) {
+        expect(outcome.diff.flat, 'flat colour inside the hovered region').toBeGreaterThan(20);
+        expect(outcome.diff.flatDrift, 'levels apart where the hovered region is flat').toBeLessThanOrEqual(1);
+      }
     } finally {
       await outcome.close();
     }
