@@ -332,6 +332,26 @@ TEST(CommandTables, DispatchManifestsAndGrantsFollowTheTables) {
                                             "app", "resources", "image", "menu", "tray"}));
 }
 
+// The set builds its groups from the same table that declares their commands to the policy: the
+// dispatcher asks them in the declared order, the progress channels last, and each answers every
+// command it declares. The order is pinned, since a command two groups knew would go to the first.
+TEST(PluginSet, DispatchAsksTheDeclaredGroupsInTheirOrder) {
+  Host h;
+  const auto& asked = h.set.dispatcher().plugins();
+  const auto& groups = plugin_command_groups();
+  ASSERT_EQ(asked.size(), groups.size() + 1);
+  std::vector<std::string> order;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    SCOPED_TRACE(groups[i].manifest);
+    EXPECT_EQ(asked[i]->name(), plugin_name_of(groups[i].manifest));
+    for (const auto& c : groups[i].commands) EXPECT_TRUE(asked[i]->knows(c.name)) << c.name;
+    order.push_back(asked[i]->name());
+  }
+  EXPECT_EQ(asked.back(), &h.set.channels());
+  EXPECT_EQ(order, (std::vector<std::string>{"shell", "dialog", "fs", "process", "updater", "path", "event", "webview",
+                                             "app", "resources", "image", "menu", "tray"}));
+}
+
 TEST(PluginSet, PageScriptsOfShellThenDialog) {
   Host h;
   auto scripts = h.set.page_scripts();

@@ -1,8 +1,7 @@
 #pragma once
-// The host's command side as one object: the five plug-ins in registration order (shell,
-// dialog, fs, process, updater), the core groups but "window", the progress channels, the worker
-// pool and the dispatcher that tests every call against the grants. The platform supplies the
-// services and answers the window group.
+// The host's command side as one object: the command groups in registration order (one table,
+// in `plugin_set.cpp`), the progress channels, the worker pool and the dispatcher that tests every
+// call against the grants. The platform supplies the services and answers the window group.
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,13 +24,23 @@ struct HostServices {
   UpdateServices* update = nullptr;
 };
 
+// What a command group is built from: the platform's services and what the set's groups share.
+struct GroupParts {
+  HostServices& services;
+  ChosenPaths& chosen;
+  const SaveRules& save_rules;
+  const FileScope& scope;
+  ChannelHub& channels;
+  ResourceTable& resources;
+};
+
 class PluginSet {
  public:
   PluginSet(const GrantTable& table, HostServices services, unsigned workers = 4);
 
   Dispatcher& dispatcher() { return dispatcher_; }
   ChannelHub& channels() { return channels_; }
-  EventCommands& events() { return event_; }
+  EventCommands& events() { return *events_; }
   ResourceTable& resources() { return resources_; }
   // The plug-ins' page scripts, in registration order.
   std::vector<std::string> page_scripts() const;
@@ -40,21 +49,11 @@ class PluginSet {
   ChosenPaths chosen_;
   SaveRules save_rules_;  // before scope_, which takes the folders
   FileScope scope_;
-  ShellPlugin shell_;
-  DialogPlugin dialog_;
-  FsPlugin fs_;
-  ProcessPlugin process_;
   ChannelHub channels_;
   ResourceTable resources_;
-  UpdaterPlugin updater_;
-  PathCommands path_;
-  EventCommands event_;
-  UnsupportedCommands<UnsupportedGroup::Webview> webview_;
-  AppCommands app_;
-  ResourcesCommands resources_group_;
-  UnsupportedCommands<UnsupportedGroup::Image> image_;
-  UnsupportedCommands<UnsupportedGroup::Menu> menu_;
-  UnsupportedCommands<UnsupportedGroup::Tray> tray_;
+  // The command groups in registration order, built from the rows of `plugin_set.cpp`.
+  std::vector<std::unique_ptr<Plugin>> groups_;
+  EventCommands* events_ = nullptr;
   // Declared last so that it is destroyed first: its threads finish before the plug-ins go.
   WorkerPool pool_;
   Dispatcher dispatcher_;

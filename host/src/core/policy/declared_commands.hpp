@@ -32,7 +32,7 @@ std::string_view plugin_name_of(std::string_view manifest);
 // The command groups of the host's plug-ins in registration order: shell, dialog, fs, process,
 // updater, then the core groups but "window" (path, event, webview, app, resources, image, menu,
 // tray). Declared here for the policy, defined where the plug-ins are gathered
-// (`plugins/plugin_set.cpp`), from their handler tables.
+// (`plugins/plugin_set.cpp`), from the one ordered table the plug-in set is built from.
 const std::vector<CommandGroup>& plugin_command_groups();
 
 }  // namespace tessaline
