@@ -28,7 +28,7 @@ afterEach(() => {
 describe('saving a project file in the desktop host', () => {
   it('asks for a place named after the design and writes the file text there', async () => {
     host.answer('saveDialog', PATH);
-    await writeProjectFile('Star quilt', wall, fabrics);
+    expect(await writeProjectFile('Star quilt', wall, fabrics)).toEqual({ ok: true, value: undefined });
     expect(host.names()).toEqual(['saveDialog', 'writeTextFile']);
     expect(host.calls[0].args).toEqual({
       options: {
@@ -49,16 +49,19 @@ describe('saving a project file in the desktop host', () => {
 
   it('writes nothing when the dialog is dismissed', async () => {
     host.answer('saveDialog', null);
-    await writeProjectFile('quilt', wall, fabrics);
+    expect(await writeProjectFile('quilt', wall, fabrics)).toEqual({ ok: true, value: undefined });
     expect(host.names()).toEqual(['saveDialog']);
     expect(alert).not.toHaveBeenCalled();
   });
 
-  it("tells the user the host's reason when the path is refused, and still rejects", async () => {
+  it("gives the host's reason and its words for the user when the path is refused", async () => {
     host.answer('saveDialog', '/etc/quilt.tessaline');
     host.fail('writeTextFile', 'forbidden path: /etc/quilt.tessaline');
-    await expect(writeProjectFile('quilt', wall, fabrics)).rejects.toBe('forbidden path: /etc/quilt.tessaline');
-    expect(alert).toHaveBeenCalledWith('Failed to save project file: forbidden path: /etc/quilt.tessaline');
+    expect(await writeProjectFile('quilt', wall, fabrics)).toEqual({
+      ok: false,
+      error: 'Failed to save project file: forbidden path: /etc/quilt.tessaline',
+      cause: 'forbidden path: /etc/quilt.tessaline',
+    });
     expect(SAVE_FAILED).toBe('Failed to save project file: ');
   });
 });
@@ -75,7 +78,7 @@ describe('opening a project file in the desktop host', () => {
   ])('reads the chosen file when its bytes arrive as %s', async (_form, reply) => {
     host.answer('openDialog', PATH);
     host.answer('readTextFile', reply);
-    expect(await readProjectFile()).toEqual({ wall, fabrics });
+    expect(await readProjectFile()).toEqual({ ok: true, value: { wall, fabrics } });
     expect(host.names()).toEqual(['openDialog', 'readTextFile']);
     expect(host.calls[0].args).toEqual({
       options: { filters: [{ name: 'Tessaline Project', extensions: ['tessaline'] }], multiple: false },
@@ -85,23 +88,24 @@ describe('opening a project file in the desktop host', () => {
 
   it('opens nothing and says nothing when the dialog is dismissed', async () => {
     host.answer('openDialog', null);
-    expect(await readProjectFile()).toBeNull();
+    expect(await readProjectFile()).toEqual({ ok: true, value: null });
     expect(host.names()).toEqual(['openDialog']);
     expect(alert).not.toHaveBeenCalled();
   });
 
-  it("tells the user the host's reason when the file cannot be read", async () => {
+  it("gives the host's reason in words for the user when the file cannot be read", async () => {
     host.answer('openDialog', PATH);
     host.fail('readTextFile', 'permission denied');
-    expect(await readProjectFile()).toBeNull();
-    expect(alert).toHaveBeenCalledWith(`${OPEN_FAILED}permission denied`);
+    expect(await readProjectFile()).toMatchObject({ ok: false, error: `${OPEN_FAILED}permission denied` });
     expect(OPEN_FAILED).toBe('Failed to open project file: ');
   });
 
   it('refuses a reply that holds no bytes', async () => {
     host.answer('openDialog', PATH);
     host.answer('readTextFile', { nope: 1 });
-    expect(await readProjectFile()).toBeNull();
-    expect(alert).toHaveBeenCalledWith('Failed to open project file: Unexpected reply from the host');
+    expect(await readProjectFile()).toMatchObject({
+      ok: false,
+      error: 'Failed to open project file: Unexpected reply from the host',
+    });
   });
 });

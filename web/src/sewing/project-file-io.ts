@@ -11,6 +11,13 @@ export function errorText(err: unknown): string {
   return err instanceof Error ? err.message : String(err);
 }
 
+/** What Save File or Open File came to: its value, or the words for the user and the cause for callers. */
+export type FileOutcome<T> = { ok: true; value: T } | { ok: false; error: string; cause: unknown };
+
+function failed(prefix: string, cause: unknown): FileOutcome<never> {
+  return { ok: false, error: prefix + errorText(cause), cause };
+}
+
 async function writeInHost(fileName: string, text: string): Promise<void> {
   const path = await saveDialog({ defaultPath: fileName, filters: [PROJECT_FILE_FILTER] });
   if (!path) return;
@@ -26,20 +33,17 @@ function downloadInBrowser(fileName: string, text: string): void {
   URL.revokeObjectURL(url);
 }
 
-/**
- * Writes the design to a file. A failure is shown to the user (a refused path must never
- * look like a saved file) and still rejects, for callers that wait.
- */
-export async function writeProjectFile(name: string, wall: Wall, fabrics: Fabric[]): Promise<void> {
+/** Writes the design to a file; a refused path comes back as a failure, never as a saved file. */
+export async function writeProjectFile(name: string, wall: Wall, fabrics: Fabric[]): Promise<FileOutcome<void>> {
   const text = serializeProjectFile(wall, fabrics, Date.now());
   const fileName = projectFileName(name);
   try {
     if (isDesktopHost()) await writeInHost(fileName, text);
     else downloadInBrowser(fileName, text);
+    return { ok: true, value: undefined };
   } catch (err) {
     console.error('Export failed:', err);
-    window.alert(SAVE_FAILED + errorText(err));
-    throw err;
+    return failed(SAVE_FAILED, err);
   }
 }
 
@@ -68,14 +72,13 @@ function readInBrowser(): Promise<string> {
   });
 }
 
-/** Opens a project file; null when nothing was opened or the file was refused (the user is told why). */
-export async function readProjectFile(): Promise<ProjectState | null> {
+/** Opens a project file: the design, null when nothing was chosen, or why the file was refused. */
+export async function readProjectFile(): Promise<FileOutcome<ProjectState | null>> {
   try {
     const text = isDesktopHost() ? await readInHost() : await readInBrowser();
-    return parseProjectFile(text);
+    return { ok: true, value: parseProjectFile(text) };
   } catch (err) {
     console.error('Import failed:', err);
-    window.alert(OPEN_FAILED + errorText(err));
-    return null;
+    return failed(OPEN_FAILED, err);
   }
 }

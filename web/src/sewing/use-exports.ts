@@ -23,10 +23,11 @@ const FAILED: Record<ExportKind, string> = {
   print: 'Print failed',
 };
 
-function report(kind: ExportKind, err: unknown): void {
+/** The one short message for an export that could not finish. */
+function failureText(kind: ExportKind, err: unknown): string {
   const why = err instanceof ExportError ? err.message : 'The export could not be prepared.';
   console.error(`${FAILED[kind]}:`, err);
-  window.alert(`${FAILED[kind]}: ${why} No file was written.`);
+  return `${FAILED[kind]}: ${why} No file was written.`;
 }
 
 const PREPARING = 'Preparing the design for printing…';
@@ -56,7 +57,7 @@ export function useExports(wall: Wall, fabrics: Fabric[]): Exports {
         await work(m);
       } catch (err) {
         onFail?.();
-        report(kind, err);
+        window.alert(failureText(kind, err));
       } finally {
         mark(kind, false);
       }
