@@ -37,7 +37,8 @@ const WIRING = 'shell/wiring/';
 const COMPOSERS = ['shell/App.tsx', 'shell/ToolLayer.tsx', 'shell/WallView.tsx', 'shell/tool-results.ts'];
 /** A lazy tool module: a PascalCase folder directly inside a room, e.g. sewing/YardageCalculator. */
 const TOOL_FOLDER = /^([a-z]+)\/([A-Z][A-Za-z0-9]*)\//;
-const TOOL_GLOB = /^\.\.\/\.\.\/[a-z]+\/[A-Z][A-Za-z0-9]*\/index\.\{ts,tsx\}$/;
+// The registry's glob: one room's tool folder, or every room's tool folders (a star, then [A-Z]*).
+const TOOL_GLOB = /^\.\.\/\.\.\/(?:[a-z]+|\*)\/(?:[A-Z][A-Za-z0-9]*|\[A-Z\]\*)\/index\.\{ts,tsx\}$/;
 /**
  * Test helpers stay out of the rooms' faces, so the application bundle never loads them (the
  * jsdom helper switches React into its test mode when loaded). Tests may import them directly.

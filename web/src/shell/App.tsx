@@ -1,55 +1,35 @@
 // The one root of the web UI: it creates the design store for the current user scope and the
 // interface state, and composes the page from them: the wall, the side panels and the tools get
-// the design, the store's operations and the interface actions.
-import { Suspense, useState } from 'react';
-import type { BlockTemplate } from '../model';
+// what the controller layer (`wiring/`) makes of the design, the store and the interface actions.
 import { useExports, useProjectFile } from '../sewing';
 import { isDesktopHost } from '../host';
-import type { StudioTab } from '../blocks';
-import { CollabBar, useAuth, useCloudProjects, useCollaboration, useShareLinks } from '../cloud';
+import { CollabBar, useAuth, useShareLinks } from '../cloud';
 import { accountPanelProps } from './wiring/account';
 import { useDesignSession } from './wiring/design-session';
-import { canOpen, useDialogs, type DialogName } from './dialogs';
+import { useDialogs } from './dialogs';
 import { useInterfaceState } from './interface-state';
 import { useUndoShortcuts } from './shortcuts';
 import { wallHandlers } from './wiring/wall-handlers';
-import {
-  busyFinishActions,
-  finishActionRunner,
-  toggledBorder,
-  toggledSashing,
-  unavailableFinishActions,
-} from './wiring/finish-actions';
 import { AppHeader } from './layout/AppHeader';
 import { Toolbar } from './layout/Toolbar';
 import { LeftPanel } from './layout/LeftPanel';
-import { DesignPanel } from './layout/DesignPanel';
-import { ScrappyControls } from './layout/ScrappyControls';
-import { FinishPanel } from './layout/FinishPanel';
-import { SelectedBlockBar, SelectionCenter } from './wiring/selection-views';
-import { SizePresets } from './layout/SizePresets';
-import { applySizePreset, scaleToPreset } from './wiring/layout-starts';
-import { FabricPrompts } from './prompts/FabricPrompts';
-import { usePrompts } from './prompts/use-prompts';
-import { hasContent, warnsOnModeChange } from './prompts/prompt-rules';
-import type { AppMode } from './modes';
+import { SelectionCenter } from './wiring/selection-views';
+import { LeftPanelContent } from './wiring/left-panel-content';
+import { pageOpeners } from './wiring/page-openers';
+import { usePagePrompts } from './wiring/page-prompts';
+import { ProjectsMenu, SizePresetControls } from './wiring/page-parts';
 import { StorageNotice } from './layout/StorageNotice';
 import { ToolLayer } from './ToolLayer';
-import { Tool } from './tools/Tool';
 import { WallView } from './WallView';
-import { AppliqueLayer, AppliquePanel } from './applique';
+import { AppliqueLayer } from './applique';
 import { RootBoundary } from './RootBoundary';
-import { BlockPicker } from '../catalogue';
-import { blockPickerProps } from './wiring/block-picker-props';
 import { useFabricArea } from './wiring/fabric-area';
 import { useCoachArea } from './wiring/coach-area';
 import { UpdateBanner } from './update/UpdateBanner';
 import { useStartLinks } from './wiring/use-start-links';
 import { SharedBanners } from './layout/SharedBanners';
-import { CollabLayer, useCollabWiring } from './wiring/collab-wiring';
-
-/** What would open or run nothing in this build; fixed for the page's life. */
-const UNAVAILABLE_FINISH_ACTIONS = unavailableFinishActions(canOpen);
+import { CollabLayer, usePageCollaboration } from './wiring/collab-wiring';
+import { useBlockSharing } from './wiring/share-block';
 
 export function App() {
   const account = useAuth();
@@ -57,11 +37,7 @@ export function App() {
   const { store, designReady } = useDesignSession(account, desktop);
   const shares = useShareLinks(account.user);
   const startLinks = useStartLinks({ shares, store, designReady });
-  const [shareBlock, setShareBlock] = useState<BlockTemplate | null>(null);
-  // Live collaboration runs in a browser only: the desktop host's page has no address to share.
-  const collab = useCollaboration(desktop ? null : account.user);
-  useCollabWiring(collab, store);
-  const cloudSync = useCloudProjects(account.user);
+  const collab = usePageCollaboration(account.user, desktop, store);
   const dialogs = useDialogs();
   const projectFile = useProjectFile();
   const exportsApi = useExports(store.wall, store.fabrics);
@@ -69,109 +45,22 @@ export function App() {
 
   useUndoShortcuts(store.undo, store.redo);
 
-  const { wall, fabrics } = store;
-  const content = hasContent(wall, fabrics);
-  const prompts = usePrompts({
-    desktop,
-    uid: account.user?.uid ?? null,
-    accountLoading: account.loading,
-    signInAvailable: canOpen('account'),
-    content,
-    blockCount: wall.blocks.length,
-    fabricCount: fabrics.length,
-    openCloudPrompt: () => dialogs.open('cloudPrompt'),
-  });
+  const { wall } = store;
+  const { prompts, content } = usePagePrompts(store, account, desktop, dialogs);
   const handlers = wallHandlers(store, ui.scrappyMode, ui.scrappyFabricIds);
   const fabricArea = useFabricArea(store, ui, act, desktop);
   const coachArea = useCoachArea(store, ui, act);
-  /** The opener of a dialog, or nothing while the dialog is not part of this build. */
-  const opener = (name: DialogName) => (canOpen(name) ? () => dialogs.open(name) : undefined);
-  const openAccount = opener('account');
-  const changeMode = (mode: AppMode) => {
-    const check = { from: ui.activeMode, to: mode, signedIn: account.user !== null, content };
-    if (!desktop && warnsOnModeChange({ ...check, hintDismissed: prompts.hintDismissed }))
-      dialogs.open('unsavedWarning');
-    act.setMode(mode);
-  };
-  const fabricPrompts = (
-    <FabricPrompts prompts={prompts} onSeeAllTips={() => dialogs.open('help')} onSignIn={openAccount} />
-  );
-  const openStudio = canOpen('blockStudio')
-    ? (tab: StudioTab) => {
-        act.setStudioTab(tab);
-        dialogs.open('blockStudio');
-      }
-    : undefined;
-
-  const runFinishAction = finishActionRunner({
-    store,
-    openDialog: dialogs.open,
-    exports: exportsApi,
-    projectFile,
+  const openers = pageOpeners({
+    dialogs,
+    act,
+    mode: ui.activeMode,
+    desktop,
+    signedIn: account.user !== null,
+    content,
+    hintDismissed: prompts.hintDismissed,
   });
-
-  const contextBar = <SelectedBlockBar store={store} handlers={handlers} />;
-
-  const leftPanelContent =
-    ui.activeMode === 'design' ? (
-      <DesignPanel
-        sidebarTab={ui.sidebarTab}
-        onTabChange={act.setSidebarTab}
-        search={ui.search}
-        onSearch={act.setSearch}
-        contextBar={contextBar}
-        blockPicker={
-          <BlockPicker
-            {...blockPickerProps({
-              store,
-              selectedTemplateId: ui.selectedTemplateId,
-              chooseTemplate: act.chooseTemplate,
-              search: ui.search,
-              onShareBlock: account.user ? setShareBlock : openAccount && (() => openAccount()),
-            })}
-          />
-        }
-        onOpenStudio={openStudio}
-        onOpenMosaic={opener('photoMosaic')}
-        fabricTools={
-          <>
-            {fabricArea.tools}
-            {fabricPrompts}
-          </>
-        }
-        fabricLibrary={fabricArea.library}
-        scrappyControls={
-          fabrics.length > 1 && (
-            <ScrappyControls
-              scrappyMode={ui.scrappyMode}
-              markedCount={ui.scrappyFabricIds.length}
-              onToggle={act.toggleScrappy}
-            />
-          )
-        }
-        offerSignIn={desktop && !account.user}
-        onSignIn={openAccount}
-      />
-    ) : ui.activeMode === 'finish' ? (
-      <FinishPanel
-        wall={wall}
-        fabrics={fabrics}
-        unavailable={UNAVAILABLE_FINISH_ACTIONS}
-        busy={busyFinishActions(projectFile.busy, exportsApi.busy)}
-        onAction={runFinishAction}
-        onToggleSashing={() => store.setSashing(toggledSashing(wall.sashing))}
-        onSashing={store.setSashing}
-        onToggleBorder={() => store.setBorder(toggledBorder(wall.border))}
-        onBorder={store.setBorder}
-      />
-    ) : (
-      <>
-        <AppliquePanel store={store} />
-        {fabricArea.tools}
-        {fabricPrompts}
-        {fabricArea.library}
-      </>
-    );
+  const { opener, openAccount, openStudio } = openers;
+  const sharing = useBlockSharing(account.user !== null, openAccount);
 
   return (
     <RootBoundary>
@@ -182,22 +71,7 @@ export function App() {
           account={account}
           canCollaborate={!desktop && account.user !== null && !collab.collabId}
           projectManager={
-            <Suspense fallback={null}>
-              <Tool
-                name="ProjectManager"
-                label="Projects"
-                variant="inline"
-                props={{
-                  wall,
-                  fabrics,
-                  onLoadProject: store.loadProjectState,
-                  onNewProject: store.newProject,
-                  user: account.user,
-                  cloudSync,
-                  onSignInPrompt: () => dialogs.open('account'),
-                }}
-              />
-            </Suspense>
+            <ProjectsMenu store={store} user={account.user} onSignInPrompt={() => dialogs.open('account')} />
           }
           onOpenStudio={openStudio && (() => openStudio('design'))}
           onOpenCommunity={opener('community')}
@@ -208,18 +82,10 @@ export function App() {
         <CollabBar collab={collab} />
         <Toolbar
           activeMode={ui.activeMode}
-          onModeChange={changeMode}
+          onModeChange={openers.changeMode}
           wall={wall}
           sizePresets={
-            <SizePresets
-              hasBlocks={wall.blocks.length > 0}
-              chosen={ui.sizePreset}
-              onPreset={(p) => {
-                act.chooseSizePreset(p.name);
-                applySizePreset(store, wall.blockSizeInches, p);
-              }}
-              onScale={(p) => scaleToPreset(store, wall.blockSizeInches, p)}
-            />
+            <SizePresetControls store={store} chosen={ui.sizePreset} chooseSizePreset={act.chooseSizePreset} />
           }
           canUndo={store.canUndo}
           canRedo={store.canRedo}
@@ -236,7 +102,20 @@ export function App() {
         />
         <div className="main-layout">
           <LeftPanel open={ui.panelOpen} onToggle={act.togglePanel}>
-            {leftPanelContent}
+            <LeftPanelContent
+              store={store}
+              ui={ui}
+              act={act}
+              dialogs={dialogs}
+              openers={openers}
+              handlers={handlers}
+              fabricArea={fabricArea}
+              prompts={prompts}
+              onShareBlock={sharing.onShareBlock}
+              offerSignIn={desktop && !account.user}
+              projectFile={projectFile}
+              exports={exportsApi}
+            />
           </LeftPanel>
           <SelectionCenter
             store={store}
@@ -276,8 +155,8 @@ export function App() {
           onContinueWithoutSaving={prompts.dismissHint}
           account={accountPanelProps(account, dialogs.closer('account'))}
           shares={shares}
-          shareBlock={account.user ? shareBlock : null}
-          onShareBlockClose={() => setShareBlock(null)}
+          shareBlock={sharing.shareBlock}
+          onShareBlockClose={sharing.closeShareBlock}
           collab={{
             collab,
             user: account.user,

@@ -12,10 +12,10 @@ import { ColorPaletteExplorer } from '../coach';
 import type { StudioTab } from '../blocks';
 import { useCommunity, type AccountPanelProps, type ShareLinks } from '../cloud';
 import { isDesktopHost, listenForDroppedPhotos } from '../host';
-import { canOpen, type Dialogs } from './dialogs';
+import { canOpen, dialogNamed, type Dialogs } from './dialogs';
 import { Tool } from './tools/Tool';
 import { hasTool } from './tools/registry';
-import { TOOL_TABLE, type ToolContext, type ToolRow } from './tools/tool-table';
+import { TOOL_TABLE, type ToolContext, type ToolDialogName, type ToolRow } from './tools/tool-table';
 import { ShellDialogs } from './panels/ShellDialogs';
 import { ShareBlockDialog } from './panels/ShareBlockDialog';
 import { CollabWindows, type CollabWindowsProps } from './wiring/collab-wiring';
@@ -65,11 +65,11 @@ export function ToolLayer(props: ToolLayerProps) {
     account,
     chooseTemplate: props.chooseTemplate,
     onDesignMode: props.onDesignMode,
-    open: dialogs.open,
-    closer,
-    canOpen,
+    open: (name) => dialogs.open(dialogNamed(name)),
+    closer: (name) => closer(dialogNamed(name)),
+    canOpen: (name) => canOpen(dialogNamed(name)),
   };
-  const place = (row: ToolRow) =>
+  const place = (row: ToolRow<ToolDialogName>) =>
     flags[row.dialog] && <ToolPlace key={row.dialog} row={row} context={{ ...page, close: closer(row.dialog) }} />;
 
   return (
@@ -107,12 +107,15 @@ export function ToolLayer(props: ToolLayerProps) {
 /** One tool in its place: framed when it is a tab, in its own boundary where its row says so. */
 function ToolPlace({ row, context }: { row: ToolRow; context: ToolContext }) {
   // A frame with nothing in it would be an empty dialog.
-  if (row.frame && !hasTool(row.tool)) return null;
+  if (row.frame && !hasTool(row.tool, row.module)) return null;
   const props = { ...row.props(context), ...row.result?.(context) } as never;
   const tool = row.frame ? (
-    row.frame(<Tool name={row.tool} label={row.label} variant="inline" props={props} />, context.close)
+    row.frame(
+      <Tool name={row.tool} label={row.label} module={row.module} variant="inline" props={props} />,
+      context.close,
+    )
   ) : (
-    <Tool name={row.tool} label={row.label} onClose={context.close} props={props} />
+    <Tool name={row.tool} label={row.label} module={row.module} onClose={context.close} props={props} />
   );
   return row.boundary ? <Suspense fallback={null}>{tool}</Suspense> : tool;
 }

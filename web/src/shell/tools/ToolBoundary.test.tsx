@@ -88,10 +88,12 @@ describe('picking the component out of a tool module', () => {
     ['the default export of its own module', { default: Studio }, 'BlockStudio', Studio],
     ['a named export', { BlockStudio: Studio, ColorStudioTab: Colors }, 'ColorStudioTab', Colors],
   ] as const)('takes %s', (_, module, name, expected) => {
-    expect(pickComponent(module, name)).toBe(expected);
+    expect(pickComponent(module, name, 'BlockStudio')).toBe(expected);
   });
 
   it('refuses a module without the component, so the boundary reports it', () => {
-    expect(() => pickComponent({ default: Studio }, 'PaperPiecingTab')).toThrow(/has no PaperPiecingTab/);
+    expect(() => pickComponent({ default: Studio }, 'PaperPiecingTab', 'BlockStudio')).toThrow(
+      /has no PaperPiecingTab/,
+    );
   });
 });

@@ -2,7 +2,7 @@ import { describe, expect, it, vi } from 'vitest';
 import { createEmptyWall, createWallStore } from '../../model';
 import type { AccountPanelProps } from '../../cloud';
 import type { BlockTemplate, Fabric, WallStore } from '../../model';
-import type { DialogName } from '../dialog-names';
+import { DIALOGS, type DialogName } from '../dialog-names';
 import { TOOL_TABLE, type ToolContext } from './tool-table';
 
 const star: BlockTemplate = {
@@ -23,11 +23,16 @@ function page(dialog: DialogName) {
     initial: { wall: createEmptyWall(2, 2), fabrics: [navy] },
     isDesktopHost: () => true,
   });
-  const closed: DialogName[] = [];
+  const closed: string[] = [];
+  /** Every dialog a row names through the page, to check the names against the root's. */
+  const named: string[] = [];
   const chooseTemplate = vi.fn();
   const onDesignMode = vi.fn();
   const store = (): WallStore => handle.getSnapshot().api;
-  const closer = (name: DialogName) => () => void closed.push(name);
+  const closer = (name: string) => {
+    named.push(name);
+    return () => void closed.push(name);
+  };
   const context: ToolContext = {
     store: store(),
     wall: store().wall,
@@ -37,12 +42,12 @@ function page(dialog: DialogName) {
     account: {} as AccountPanelProps,
     chooseTemplate,
     onDesignMode,
-    open: () => {},
+    open: (name) => void named.push(name),
     closer,
-    canOpen: () => true,
+    canOpen: (name) => named.push(name) > 0,
     close: closer(dialog),
   };
-  return { context, closed, chooseTemplate, onDesignMode, store, flush: () => handle.flush() };
+  return { context, closed, named, chooseTemplate, onDesignMode, store, flush: () => handle.flush() };
 }
 
 type Results = Record<string, (...args: unknown[]) => void>;
@@ -134,5 +139,23 @@ describe('what each tool hands back', () => {
     p.flush();
     expect(p.closed).toEqual(closes);
     check(p);
+  });
+});
+
+describe('the dialogs of the table', () => {
+  // A row names another dialog by a plain string (the root's names are read from this table), so
+  // every name a row hands the page must be one of the root's dialogs.
+  it.each(TOOL_TABLE.map((row) => [row.dialog, row] as const))('%s names only dialogs of the root', (dialog, row) => {
+    const p = page(dialog);
+    // The openers a row hands its tool take nothing; the results are followed above.
+    for (const value of Object.values(row.props(p.context) as Record<string, unknown>)) {
+      if (typeof value === 'function' && value.length === 0) (value as () => void)();
+    }
+    expect(p.named.filter((name) => !DIALOGS.includes(name as DialogName))).toEqual([]);
+  });
+
+  it('names each dialog once, every tool dialog before the main-module ones', () => {
+    expect(new Set(DIALOGS).size).toBe(DIALOGS.length);
+    expect(DIALOGS.slice(0, TOOL_TABLE.length)).toEqual(TOOL_TABLE.map((row) => row.dialog));
   });
 });

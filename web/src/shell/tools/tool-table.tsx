@@ -9,7 +9,6 @@ import type { StudioTab } from '../../blocks';
 import type { AccountPanelProps } from '../../cloud';
 import { isDesktopHost, takeDroppedFile } from '../../host';
 import { preparePhotos } from '../../wall';
-import type { DialogName } from '../dialog-names';
 import {
   addAndChooseTemplate,
   addTemplate,
@@ -21,6 +20,12 @@ import {
 import type { ToolName, ToolPropsMap } from './registry';
 import { Tool } from './Tool';
 import { paperPiecingFrame, workshopFrame, type ToolFrame } from './tool-frames';
+
+/**
+ * Another dialog of the root, named from inside a row. The root's dialog names are read from this
+ * table, so a row cannot be typed against them; `tool-table.test.ts` checks every name a row uses.
+ */
+export type DialogRef = string;
 
 /** What a row may read from the page, and the closer of its own dialog. */
 export interface ToolContext {
@@ -35,9 +40,9 @@ export interface ToolContext {
   account: AccountPanelProps;
   chooseTemplate: (id: string) => void;
   onDesignMode: () => void;
-  open: (name: DialogName) => void;
-  closer: (name: DialogName) => () => void;
-  canOpen: (name: DialogName) => boolean;
+  open: (name: DialogRef) => void;
+  closer: (name: DialogRef) => () => void;
+  canOpen: (name: DialogRef) => boolean;
   /** Closes the row's own dialog. */
   close: () => void;
 }
@@ -47,9 +52,12 @@ type Given<N extends ToolName> = Omit<ToolPropsMap[N], ResultKey>;
 type Results<N extends ToolName> = Pick<ToolPropsMap[N], Extract<keyof ToolPropsMap[N], ResultKey>>;
 
 /** A row as the layer reads it. */
-export interface ToolRow {
+export interface ToolRow<D extends string = string> {
   tool: ToolName;
-  dialog: DialogName;
+  /** The dialog that shows the tool: its open flag, named by this row alone. */
+  dialog: D;
+  /** The tool folder that exports the component, when not its own (a tab of another tool). */
+  module?: string;
   /** The tool's name as the user knows it, for the notice when it cannot be loaded. */
   label: string;
   /** A tab drawn inline in this frame; without one the tool draws its own dialog. */
@@ -64,12 +72,12 @@ export interface ToolRow {
 }
 
 /** A row as it is written, checked against its tool's props: a tool with results has a result column. */
-type ToolRowOf<N extends ToolName> = Omit<ToolRow, 'tool' | 'props' | 'result'> & {
+type ToolRowOf<N extends ToolName, D extends string> = Omit<ToolRow<D>, 'tool' | 'props' | 'result'> & {
   tool: N;
   props: (c: ToolContext) => Given<N>;
 } & (keyof Results<N> extends never ? { result?: undefined } : { result: (c: ToolContext) => Results<N> });
 
-const row = <N extends ToolName>(r: ToolRowOf<N>): ToolRow => r as ToolRow;
+const row = <N extends ToolName, D extends string>(r: ToolRowOf<N, D>): ToolRow<D> => r as ToolRow<D>;
 
 /** Applies a result, then closes the tool's dialog. */
 const closing =
@@ -115,7 +123,7 @@ const tracerTab =
     </Suspense>
   );
 
-export const TOOL_TABLE: readonly ToolRow[] = [
+export const TOOL_TABLE = [
   row({
     tool: 'BlockDesigner',
     dialog: 'blockDesigner',
@@ -144,6 +152,7 @@ export const TOOL_TABLE: readonly ToolRow[] = [
     tool: 'ColorStudioTab',
     dialog: 'colorWorkshop',
     label: 'Color Workshop',
+    module: 'BlockStudio',
     frame: workshopFrame,
     props: (c) => ({ templates: c.templates }),
     result: (c) => ({ onSave: closing(c, (t: BlockTemplate) => addAndChooseTemplate(c.store, t, c.chooseTemplate)) }),
@@ -212,6 +221,7 @@ export const TOOL_TABLE: readonly ToolRow[] = [
     tool: 'PaperPiecingTab',
     dialog: 'paperPiecing',
     label: 'Paper Piecing',
+    module: 'BlockStudio',
     frame: paperPiecingFrame,
     boundary: 'own',
     props: (c) => ({ templates: c.templates, fabrics: c.fabrics, fabricAssignments: regionFabricMap(c.store) }),
@@ -236,4 +246,7 @@ export const TOOL_TABLE: readonly ToolRow[] = [
       onImportDesign: closing(c, (w: Wall) => importDesign(c.store, w)),
     }),
   }),
-];
+] as const;
+
+/** The dialogs that show a tool, in the table's order. */
+export type ToolDialogName = (typeof TOOL_TABLE)[number]['dialog'];

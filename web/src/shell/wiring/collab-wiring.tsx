@@ -2,10 +2,24 @@
 // this side's changes go to the session 500 ms after the last one, the pointer's place over the
 // wall goes out in cells, and the start and join windows.
 import { useEffect, useRef, useState } from 'react';
-import { CollabCursors, JoinCollabDialog, StartCollabDialog, type AuthUser, type CollabApi } from '../../cloud';
+import {
+  CollabCursors,
+  JoinCollabDialog,
+  StartCollabDialog,
+  useCollaboration,
+  type AuthUser,
+  type CollabApi,
+} from '../../cloud';
 import type { WallStore } from '../../model';
 
 export const SHELL_PUSH_DELAY_MS = 500;
+
+/** The page's collaboration, wired to the store. It runs in a browser only: the desktop host's page has no address to share. */
+export function usePageCollaboration(user: AuthUser | null, desktop: boolean, store: WallStore): CollabApi {
+  const collab = useCollaboration(desktop ? null : user);
+  useCollabWiring(collab, store);
+  return collab;
+}
 
 /** Applies partner designs and hands own changes over; nothing outside a session. */
 export function useCollabWiring(collab: CollabApi, store: WallStore): void {
