@@ -82,10 +82,21 @@ test('three photos arrive named and grouped, one paints a region, and undo takes
   await expect(page.locator('.fabric-swatch.selected .fabric-name')).toHaveText('Cranberry Cotton');
   const block = await cell(page, 0, 0).boundingBox();
   await cell(page, 0, 0).click({ position: { x: (block?.width ?? 0) * 0.25, y: (block?.height ?? 0) * 0.5 } }); // the left half
-  const red = await page.evaluate(() => {
-    const list = JSON.parse(localStorage.getItem('tessaline-fabrics-local') ?? '[]') as { id: string; name: string }[];
-    return list.find((f) => f.name === 'Cranberry Cotton')?.id ?? null;
-  });
+  // The fabric list reaches the device with the save that follows the last change, which may
+  // still be on its way here: wait for it rather than read it once.
+  let red: string | null = null;
+  await expect
+    .poll(async () => {
+      red = await page.evaluate(() => {
+        const list = JSON.parse(localStorage.getItem('tessaline-fabrics-local') ?? '[]') as {
+          id: string;
+          name: string;
+        }[];
+        return list.find((f) => f.name === 'Cranberry Cotton')?.id ?? null;
+      });
+      return red;
+    })
+    .not.toBeNull();
   await expect
     .poll(async () => (await storedWall(page))?.blocks[0].fabricAssignments.map((a) => [a.regionId, a.fabricId]))
     .toEqual([['left', red]]);
