@@ -266,10 +266,9 @@ export async function readCurrentDesign(scope?: StorageScope | null): Promise<Lo
       : parse(fabricsText, restoreFabrics, 'the stored fabric list');
   // The images are read (and their photos decoded) while the wall is read, not after it.
   const read = readImagesWhenFree(dev, currentImagesKey(s));
-  const grace = withinGrace(read);
   if (metas.ok) void read.then((images) => images && prefetchPhotos(photoAddresses(metas.value, images)));
   const [wall, wallBody] = wallText === null ? [missing<Wall>('the stored wall'), null] : await readWall(db, wallText);
-  const early = await grace;
+  const early = await withinGrace(read);
   // Images that do not come in time are filled in when they come; the records are shown now.
   const late = stillWaiting(early) ? { lateImages: read } : {};
   const images = stillWaiting(early) || early === null ? emptyImageMap() : early;
