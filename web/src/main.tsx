@@ -1,12 +1,15 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { isDesktopHost } from './host';
-import { setDesktopHostCheck } from './model';
+import { setDesktopHostCheck, setPhotoPrefetch } from './model';
 import { App, manageOfflineWorker } from './shell';
+import { preparePhotos } from './wall';
 
 // The model keeps a signed-out design on the device only inside the desktop host; it learns how
 // to tell from the host gateway, which it may not import itself.
 setDesktopHostCheck(isDesktopHost);
+// The stored design's photos are decoded from the moment they are read, while the page renders.
+setPhotoPrefetch(preparePhotos);
 
 const root = document.getElementById('root');
 if (!root) throw new Error('the page has no #root element to render into');

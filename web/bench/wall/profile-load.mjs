@@ -27,7 +27,8 @@ try {
     metas: photos.map((_, i) => ({ id: `photo-${i}`, name: `P${i}` })),
     images: Object.fromEntries(photos.map((p, i) => [`photo-${i}`, p])),
   });
-  const path = '/tmp/w13/trace.json';
+  // PROFILE_TRACE: where the trace is written (each developer's own file on a shared machine).
+  const path = process.env.PROFILE_TRACE ?? '/tmp/w13/trace.json';
   const click = process.argv[4] === 'click';
   if (click) {
     await page.goto(`${APP}/`);

@@ -74,16 +74,26 @@ export function base64Bytes(text: string, options: Base64Options = {}): Uint8Arr
   const { strict = false, maxBytes = Number.POSITIVE_INFINITY } = options;
   if (strict && (text.length % 4 !== 0 || !BASE64_TEXT.test(text))) return null;
   if (Math.floor(text.length / 4) * 3 > maxBytes + 2) return null;
-  let binary: string;
+  const bytes = decodeBase64(text);
+  return bytes && bytes.length <= maxBytes ? bytes : null;
+}
+
+type NativeBase64 = { fromBase64?: (text: string) => Uint8Array<ArrayBuffer> };
+// The page's own decoder where it has one (forty fabric photos are megabytes of base64, and a
+// loop over atob's text takes tens of milliseconds a photo); it skips white space and takes
+// missing padding as atob does.
+const nativeBase64 = (Uint8Array as unknown as NativeBase64).fromBase64;
+
+function decodeBase64(text: string): Uint8Array<ArrayBuffer> | null {
   try {
-    binary = atob(text);
+    if (nativeBase64) return nativeBase64(text);
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+    return bytes;
   } catch {
     return null;
   }
-  if (binary.length > maxBytes) return null;
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
-  return bytes;
 }
 
 function bodyBytes(url: DataUrl): Uint8Array<ArrayBuffer> | null {

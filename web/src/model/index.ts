@@ -26,6 +26,7 @@ export { OPERATIONS, OPERATION_NAMES, type OperationName, type UndoPolicy } from
 export { HISTORY_LIMIT } from './history';
 export { programIds, createIdSource, type IdSource } from './ids';
 export { setDesktopHostCheck, resolveScope } from './environment';
+export { setPhotoPrefetch } from './device/photo-prefetch';
 export { useAutoSave, AUTOSAVE_DELAY_MS } from './autosave';
 export { saveCurrentDesign, loadCurrentDesign, toFabricMeta } from './device/current-design';
 export { mergeGlobalFabrics, listGlobalFabrics } from './device/global-fabrics';

@@ -1,6 +1,8 @@
 // Decoding a photo into an image bitmap of at most a given side, where it runs: in the wall's
 // photo worker, or on the page when no worker can. Inline pictures are read from their own bytes
-// (a fetch of a data address may be refused by the page's security policy).
+// (a fetch of a data address may be refused by the page's security policy), by the model's one
+// reader of data addresses (imported alone: the worker's bundle carries nothing else of the model).
+import { dataUrlBlob, parseDataUrl } from '../model/data-url';
 
 export interface Decoded {
   /** The picture to draw: a bitmap, at most the asked side on its longer side. */
@@ -10,20 +12,10 @@ export interface Decoded {
   height: number;
 }
 
-const INLINE = /^data:([^;,]*);base64,/i;
-
-/** The bytes of an inline picture, or null when the address is not one. */
+/** The bytes of a base64 inline picture, or null when the address is not one or does not decode. */
 export function inlineBytes(href: string): Blob | null {
-  const m = INLINE.exec(href);
-  if (!m) return null;
-  try {
-    const text = atob(href.slice(m[0].length));
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-    return new Blob([bytes], { type: m[1] });
-  } catch {
-    return null;
-  }
+  // A percent-encoded picture (an SVG written out) goes on through an image element, which draws it.
+  return parseDataUrl(href)?.base64 ? dataUrlBlob(href) : null;
 }
 
 /** The size a photo is drawn from: its longer side at most `side`. */

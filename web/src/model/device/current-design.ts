@@ -13,6 +13,7 @@ import type { IndexedStore } from './idb';
 import type { KeyValueStorage } from './kv';
 import { emptyImageMap, imagesOf, ownImage } from './image-map';
 import { imageDataFor } from './image-data';
+import { prefetchPhotos } from './photo-prefetch';
 import { createSerialQueue } from './serial';
 import {
   FABRIC_IMAGES_STORE,
@@ -61,6 +62,11 @@ export function toFabricMeta(f: Fabric): FabricMeta {
   if (f.tags !== undefined) meta.tags = f.tags;
   if (f.cropRect !== undefined) meta.cropRect = f.cropRect;
   return meta;
+}
+
+/** The photos of the listed fabrics, in their order. */
+function photoAddresses(metas: readonly FabricMeta[], images: FabricImageMap): string[] {
+  return metas.flatMap((m) => ownImage(images, m.id) ?? []);
 }
 
 function withImage(meta: FabricMeta, images: FabricImageMap): Fabric {
@@ -254,12 +260,14 @@ export async function readCurrentDesign(scope?: StorageScope | null): Promise<Lo
   if (wallText === null && fabricsText === null) return { kind: 'empty' };
   // Half a design (one record without the other) is a failure, not nothing stored: writing the
   // default design back would lose the half that is there and prune its images.
-  const [wall, wallBody] = wallText === null ? [missing<Wall>('the stored wall'), null] : await readWall(db, wallText);
   const metas =
     fabricsText === null
       ? missing<FabricMeta[]>('the stored fabric list')
       : parse(fabricsText, restoreFabrics, 'the stored fabric list');
+  // The images are read (and their photos decoded) while the wall is read, not after it.
   const read = readImagesWhenFree(dev, currentImagesKey(s));
+  if (metas.ok) void read.then((images) => images && prefetchPhotos(photoAddresses(metas.value, images)));
+  const [wall, wallBody] = wallText === null ? [missing<Wall>('the stored wall'), null] : await readWall(db, wallText);
   const early = await withinGrace(read);
   // Images that do not come in time are filled in when they come; the records are shown now.
   const late = stillWaiting(early) ? { lateImages: read } : {};

@@ -13,6 +13,7 @@ import { subscribeStorageNotices } from './notices';
 import { loadCurrentDesign, readCurrentDesign, saveCurrentDesign, toFabricMeta } from './current-design';
 import { mergeGlobalFabrics } from './global-fabrics';
 import { IMAGE_GRACE_MS, WAITING_NOTICE_MS } from './load-images';
+import { setPhotoPrefetch } from './photo-prefetch';
 import { TimeLimitError } from './time-limit';
 
 // A 4 x 5 design of forty photo fabrics, as a quilter's restart finds it.
@@ -50,6 +51,7 @@ beforeEach(() => {
 });
 
 afterEach(() => {
+  setPhotoPrefetch(null);
   stop();
   setDevice(null);
   vi.useRealTimers();
@@ -162,4 +164,37 @@ describe('a large wall whose body the held database does not give', () => {
     expect(db.get('fabric-images', body)).toBe(JSON.stringify(large));
     expect(db.get('fabric-images', 'current-u1')).toEqual(imageMap());
   }, 30_000);
+});
+
+describe('the stored photos handed on for decoding', () => {
+  // The wall's decoder hears of the design's photos the moment the image map is read, before the
+  // design is handed back (and long before the page draws it), in the fabric list's order.
+  it.each([
+    ['as the design is read', false],
+    ['when a held database lets go, before the late images are filled in', true],
+  ])('%s', async (_, held) => {
+    const heard: string[][] = [];
+    setPhotoPrefetch((addresses) => heard.push([...addresses]));
+    // A fabric without a photo and an image of no listed fabric are not handed on.
+    kv.data.set(
+      'tessaline-fabrics-u1',
+      JSON.stringify([...photos, fabric('plain', { imageUrl: '' })].map(toFabricMeta)),
+    );
+    db.set('fabric-images', 'current-u1', { ...imageMap(), gone: 'data:image/png;base64,Z29uZQ==' });
+    vi.useFakeTimers();
+    if (held) holdDatabase();
+    const reading = readCurrentDesign('u1').then((outcome) => {
+      heard.push(['(design handed back)']);
+      return outcome;
+    });
+    await vi.advanceTimersByTimeAsync(IMAGE_GRACE_MS);
+    const outcome = await reading;
+    if (held) {
+      expect(heard).toEqual([['(design handed back)']]);
+      release();
+      await (outcome.kind === 'loaded' ? outcome.lateImages : undefined);
+    }
+    const addresses = photos.map((f) => f.imageUrl);
+    expect(heard).toEqual(held ? [['(design handed back)'], addresses] : [addresses, ['(design handed back)']]);
+  });
 });
