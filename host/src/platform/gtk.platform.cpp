@@ -4,6 +4,8 @@
 
 #include <gtk/gtk.h>
 
+#include "core/files/file_system.hpp"
+#include "core/window/page_painting.hpp"
 #include "core/window/storage_folder.hpp"
 
 #include <cstdlib>
@@ -125,6 +127,10 @@ class GtkPlatform final : public Platform {
     webkit_settings_set_enable_developer_extras(settings, record.devtools.value_or(true));
 #endif
     if (record.user_agent) webkit_settings_set_user_agent(settings, record.user_agent->c_str());
+    if (choose_page_painting(PosixFileSystem{}, "/dev/dri", g_getenv("WEBKIT_FORCE_COMPOSITING_MODE") != nullptr) ==
+        PagePainting::Cpu) {
+      webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    }
 
     for (auto [binding, isolated] : pending_bindings_) {
       binding->window_label = record.label;

@@ -7,7 +7,8 @@
 // Each input is timed from the input to the next presented frame (EventTiming); the first render
 // until every photo is drawn is read from the presented frames (frames.mjs). Then, in the
 // application only: Photo Mosaic "Apply to Wall" at 60 x 45, the coach turned on at 40 x 40 and
-// the desktop window beside Chromium (window-run.mjs, when the host is built).
+// the desktop window beside Chromium (window-run.mjs, when the host is built). WALL_TABLE_SIZES=
+// (empty) with WALL_TABLE_NO_EXTRAS=1 measures the desktop window alone.
 // Needs `vite build` (dist) and the bench page (bench/wall/dist); see scripts/bench.d/wall.sh.
 import { execFile } from 'node:child_process';
 import { loadavg } from 'node:os';
@@ -41,7 +42,7 @@ const load = () =>
   loadavg()
     .map((x) => x.toFixed(1))
     .join(' ');
-const SIZES = (process.env.WALL_TABLE_SIZES ?? '20,40').split(',').map(Number);
+const SIZES = (process.env.WALL_TABLE_SIZES ?? '20,40').split(',').filter(Boolean).map(Number);
 const DIST = process.env.WALL_APP_DIST ?? 'dist';
 export const EMPTY = Array.from({ length: 10 }, (_, c) => [3, c]);
 
