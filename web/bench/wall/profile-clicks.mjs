@@ -6,7 +6,7 @@
 // Build unminified first so that names survive: `vite build --minify false --outDir /tmp/x` and
 // APP_DIST=/tmp/x. Needs the bench page (bench/wall/dist) for the template's region boxes.
 // Usage: node bench/wall/profile-clicks.mjs [side=20] [top=25]
-import { drawPhotos, PHOTOS, TEMPLATE } from './app-design.mjs';
+import { designInputs } from './app-design.mjs';
 import { interactions, POINTER, regionPoint, traced } from './app-measures.mjs';
 import { appTarget } from './table-targets.mjs';
 import { cellCentre } from './table-measures.mjs';
@@ -114,12 +114,7 @@ try {
   servers.push(await serveApp(APP_PORT, process.env.APP_DIST ?? 'dist'));
   servers.push(await serveBenchPage('wall', PAGE_PORT));
   const browser = await launchChromium();
-  const maker = await browser.newPage();
-  await maker.goto(`http://127.0.0.1:${PAGE_PORT}/index.html?ref=canvas`);
-  await maker.waitForFunction(() => '__ref' in window);
-  const geometry = await maker.evaluate((id) => window.__ref.regionBoxes(id), TEMPLATE);
-  const photos = await maker.evaluate(drawPhotos, PHOTOS);
-  await maker.close();
+  const { geometry, photos } = await designInputs(browser, PAGE_PORT);
   const app = await appTarget(browser, { base: `http://127.0.0.1:${APP_PORT}`, side, photos, empty: EMPTY });
   const { page } = app;
   await pause(page, 2000);
