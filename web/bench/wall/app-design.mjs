@@ -129,3 +129,14 @@ export async function openSeeded(context, seedUrl, side, photos, empty = [], lay
   await page.evaluate(seedInPage, { wallText, metas, images });
   return { page, wallChars: wallText.length };
 }
+
+/** The template's region boxes and the photos, made in the canvas reference page of the bench page server. */
+export async function designInputs(browser, pagePort) {
+  const maker = await browser.newPage();
+  await maker.goto(`http://127.0.0.1:${pagePort}/index.html?ref=canvas`);
+  await maker.waitForFunction(() => '__ref' in window);
+  const geometry = await maker.evaluate((id) => window.__ref.regionBoxes(id), TEMPLATE);
+  const photos = await maker.evaluate(drawPhotos, PHOTOS);
+  await maker.close();
+  return { geometry, photos };
+}

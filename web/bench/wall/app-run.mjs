@@ -5,7 +5,7 @@
 // trace's EventTiming), adding a fabric, undo of a 36-block batch, scrolling, autosave
 // main-thread time, renderer memory and a reload; and the plain SVG floor page beside it.
 // Needs `vite build` (dist) and the bench page (bench/wall/dist) built; see scripts/bench.d/wall.sh.
-import { drawPhotos, openSeeded, PHOTOS, TEMPLATE } from './app-design.mjs';
+import { designInputs, openSeeded, PHOTOS, TEMPLATE } from './app-design.mjs';
 import { launchChromium, serveApp, serveBenchPage, stopServers } from '../shared/bench-page.mjs';
 import {
   clickTimings,
@@ -90,12 +90,7 @@ const bench = await serveBenchPage('wall', PAGE_PORT);
 let failed = false;
 try {
   const browser = await launchChromium();
-  const maker = await browser.newPage();
-  await maker.goto(`http://127.0.0.1:${PAGE_PORT}/index.html?ref=canvas`);
-  await maker.waitForFunction(() => '__ref' in window);
-  const geometry = await maker.evaluate((id) => window.__ref.regionBoxes(id), TEMPLATE);
-  const photos = await maker.evaluate(drawPhotos, PHOTOS);
-  await maker.close();
+  const { geometry, photos } = await designInputs(browser, PAGE_PORT);
   console.log(
     `photos: ${photos.length}, data address ${(median(photos.map((p) => p.length)) / 1000).toFixed(0)} K chars each (median)`,
   );

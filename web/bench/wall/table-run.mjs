@@ -15,7 +15,7 @@ import { loadavg } from 'node:os';
 import { promisify } from 'node:util';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { drawPhotos, PHOTOS, TEMPLATE } from './app-design.mjs';
+import { designInputs } from './app-design.mjs';
 import { rendererMemory, scrolling } from './app-measures.mjs';
 import { appTarget, referenceTarget } from './table-targets.mjs';
 import { coachOn, mosaicApply } from './table-app-extras.mjs';
@@ -122,12 +122,7 @@ try {
   servers.push(await serveApp(APP_PORT, DIST));
   servers.push(await serveBenchPage('wall', PAGE_PORT));
   const browser = await launchChromium();
-  const maker = await browser.newPage();
-  await maker.goto(`http://127.0.0.1:${PAGE_PORT}/index.html?ref=canvas`);
-  await maker.waitForFunction(() => '__ref' in window);
-  const geometry = await maker.evaluate((id) => window.__ref.regionBoxes(id), TEMPLATE);
-  const photos = await maker.evaluate(drawPhotos, PHOTOS);
-  await maker.close();
+  const { geometry, photos } = await designInputs(browser, PAGE_PORT);
   for (const side of SIZES) {
     const before = load();
     const r = await measureSide(browser, side, photos, geometry, 1);

@@ -1,25 +1,20 @@
 // The design wall for the straight and brick layouts: a grid of square cells fitted to the
 // element, with sashing between the blocks and an outer and inner border around them. Every
 // change goes out through the callbacks; the wall keeps only gesture state that is never stored.
-import { memo, useMemo, type CSSProperties, type ReactNode } from 'react';
-import type { Cell, PlacedBlock } from '../model';
-import { NO_PAINTS, useBlockFabrics, type BlockFabrics } from './block-fabrics';
+import { useMemo, useRef, type ReactNode } from 'react';
+import type { Cell } from '../model';
+import { NO_PAINTS, useBlockFabrics } from './block-fabrics';
 import { fabricBackground } from './fabric-image';
-import type { WallPicture } from './block-picture';
-import { QuickPicker } from './QuickPicker';
-import { RowPicture, type RowBlock } from './RowPicture';
 import { usePictures } from './use-pictures';
 import { useBlockCallbacks } from './use-block-callbacks';
 import { useMeasuredSize } from './use-measured-size';
-import { useWallGestures, type WallGestures } from './use-wall-gestures';
+import { useWallGestures, type FillRect, type WallGestures } from './use-wall-gestures';
 import { useViewScale, ViewScale } from './view-scale';
-import { WallCell } from './WallCell';
-import { blocksByCell, cellKey, inRect, sameCell } from './wall-gestures';
+import { blocksByCell } from './wall-gestures';
 import {
   brickIndent,
   CELL_GAP,
   frameFabrics,
-  sashedPiece,
   sashedTracks,
   sashingPieceFabric,
   wallSizes,
@@ -27,6 +22,8 @@ import {
   type WallSizes,
 } from './wall-geometry';
 import type { BlockCallbacks, WallViewProps } from './wall-props';
+import { rowModels, type RowModel } from './wall-rows';
+import { SashingPiece, WallRow, type RowKind } from './WallRow';
 import './wall.css';
 
 export interface DesignWallProps extends WallViewProps {
@@ -43,125 +40,92 @@ interface GridProps {
   sizes: WallSizes;
   gestures: WallGestures;
   blockCallbacks: BlockCallbacks;
-  fabricsOf: BlockFabrics['of'];
-  byCell: Map<string, PlacedBlock>;
-  /** Each row's resting pictures, kept while no block, template, fabric or size changes. */
-  rowPictures: ReactNode[];
+  /** Each row's own record, kept while none of its blocks, fabrics or pictures changes. */
+  models: readonly RowModel[];
+  /** The selected block's cell, or null. */
+  selected: Cell | null;
 }
 
-interface PictureInputs {
-  cols: number;
-  rows: number;
-  cell: number;
-  pitch: number;
-  byCell: Map<string, PlacedBlock>;
-  pictureOf: (block: PlacedBlock) => WallPicture | null;
-}
+const NO_FILL = { fillFrom: -1, fillTo: -1 };
 
-/** The resting pictures of each row, each block at its cell's left edge (`pitch` apart). */
-function rowPictures({ cols, rows, cell, pitch, byCell, pictureOf }: PictureInputs): ReactNode[] {
-  const out: ReactNode[] = [];
-  for (let row = 0; row < rows; row++) {
-    const blocks: RowBlock[] = [];
-    for (let c = 0; c < cols; c++) {
-      const block = byCell.get(cellKey(row, c));
-      const picture = block && pictureOf(block);
-      if (picture) blocks.push({ x: c * pitch, picture });
-    }
-    out.push(<RowPicture key="picture" blocks={blocks} width={cols * pitch - (pitch - cell)} cell={cell} />);
+/** The drag fill's columns within `row`, or none. */
+function fillColumns(fill: FillRect | null, row: number): { fillFrom: number; fillTo: number } {
+  if (!fill || row < Math.min(fill.start.row, fill.end.row) || row > Math.max(fill.start.row, fill.end.row)) {
+    return NO_FILL;
   }
-  return out;
+  return { fillFrom: Math.min(fill.start.col, fill.end.col), fillTo: Math.max(fill.start.col, fill.end.col) };
 }
 
-/**
- * The class of the row box holding wall row `row`. Each row is a stacking context of its own, so
- * the row whose cell shows the quick picker, the hint or the drop outline is raised above the
- * rows after it, which would otherwise cover what reaches past the cell.
- */
-function rowClass({ gestures }: GridProps, row: number | null): string {
-  const { dragOver, hint, picker } = gestures;
-  const raised = row !== null && (picker?.row === row || hint?.row === row || dragOver?.row === row);
-  return raised ? 'wall-row wall-row-raised' : 'wall-row';
+const colIn = (cell: Cell | null, row: number) => (cell && cell.row === row ? cell.col : -1);
+
+/** Row `row` with exactly the props that decide its look: what touches other rows reaches it as -1. */
+function wallRow(g: GridProps, row: number, kind: RowKind, sashingBackground = ''): ReactNode {
+  const { props, sizes, gestures } = g;
+  const { cols } = props.wall;
+  const gap = kind === 'sashed' ? sizes.sashing : CELL_GAP;
+  const selectedCol = colIn(g.selected, row);
+  return (
+    <WallRow
+      key={kind === 'sashed' ? row * 2 : row}
+      row={row}
+      kind={kind}
+      model={g.models[row]}
+      size={sizes.cell}
+      width={cols * (sizes.cell + gap) - gap}
+      indent={kind === 'brick' ? brickIndent(row, sizes.cell) : 0}
+      sashing={kind === 'sashed' ? sizes.sashing : 0}
+      sashingBackground={sashingBackground}
+      customTemplates={props.wall.customTemplates}
+      selectedCol={selectedCol}
+      selectedRegionId={selectedCol >= 0 ? props.selectedRegionId : null}
+      hasFabricSelected={!!props.selectedFabricId}
+      templateChosen={!!props.selectedTemplateId}
+      dragOverCol={colIn(gestures.dragOver, row)}
+      hintCol={colIn(gestures.hint, row)}
+      pickerCol={colIn(gestures.picker, row)}
+      {...fillColumns(gestures.fill, row)}
+      handlers={gestures.handlers}
+      blockCallbacks={g.blockCallbacks}
+      pick={gestures.pick}
+      pickerRef={gestures.pickerRef}
+    />
+  );
 }
 
-/** Renders the cell at (row, col) with exactly the props that decide its look. */
-function cellRenderer({ props, sizes, gestures, blockCallbacks, fabricsOf, byCell }: GridProps) {
-  const { dragOver, hint, picker, fill, handlers } = gestures;
-  return (row: number, col: number): ReactNode => {
-    const block = byCell.get(cellKey(row, col));
-    const here = { row, col };
-    const selected = !!block && block.id === props.selectedBlockId;
-    return (
-      <WallCell
-        key={cellKey(row, col)}
-        row={row}
-        col={col}
-        size={sizes.cell}
-        block={block}
-        customTemplates={props.wall.customTemplates}
-        fabricPaints={block ? fabricsOf(block) : NO_PAINTS}
-        isSelected={selected}
-        selectedRegionId={selected ? props.selectedRegionId : null}
-        hasFabricSelected={!!props.selectedFabricId}
-        templateChosen={!!props.selectedTemplateId}
-        isDragOver={sameCell(dragOver, here)}
-        inFill={!!fill && inRect(fill.start, fill.end, row, col)}
-        showHint={sameCell(hint, here)}
-        picker={sameCell(picker, here) ? <QuickPicker onPick={gestures.pick} pickerRef={gestures.pickerRef} /> : null}
-        handlers={handlers}
-        blockCallbacks={blockCallbacks}
-      />
-    );
-  };
-}
-
-const SashingPiece = memo(function SashingPiece({
-  background,
-  width,
-  height,
-}: {
-  background: string;
-  width: number;
-  height: number;
-}) {
-  return <div className="sashing-cell" style={{ background, minWidth: width, minHeight: height }} />;
-});
-
-function sashedGrid(g: GridProps, frame: FrameFabrics, cell: (row: number, col: number) => ReactNode): ReactNode {
+function sashedGrid(g: GridProps, frame: FrameFabrics): ReactNode {
   const { wall } = g.props;
   const { cell: c, sashing: s } = g.sizes;
   const columns = sashedTracks(wall.cols, c, s)
     .map((t) => `${t}px`)
     .join(' ');
-  const tracks = sashedTracks(wall.rows, c, s);
+  const sashingBackground = fabricBackground(frame.sashing?.imageUrl, SASHING_PLAIN);
   // Each track (a row of blocks, or a strip of sashing) is a row box with its own layer, as on
   // the plain wall.
   const wallRows: ReactNode[] = [];
   for (let i = 0; i < 2 * wall.rows - 1; i++) {
+    if (i % 2 === 0) {
+      wallRows.push(wallRow(g, i / 2, 'sashed', sashingBackground));
+      continue;
+    }
     const pieces: ReactNode[] = [];
     for (let j = 0; j < 2 * wall.cols - 1; j++) {
-      const piece = sashedPiece(i, j);
-      if (piece.kind === 'cell') pieces.push(cell(piece.row, piece.col));
-      else {
-        const fabric = sashingPieceFabric(piece.kind, frame);
-        pieces.push(
-          <SashingPiece
-            key={`s${i},${j}`}
-            background={fabricBackground(fabric?.imageUrl, SASHING_PLAIN)}
-            width={j % 2 ? s : c}
-            height={i % 2 ? s : c}
-          />,
-        );
-      }
+      const fabric = sashingPieceFabric(j % 2 ? 'corner' : 'sashing', frame);
+      pieces.push(
+        <SashingPiece
+          key={`s${i},${j}`}
+          background={fabricBackground(fabric?.imageUrl, SASHING_PLAIN)}
+          width={j % 2 ? s : c}
+          height={s}
+        />,
+      );
     }
     wallRows.push(
       <div
         key={i}
-        className={rowClass(g, i % 2 ? null : i / 2)}
-        role={i % 2 ? 'none' : 'row'}
-        style={{ display: 'grid', gridTemplateColumns: columns, height: tracks[i] }}
+        className="wall-row"
+        role="none"
+        style={{ display: 'grid', gridTemplateColumns: columns, height: s }}
       >
-        {i % 2 ? null : g.rowPictures[i / 2]}
         {pieces}
       </div>,
     );
@@ -174,64 +138,20 @@ function sashedGrid(g: GridProps, frame: FrameFabrics, cell: (row: number, col: 
   );
 }
 
-function plainGrid(g: GridProps, cell: (row: number, col: number) => ReactNode): ReactNode {
-  const { rows, cols } = g.props.wall;
-  const rowStyle: CSSProperties = {
-    display: 'grid',
-    gridTemplateColumns: `repeat(${cols}, ${g.sizes.cell}px)`,
-    height: g.sizes.cell,
-    gap: CELL_GAP,
-  };
+function plainGrid(g: GridProps, kind: 'plain' | 'brick'): ReactNode {
   // Rows are boxes of their own, each painted into its own compositor layer (wall.css), so a
   // change to one block re-rasters a strip of its row rather than the tiles of the whole wall.
+  // Each is keyed by its row number, which is what it is: rows are never reordered.
   const wallRows: ReactNode[] = [];
-  for (let r = 0; r < rows; r++) {
-    const cells: ReactNode[] = [];
-    for (let c = 0; c < cols; c++) cells.push(cell(r, c));
-    wallRows.push(
-      // biome-ignore lint/a11y/useSemanticElements lint/a11y/useFocusableInteractive: a row of the wall's grid; its cells take the focus
-      <div key={r} className={rowClass(g, r)} role="row" style={rowStyle}>
-        {g.rowPictures[r]}
-        {cells}
-      </div>,
-    );
-  }
-  return (
-    // biome-ignore lint/a11y/useSemanticElements: the cells form one grid of places on the quilt; no table element fits a picture laid out by rows
-    <div className="wall-grid" role="grid" style={{ display: 'flex', flexDirection: 'column', gap: CELL_GAP }}>
-      {wallRows}
-    </div>
-  );
-}
-
-function brickGrid(g: GridProps, cell: (row: number, col: number) => ReactNode): ReactNode {
-  const { rows, cols } = g.props.wall;
-  // Each row is keyed by its row number, which is what it is: rows are never reordered.
-  const brickRows: ReactNode[] = [];
-  for (let r = 0; r < rows; r++) {
-    const cells: ReactNode[] = [];
-    for (let c = 0; c < cols; c++) cells.push(cell(r, c));
-    brickRows.push(
-      // biome-ignore lint/a11y/useSemanticElements lint/a11y/useFocusableInteractive: a row of the wall's grid; its cells take the focus
-      <div
-        key={r}
-        className={`brick-row ${rowClass(g, r)}`}
-        role="row"
-        style={{ display: 'flex', gap: CELL_GAP, marginLeft: brickIndent(r, g.sizes.cell) }}
-      >
-        {g.rowPictures[r]}
-        {cells}
-      </div>,
-    );
-  }
+  for (let r = 0; r < g.props.wall.rows; r++) wallRows.push(wallRow(g, r, kind));
   return (
     // biome-ignore lint/a11y/useSemanticElements: the cells form one grid of places on the quilt; no table element fits a picture laid out by rows
     <div
-      className="wall-grid wall-grid-brick"
+      className={kind === 'brick' ? 'wall-grid wall-grid-brick' : 'wall-grid'}
       role="grid"
       style={{ display: 'flex', flexDirection: 'column', gap: CELL_GAP }}
     >
-      {brickRows}
+      {wallRows}
     </div>
   );
 }
@@ -284,34 +204,40 @@ export function DesignWall(props: DesignWallProps) {
   const blockCallbacks = useBlockCallbacks(props);
   const blockFabrics = useBlockFabrics(props.fabrics, props.wall.blocks.length);
   const pictureOf = usePictures(props.wall.customTemplates, blockFabrics.of, props.wall.blocks.length);
-  const { blocks, customTemplates, rows, cols } = props.wall;
+  const { blocks, rows, cols } = props.wall;
   const byCell = useMemo(() => blocksByCell(blocks), [blocks]);
   const pitch = sizes.cell + (props.wall.layout !== 'brick' && sizes.sashing > 0 ? sizes.sashing : CELL_GAP);
-  // A click that only selects, hovers or drags renders the wall again; the resting pictures of the
-  // rows stay the same elements, so no row is even compared block by block.
-  // biome-ignore lint/correctness/useExhaustiveDependencies: pictureOf answers from these inputs (its cache is kept)
-  const pictures = useMemo(
-    () => rowPictures({ cols, rows, cell: sizes.cell, pitch, byCell, pictureOf }),
-    [cols, rows, sizes.cell, pitch, byCell, customTemplates, blockFabrics.paints],
+  // A click that only selects, hovers or drags renders the wall again; each row's record stays
+  // the same object, so only the rows the change touches render, and each of those only the
+  // cells whose props changed.
+  const previous = useRef<readonly RowModel[]>([]);
+  // biome-ignore lint/correctness/useExhaustiveDependencies: pictureOf and blockFabrics.of answer from these inputs (their caches are kept)
+  const models = useMemo(
+    () =>
+      rowModels(
+        { rows, cols, pitch, byCell, paintsOf: blockFabrics.of, pictureOf, empty: NO_PAINTS },
+        previous.current,
+      ),
+    [rows, cols, pitch, byCell, props.wall.customTemplates, blockFabrics.paints],
   );
+  previous.current = models;
+  const selectedBlock = props.selectedBlockId ? blocks.find((b) => b.id === props.selectedBlockId) : undefined;
   const g: GridProps = {
     props,
     sizes,
     gestures,
     blockCallbacks,
-    fabricsOf: blockFabrics.of,
-    byCell,
-    rowPictures: pictures,
+    models,
+    selected: selectedBlock ? { row: selectedBlock.row, col: selectedBlock.col } : null,
   };
   const drawGrid = () => {
-    const cell = cellRenderer(g);
     const frame = frameFabrics(props.wall, props.fabrics);
     const grid =
       props.wall.layout === 'brick'
-        ? brickGrid(g, cell)
+        ? plainGrid(g, 'brick')
         : sizes.sashing > 0
-          ? sashedGrid(g, frame, cell)
-          : plainGrid(g, cell);
+          ? sashedGrid(g, frame)
+          : plainGrid(g, 'plain');
     return framed(grid, sizes, frame);
   };
   return (

@@ -19,6 +19,7 @@ import type { BlockTemplate, Fabric, PlacedBlock } from '../model';
 import { fabricPaintOf, type FabricPaint } from './block-fabrics';
 import { paintBlock, type BlockLook, type Scratch } from './block-painter';
 import { blockRegionAt, wallFills, type WallPicture } from './block-picture';
+import { lendLiveCanvas, takeBackLiveCanvas } from './live-canvas';
 import { paintNow, pictureChanged, watchPicture } from './picture-queue';
 import { SETTING_PLAIN, surfaceColour } from './surface';
 import { ViewScale } from './view-scale';
@@ -162,7 +163,8 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
   const box = onPoint ? size * Math.SQRT2 : size;
   const scale = useContext(ViewScale);
   const restRef = useRef<HTMLCanvasElement>(null);
-  const liveRef = useRef<HTMLCanvasElement>(null);
+  const boxRef = useRef<HTMLDivElement>(null);
+  const liveRef = useRef<HTMLCanvasElement | null>(null);
   const [hover, setHover] = useState(-1);
   const template = findTemplate(block.templateId, customTemplates);
   const paints = useMemo(() => fabricPaints ?? fabrics.map(fabricPaintOf), [fabricPaints, fabrics]);
@@ -189,6 +191,18 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
       );
     });
   }, [picture, box, size, scale, onPoint, restInRow]);
+  // The interactive picture's canvas, lent while the block is live, right after the block's own
+  // element, where it would be rendered.
+  useLayoutEffect(() => {
+    const own = restInRow ? boxRef.current : restRef.current;
+    if (!live || !own) return;
+    const canvas = lendLiveCanvas(own, box);
+    liveRef.current = canvas;
+    return () => {
+      liveRef.current = null;
+      takeBackLiveCanvas(canvas);
+    };
+  }, [live, restInRow, box]);
   // The interactive picture: painted in the frame of the change that shows it.
   useLayoutEffect(() => {
     const el = liveRef.current;
@@ -219,15 +233,10 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
     title: region ? `${region.name}${REGION_TOOLTIP_SUFFIX}` : undefined,
     ...handlers,
   };
-  return (
-    <>
-      {restInRow ? (
-        <div {...own} style={{ width: box, height: box }} />
-      ) : (
-        <canvas ref={restRef} {...own} style={{ width: box, height: box, opacity: live ? 0 : undefined }} />
-      )}
-      {live && <canvas ref={liveRef} className="quilt-block-live" style={{ width: box, height: box }} />}
-    </>
+  return restInRow ? (
+    <div ref={boxRef} {...own} style={{ width: box, height: box }} />
+  ) : (
+    <canvas ref={restRef} {...own} style={{ width: box, height: box, opacity: live ? 0 : undefined }} />
   );
 }
 

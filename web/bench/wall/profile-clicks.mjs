@@ -1,0 +1,138 @@
+#!/usr/bin/env node
+// CPU profiles of the wall table's clicks in the built application: select, clear (right-click),
+// place and rotate on the stored photo wall of the given side, five of each, each kind profiled
+// apart (CDP Profiler, 100 us samples). Prints each click's input-to-frame time and, per kind, the
+// functions with the most self time and the components and functions with the most total time.
+// Build unminified first so that names survive: `vite build --minify false --outDir /tmp/x` and
+// APP_DIST=/tmp/x. Needs the bench page (bench/wall/dist) for the template's region boxes.
+// Usage: node bench/wall/profile-clicks.mjs [side=20] [top=25]
+import { designInputs } from './app-design.mjs';
+import { interactions, POINTER, regionPoint, traced } from './app-measures.mjs';
+import { appTarget } from './table-targets.mjs';
+import { cellCentre } from './table-measures.mjs';
+import { launchChromium, serveApp, serveBenchPage, stopServers } from '../shared/bench-page.mjs';
+
+const side = Number(process.argv[2] ?? 20);
+const TOP = Number(process.argv[3] ?? 25);
+const APP_PORT = Number(process.env.WALL_PROFILE_PORT ?? 4475);
+const PAGE_PORT = APP_PORT + 1;
+const EMPTY = Array.from({ length: 10 }, (_, c) => [3, c]);
+const pause = (page, ms) => page.waitForTimeout(ms);
+
+/** Self and total time (ms) by function, from one profile. */
+function summarise(profile) {
+  const byId = new Map(profile.nodes.map((n) => [n.id, n]));
+  const parent = new Map();
+  for (const n of profile.nodes) for (const c of n.children ?? []) parent.set(c, n.id);
+  const self = new Map();
+  const total = new Map();
+  const key = (n) => {
+    const f = n.callFrame;
+    return `${f.functionName || '(anon)'} ${f.url.split('/').pop()}:${f.lineNumber + 1}`;
+  };
+  const dt = profile.timeDeltas;
+  for (let i = 0; i < profile.samples.length; i++) {
+    const ms = (dt[i + 1] ?? 0) / 1000;
+    let n = byId.get(profile.samples[i]);
+    const k0 = key(n);
+    self.set(k0, (self.get(k0) ?? 0) + ms);
+    const seen = new Set();
+    while (n) {
+      const k = key(n);
+      if (!seen.has(k)) total.set(k, (total.get(k) ?? 0) + ms);
+      seen.add(k);
+      n = byId.get(parent.get(n.id));
+    }
+  }
+  return { self, total };
+}
+
+const PHASES = [
+  'EventDispatch',
+  'FunctionCall',
+  'RunMicrotasks',
+  'FireAnimationFrame',
+  'TimerFire',
+  'HitTest',
+  'UpdateLayoutTree',
+  'Layout',
+  'PrePaint',
+  'Paint',
+  'Layerize',
+  'Commit',
+  'ParseHTML',
+];
+
+/** The renderer main thread's time in each phase, per click. */
+function phases(events, n) {
+  const main = new Set();
+  for (const e of events) if (e.ph === 'M' && e.args?.name === 'CrRendererMain') main.add(`${e.pid}:${e.tid}`);
+  const sums = new Map();
+  for (const e of events) {
+    if (e.ph !== 'X' || !e.dur || !main.has(`${e.pid}:${e.tid}`) || !PHASES.includes(e.name)) continue;
+    sums.set(e.name, (sums.get(e.name) ?? 0) + e.dur / 1000 / n);
+  }
+  return [...sums]
+    .sort((a, b) => b[1] - a[1])
+    .map(([k, v]) => `${k} ${v.toFixed(1)}`)
+    .join(', ');
+}
+
+function print(title, map, filter = () => true) {
+  console.log(`  ${title}`);
+  const rows = [...map].filter(([k]) => filter(k) && !/^\((idle|program|root)\)/.test(k));
+  for (const [k, v] of rows.sort((a, b) => b[1] - a[1]).slice(0, TOP)) console.log(`${v.toFixed(1).padStart(9)} ${k}`);
+}
+
+async function profiled(browser, page, name, points, button) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Profiler.enable');
+  await cdp.send('Profiler.setSamplingInterval', { interval: 100 });
+  let profile;
+  const events = await traced(browser, page, name, async () => {
+    await cdp.send('Profiler.start');
+    for (const t of points) {
+      await page.mouse.move(t.x, t.y);
+      await pause(page, 150);
+      await page.mouse.click(t.x, t.y, { button });
+      await pause(page, 300);
+    }
+    ({ profile } = await cdp.send('Profiler.stop'));
+  });
+  await cdp.detach();
+  const times = interactions(events, POINTER);
+  console.log(`\n${name}: ${times.map((t) => t.toFixed(0)).join(' ')} ms`);
+  console.log(`  main thread per click (ms): ${phases(events, points.length)}`);
+  const { self, total } = summarise(profile);
+  print('self (ms, all clicks)', self);
+  // Components are named with a capital; the rest are the hooks and helpers worth seeing.
+  print('total (ms), components (capitalised functions)', total, (k) => /^[A-Z]\w+ /.test(k));
+}
+
+const servers = [];
+try {
+  servers.push(await serveApp(APP_PORT, process.env.APP_DIST ?? 'dist'));
+  servers.push(await serveBenchPage('wall', PAGE_PORT));
+  const browser = await launchChromium();
+  const { geometry, photos } = await designInputs(browser, PAGE_PORT);
+  const app = await appTarget(browser, { base: `http://127.0.0.1:${APP_PORT}`, side, photos, empty: EMPTY });
+  const { page } = app;
+  await pause(page, 2000);
+  const targets = [];
+  for (let i = 0; i < 5; i++) targets.push(await regionPoint(page, geometry, i % 3, (i * 2) % 5, 4 + i));
+  await profiled(browser, page, 'select', targets, 'left');
+  await profiled(browser, page, 'clear', targets, 'right');
+  await app.chooseTemplate();
+  const cells = [];
+  for (const [r, c] of EMPTY.slice(0, 5)) cells.push(await cellCentre(page, r, c));
+  await profiled(browser, page, 'place', cells, 'left');
+  await page.mouse.click(...Object.values(await regionPoint(page, geometry, 1, 1, 6)));
+  await pause(page, 400);
+  const box = await page.locator('button[title="Rotate 90 degrees"]').first().boundingBox();
+  const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  await profiled(browser, page, 'rotate', Array(5).fill(at), 'left');
+  await app.close();
+  await browser.close();
+} finally {
+  await stopServers(...servers);
+}
