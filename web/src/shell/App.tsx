@@ -1,6 +1,7 @@
 // The one root of the web UI: it creates the design store for the current user scope and the
 // interface state, and composes the page from them: the wall, the side panels and the tools get
 // what the controller layer (`wiring/`) makes of the design, the store and the interface actions.
+import { useMemo } from 'react';
 import { useExports, useProjectFile } from '../sewing';
 import { isDesktopHost } from '../host';
 import { CollabBar, useAuth, useShareLinks } from '../cloud';
@@ -47,7 +48,12 @@ export function App() {
 
   const { wall } = store;
   const { prompts, content } = usePagePrompts(store, account, desktop, dialogs);
-  const handlers = wallHandlers(store, ui.scrappyMode, ui.scrappyFabricIds);
+  const { scrappyMode, scrappyFabricIds } = ui;
+  // The same handlers while the design and the scrappy marks stay, so the wall skips a mode tab.
+  const handlers = useMemo(
+    () => wallHandlers(store, scrappyMode, scrappyFabricIds),
+    [store, scrappyMode, scrappyFabricIds],
+  );
   const fabricArea = useFabricArea(store, ui, act, desktop);
   const coachArea = useCoachArea(store, ui, act);
   const openers = pageOpeners({

@@ -1,5 +1,6 @@
 // @vitest-environment jsdom
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { act, useState } from 'react';
 import { createEmptyWall, type WallLayout, type WallStore } from '../model';
 import type { AppMode } from './modes';
 import type { WallHandlers } from './wiring/wall-handlers';
@@ -9,10 +10,12 @@ import { present } from '../model/test-support';
 
 const seen = vi.hoisted(() => ({
   props: null as null | { wall: 'design' | 'on-point'; props: Record<string, unknown> },
+  renders: 0,
 }));
 vi.mock('../wall', () => ({
   DesignWall: (props: Record<string, unknown>) => {
     seen.props = { wall: 'design', props };
+    seen.renders++;
     return null;
   },
   OnPointWall: (props: Record<string, unknown>) => {
@@ -31,8 +34,8 @@ const handlers: WallHandlers = {
   removeSelectedBlock: vi.fn(),
 };
 
-async function wallProps(layout: WallLayout, mode: AppMode) {
-  const store = {
+function stubStore(layout: WallLayout): WallStore {
+  return {
     wall: { ...createEmptyWall(2, 2), layout },
     fabrics: [],
     selectedBlockId: null,
@@ -45,6 +48,10 @@ async function wallProps(layout: WallLayout, mode: AppMode) {
     swapBlocks: vi.fn(),
     setSettingFabric: vi.fn(),
   } as unknown as WallStore;
+}
+
+async function wallProps(layout: WallLayout, mode: AppMode) {
+  const store = stubStore(layout);
   await mount(<WallView store={store} mode={mode} selectedTemplateId="ohio-star" handlers={handlers} />);
   return { ...present(seen.props, 'a wall drawn'), store };
 }
@@ -92,4 +99,22 @@ describe('the wall for the layout and mode', () => {
     expect(onPoint.props).not.toHaveProperty('onPlaceBlockRange');
     expect(onPoint.props).not.toHaveProperty('onRemoveBlock');
   });
+});
+
+let setMode: (mode: AppMode) => void = () => {};
+
+function Tabbed({ store }: { store: WallStore }) {
+  const [mode, set] = useState<AppMode>('design');
+  setMode = set;
+  return <WallView store={store} mode={mode} selectedTemplateId={null} handlers={handlers} />;
+}
+
+it('is not drawn again by a mode tab between Design and Finish, only by one into or out of Appliqué', async () => {
+  await mount(<Tabbed store={stubStore('straight')} />);
+  const before = seen.renders;
+  await act(async () => setMode('finish'));
+  await act(async () => setMode('design'));
+  expect(seen.renders).toBe(before);
+  await act(async () => setMode('applique'));
+  expect(seen.renders).toBe(before + 1);
 });

@@ -1,6 +1,7 @@
 // The wall for the design's layout, with the root's click routing. Appliqué mode turns the
 // wall's own clicks off and shows no template for placement; the on-point wall still takes the
 // selected fabric there, for its setting area.
+import { memo } from 'react';
 import { DesignWall, OnPointWall } from '../wall';
 import { useWallSelection, type WallStore } from '../model';
 import type { AppMode } from './modes';
@@ -15,7 +16,7 @@ interface WallViewProps {
 
 const ignore = () => {};
 
-export function WallView({ store, mode, selectedTemplateId, handlers }: WallViewProps) {
+function WallViewImpl({ store, mode, selectedTemplateId, handlers }: WallViewProps) {
   const applique = mode === 'applique';
   const selection = useWallSelection(store);
   const shared = {
@@ -49,3 +50,15 @@ export function WallView({ store, mode, selectedTemplateId, handlers }: WallView
     />
   );
 }
+
+/** Only appliqué mode changes what the wall draws or does: a tab between the others leaves it be. */
+function sameWall(a: WallViewProps, b: WallViewProps): boolean {
+  return (
+    a.store === b.store &&
+    a.selectedTemplateId === b.selectedTemplateId &&
+    a.handlers === b.handlers &&
+    (a.mode === 'applique') === (b.mode === 'applique')
+  );
+}
+
+export const WallView = memo(WallViewImpl, sameWall);

@@ -77,3 +77,36 @@ it.each<[Partial<typeof INITIAL_VIEW>, string]>([
   expect(host.firstElementChild?.className).toBe(className);
   expect(host.querySelector('.zoom-container > .quilt-with-applique > #wall')).not.toBeNull();
 });
+
+// Reading the box lays the page out; only the appliqué overlay places anything against it.
+it.each<[AppMode, boolean]>([
+  ['design', false],
+  ['finish', false],
+  ['applique', true],
+])('in %s mode the wall box is measured: %s', async (mode, measured) => {
+  const width = vi.spyOn(HTMLElement.prototype, 'offsetWidth', 'get').mockReturnValue(600);
+  const height = vi.spyOn(HTMLElement.prototype, 'offsetHeight', 'get').mockReturnValue(400);
+  const onWallBox = vi.fn();
+  try {
+    await mount(
+      <CenterPanel
+        mode={mode}
+        layout="straight"
+        view={INITIAL_VIEW}
+        fabricSelected={false}
+        blockSelected={false}
+        templateChosen={false}
+        onCancelPlacement={() => {}}
+        wallBox={{ width: 0, height: 0 }}
+        onWallBox={onWallBox}
+      >
+        <div id="wall" />
+      </CenterPanel>,
+    );
+    expect(onWallBox.mock.calls).toEqual(measured ? [[{ width: 600, height: 400 }]] : []);
+    expect(width.mock.calls.length > 0).toBe(measured);
+  } finally {
+    width.mockRestore();
+    height.mockRestore();
+  }
+});

@@ -31,10 +31,13 @@ export function CenterPanel(props: CenterPanelProps) {
   const { mode, view } = props;
   const quiltRef = useRef<HTMLDivElement>(null);
 
-  // Measured after every render: the appliqué overlay places its pieces against this box.
+  // Measured after every render in appliqué mode: the appliqué overlay places its pieces against
+  // this box, and nothing else reads it. Reading it forces a layout of the page, and in the other
+  // modes a mode tab would then lay the page out twice and render the root again for a box no one
+  // draws with.
   useLayoutEffect(() => {
     const el = quiltRef.current;
-    if (!el) return;
+    if (!el || mode !== 'applique') return;
     // The layout size: the zoom transform around the quilt must not feed back into its layout.
     const rect = { width: el.offsetWidth, height: el.offsetHeight };
     const { wallBox } = props;

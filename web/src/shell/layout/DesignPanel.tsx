@@ -5,6 +5,11 @@ import type { StudioTab } from '../../blocks';
 import { offer, TabStrip, type TabStripItem } from '../../ui';
 
 interface DesignPanelProps {
+  /**
+   * False in the other modes: the panel then keeps only the block picker, hidden, so that coming
+   * back to Design shows the picker's cards again instead of building them all afresh.
+   */
+  shown: boolean;
   sidebarTab: SidebarTab;
   onTabChange: (tab: SidebarTab) => void;
   search: string;
@@ -30,30 +35,36 @@ const TABS: readonly (TabStripItem<SidebarTab> & { placeholder: string })[] = [
 ];
 
 export function DesignPanel(props: DesignPanelProps) {
+  const { shown } = props;
   const current = TABS.find((t) => t.id === props.sidebarTab) ?? TABS[0];
+  // Hidden, the body holds the picker alone (no other control of the panel is in the page), and
+  // `hidden` keeps it out of the accessibility tree and the tab order. The picker stays at the same
+  // place of the tree either way, so React keeps its cards.
   return (
     <>
-      <div className="left-panel-top">
-        <div className="unified-search">
-          <input
-            type="search"
-            className="search-input"
-            value={props.search}
-            placeholder={current.placeholder}
-            aria-label={current.placeholder}
-            onChange={(e) => props.onSearch(e.target.value)}
-          />
-          <TabStrip
-            className="search-toggle"
-            tabClassName="search-toggle-btn"
-            tabs={TABS}
-            current={props.sidebarTab}
-            onChange={props.onTabChange}
-          />
+      {shown && (
+        <div className="left-panel-top">
+          <div className="unified-search">
+            <input
+              type="search"
+              className="search-input"
+              value={props.search}
+              placeholder={current.placeholder}
+              aria-label={current.placeholder}
+              onChange={(e) => props.onSearch(e.target.value)}
+            />
+            <TabStrip
+              className="search-toggle"
+              tabClassName="search-toggle-btn"
+              tabs={TABS}
+              current={props.sidebarTab}
+              onChange={props.onTabChange}
+            />
+          </div>
         </div>
-      </div>
-      <div className="left-panel-body">
-        {props.sidebarTab === 'blocks' ? <BlocksTab {...props} /> : <FabricsTab {...props} />}
+      )}
+      <div className="left-panel-body" hidden={!shown}>
+        {props.sidebarTab === 'blocks' ? <BlocksTab {...props} /> : shown && <FabricsTab {...props} />}
       </div>
     </>
   );
@@ -66,31 +77,33 @@ function BlocksTab(props: DesignPanelProps) {
     onOpenStudio && (tab !== 'trace' || canOpen('patternTracer')) ? () => onOpenStudio(tab) : undefined;
   return (
     <>
-      {props.contextBar}
+      {props.shown && props.contextBar}
       {props.blockPicker}
-      <div className="block-tab-tools">
-        <button
-          type="button"
-          className="btn btn-trace-pattern"
-          {...offer(studio('design'), 'Open Block Studio — draw your own custom block with symmetry tools')}
-        >
-          + Design Your Own Block
-        </button>
-        <button
-          type="button"
-          className="btn btn-trace-pattern"
-          {...offer(studio('trace'), 'Open Block Studio — upload a block diagram and trace or auto-detect regions')}
-        >
-          + Trace From Image
-        </button>
-        <button
-          type="button"
-          className="btn btn-trace-pattern"
-          {...offer(props.onOpenMosaic, 'Convert a photo into a quilt mosaic pattern using color quantization')}
-        >
-          Photo Mosaic
-        </button>
-      </div>
+      {props.shown && (
+        <div className="block-tab-tools">
+          <button
+            type="button"
+            className="btn btn-trace-pattern"
+            {...offer(studio('design'), 'Open Block Studio — draw your own custom block with symmetry tools')}
+          >
+            + Design Your Own Block
+          </button>
+          <button
+            type="button"
+            className="btn btn-trace-pattern"
+            {...offer(studio('trace'), 'Open Block Studio — upload a block diagram and trace or auto-detect regions')}
+          >
+            + Trace From Image
+          </button>
+          <button
+            type="button"
+            className="btn btn-trace-pattern"
+            {...offer(props.onOpenMosaic, 'Convert a photo into a quilt mosaic pattern using color quantization')}
+          >
+            Photo Mosaic
+          </button>
+        </div>
+      )}
     </>
   );
 }

@@ -48,9 +48,13 @@ export function LeftPanelContent(p: LeftPanelContentProps) {
   const fabricPrompts = (
     <FabricPrompts prompts={p.prompts} onSeeAllTips={() => p.dialogs.open('help')} onSignIn={openers.openAccount} />
   );
-  if (ui.activeMode === 'design') {
-    return (
+  const design = ui.activeMode === 'design';
+  // The Design panel stays in the page in every mode, reduced to its hidden block picker in the
+  // others, so a mode tab back to Design does not build the picker's cards again.
+  return (
+    <>
       <DesignPanel
+        shown={design}
         sidebarTab={ui.sidebarTab}
         onTabChange={act.setSidebarTab}
         search={ui.search}
@@ -88,15 +92,15 @@ export function LeftPanelContent(p: LeftPanelContentProps) {
         offerSignIn={p.offerSignIn}
         onSignIn={openers.openAccount}
       />
-    );
-  }
-  if (ui.activeMode === 'finish') return <FinishArea {...p} />;
-  return (
-    <>
-      <AppliquePanel store={store} />
-      {fabricArea.tools}
-      {fabricPrompts}
-      {fabricArea.library}
+      {ui.activeMode === 'finish' && <FinishArea {...p} />}
+      {ui.activeMode === 'applique' && (
+        <>
+          <AppliquePanel store={store} />
+          {fabricArea.tools}
+          {fabricPrompts}
+          {fabricArea.library}
+        </>
+      )}
     </>
   );
 }
