@@ -2,35 +2,92 @@
 // it is in view (or near it), all that are due in one animation frame, and no more in one frame
 // than keeps the page answering input; the rest follow in the next frames. A 40 x 40 wall paints
 // what the window shows, not 1,600 blocks, and a burst of changes paints each block once.
+//
+// Pictures a scroll is about to bring in are painted ahead of it, after every picture in view is
+// done and with a smaller share of each frame, so that a scroll finds its rows ready instead of
+// painting them in the frames that move it. Distances are measured in the wall's own scroller
+// (the observers' root): the page's viewport does not move when the wall scrolls.
 
 type Job = () => void;
 
-/** Work per frame before the rest waits for the next one. */
+/** Work per frame on pictures in view before the rest waits for the next one. */
 const FRAME_BUDGET_MS = 12;
-/** Blocks this far outside the visible part are painted ahead of a scroll. */
-const AHEAD = '50%';
+/** Work per frame while the wall scrolls: the frame also moves the wall and uploads new rows. */
+const SCROLL_BUDGET_MS = 6;
+/** A scroll counts as going on this long after its last step. */
+const SCROLL_QUIET_MS = 150;
+/** Work per idle period on pictures ahead of a scroll, so that input waits little for it. */
+const AHEAD_BUDGET_MS = 8;
+/** Pictures ahead wait at most this long for an idle period. */
+const AHEAD_WAIT_MS = 1000;
+/** In view: the wall's visible part and half of it round it. */
+const NEAR = '50%';
+/** Ahead of a scroll: a screen and a half of the wall above and below, half of one beside. */
+const AHEAD = '150% 50%';
+/** The element whose scrolling brings pictures into view. */
+const SCROLLER = '.design-wall-canvas';
 
 const due = new Map<Element, Job>();
+const dueAhead = new Map<Element, Job>();
 let scheduled = false;
-/** When the running frame's painting began; null outside it. */
+let scheduledIdle = false;
+/** When the running painting began, and its budget; null outside it. */
 let frameStart: number | null = null;
+let budget = FRAME_BUDGET_MS;
 
 const raf: (cb: () => void) => number =
   typeof requestAnimationFrame === 'function' ? requestAnimationFrame : (cb) => setTimeout(cb, 16) as unknown as number;
+// Pictures ahead are painted between frames, not in them, so that neither a scroll's frames nor
+// the frame answering a click carries them; where there are no idle periods, in frames after
+// the pictures in view.
+const idle: ((cb: (d: IdleDeadline) => void) => void) | null =
+  typeof requestIdleCallback === 'function' ? (cb) => requestIdleCallback(cb, { timeout: AHEAD_WAIT_MS }) : null;
 
-function flush() {
-  scheduled = false;
+let lastScroll = Number.NEGATIVE_INFINITY;
+if (typeof document !== 'undefined')
+  document.addEventListener(
+    'scroll',
+    () => {
+      lastScroll = performance.now();
+    },
+    { capture: true, passive: true },
+  );
+
+/** The budget of a frame for pictures in view: smaller while a scroll goes on. */
+function frameBudget(): number {
+  return performance.now() - lastScroll < SCROLL_QUIET_MS ? SCROLL_BUDGET_MS : FRAME_BUDGET_MS;
+}
+
+function run(jobs: Map<Element, Job>, ms: number) {
   frameStart = performance.now();
+  budget = ms;
   try {
-    for (const [el, job] of due) {
-      due.delete(el);
+    for (const [el, job] of jobs) {
+      jobs.delete(el);
       job();
       if (overBudget()) break;
     }
   } finally {
     frameStart = null;
   }
+}
+
+function flush() {
+  scheduled = false;
+  const start = performance.now();
+  run(due, frameBudget());
+  if (!idle && !due.size && performance.now() - start < AHEAD_BUDGET_MS) run(dueAhead, AHEAD_BUDGET_MS);
   if (due.size) later();
+  else if (dueAhead.size) laterAhead();
+}
+
+function flushAhead(deadline: IdleDeadline) {
+  scheduledIdle = false;
+  // What is in view goes first, in its frame.
+  if (due.size) return;
+  const left = deadline.didTimeout ? AHEAD_BUDGET_MS : deadline.timeRemaining();
+  run(dueAhead, Math.min(AHEAD_BUDGET_MS, left));
+  if (dueAhead.size) laterAhead();
 }
 
 /**
@@ -39,7 +96,7 @@ function flush() {
  * holds the page much past its budget; outside the frame (`paintNow`) it is never over.
  */
 export function overBudget(): boolean {
-  return frameStart !== null && performance.now() - frameStart > FRAME_BUDGET_MS;
+  return frameStart !== null && performance.now() - frameStart > budget;
 }
 
 function later() {
@@ -48,62 +105,112 @@ function later() {
   raf(flush);
 }
 
-function queue(el: Element, job: Job) {
-  due.set(el, job);
-  later();
+function laterAhead() {
+  if (!idle) return later();
+  if (scheduledIdle) return;
+  scheduledIdle = true;
+  idle(flushAhead);
 }
 
 /** Paints now whatever is due for this element (the interactive layer needs it this frame). */
 export function paintNow(el: Element): void {
-  const job = due.get(el);
+  const job = due.get(el) ?? dueAhead.get(el);
   if (!job) return;
   due.delete(el);
+  dueAhead.delete(el);
   job();
 }
 
 interface Watched {
-  visible: boolean;
+  near: boolean;
+  ahead: boolean;
   dirty: Job | null;
 }
 
 const watched = new WeakMap<Element, Watched>();
-let observer: IntersectionObserver | null = null;
 
-function observe(el: Element): Watched {
-  const w: Watched = { visible: typeof IntersectionObserver === 'undefined', dirty: null };
-  watched.set(el, w);
-  if (typeof IntersectionObserver === 'undefined') return w;
-  observer ??= new IntersectionObserver(
+/** Queues the element's pending picture by how close it is to view, or drops it out of reach. */
+function place(el: Element, w: Watched) {
+  due.delete(el);
+  dueAhead.delete(el);
+  if (!w.dirty) return;
+  if (w.near) {
+    due.set(el, w.dirty);
+    later();
+  } else if (w.ahead) {
+    dueAhead.set(el, w.dirty);
+    laterAhead();
+  }
+}
+
+interface Observers {
+  near: IntersectionObserver;
+  ahead: IntersectionObserver;
+}
+
+// One pair per scroller, dropped with it; pictures outside any wall are measured in the viewport.
+const byScroller = new WeakMap<Element, Observers>();
+let inViewport: Observers | null = null;
+
+function observer(root: Element | null, rootMargin: string, key: 'near' | 'ahead') {
+  return new IntersectionObserver(
     (entries) => {
       for (const e of entries) {
-        const entry = watched.get(e.target);
-        if (!entry) continue;
-        entry.visible = e.isIntersecting;
-        if (entry.visible && entry.dirty) queue(e.target, entry.dirty);
+        const w = watched.get(e.target);
+        if (!w) continue;
+        w[key] = e.isIntersecting;
+        place(e.target, w);
       }
     },
-    { rootMargin: AHEAD },
+    { root, rootMargin },
   );
-  observer.observe(el);
+}
+
+function observersFor(el: Element): Observers {
+  const root = el.closest(SCROLLER);
+  const make = () => ({ near: observer(root, NEAR, 'near'), ahead: observer(root, AHEAD, 'ahead') });
+  if (!root) {
+    inViewport ??= make();
+    return inViewport;
+  }
+  let o = byScroller.get(root);
+  if (!o) {
+    o = make();
+    byScroller.set(root, o);
+  }
+  return o;
+}
+
+function observe(el: Element): Watched {
+  const seen = typeof IntersectionObserver === 'undefined';
+  const w: Watched = { near: seen, ahead: seen, dirty: null };
+  watched.set(el, w);
+  if (seen) return w;
+  const o = observersFor(el);
+  o.near.observe(el);
+  o.ahead.observe(el);
   return w;
 }
 
 /** Starts watching an element's picture; returns the function that stops it. */
 export function watchPicture(el: Element): () => void {
+  const o = typeof IntersectionObserver === 'undefined' ? null : observersFor(el);
   observe(el);
   return () => {
-    observer?.unobserve(el);
+    o?.near.unobserve(el);
+    o?.ahead.unobserve(el);
     watched.delete(el);
     due.delete(el);
+    dueAhead.delete(el);
   };
 }
 
-/** The element's picture must be painted again by `job`: at once when in view, else once it is. */
+/** The element's picture must be painted again by `job`: at once when in view, else once it is near. */
 export function pictureChanged(el: Element, job: Job): void {
   const w = watched.get(el) ?? observe(el);
   w.dirty = () => {
     w.dirty = null;
     job();
   };
-  if (w.visible) queue(el, w.dirty);
+  place(el, w);
 }

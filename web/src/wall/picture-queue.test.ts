@@ -1,0 +1,125 @@
+// @vitest-environment jsdom
+// When pictures are painted against where they lie in the wall's scroller: those in view in the
+// next frames, those a scroll is about to bring in between frames and only after those in view,
+// those far away not at all until they come near; and less in a frame while the wall scrolls.
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+
+const frames: (() => void)[] = [];
+const idles: ((d: IdleDeadline) => void)[] = [];
+vi.stubGlobal('requestAnimationFrame', (cb: () => void) => frames.push(cb));
+vi.stubGlobal('requestIdleCallback', (cb: (d: IdleDeadline) => void) => idles.push(cb));
+
+class FakeObserver {
+  static all: FakeObserver[] = [];
+  targets: Element[] = [];
+  constructor(
+    readonly callback: (entries: { target: Element; isIntersecting: boolean }[]) => void,
+    readonly options: IntersectionObserverInit,
+  ) {
+    FakeObserver.all.push(this);
+  }
+  observe(el: Element) {
+    this.targets.push(el);
+  }
+  unobserve(el: Element) {
+    this.targets = this.targets.filter((t) => t !== el);
+  }
+}
+vi.stubGlobal('IntersectionObserver', FakeObserver);
+const { overBudget, pictureChanged, watchPicture } = await import('./picture-queue');
+
+let clock = 0;
+beforeEach(() => {
+  clock = 0;
+  vi.spyOn(performance, 'now').mockImplementation(() => clock);
+});
+afterEach(() => vi.restoreAllMocks());
+
+function wall() {
+  const scroller = document.createElement('div');
+  scroller.className = 'design-wall-canvas';
+  document.body.append(scroller);
+  const picture = () => {
+    const el = document.createElement('canvas');
+    scroller.append(el);
+    watchPicture(el);
+    return el;
+  };
+  return { scroller, picture };
+}
+
+/** Reports `el` inside (or outside) the margin of the observers made with `margin`. */
+function report(el: Element, margin: string, isIntersecting: boolean) {
+  for (const o of FakeObserver.all)
+    if (o.options.rootMargin === margin && o.targets.includes(el)) o.callback([{ target: el, isIntersecting }]);
+}
+const NEAR = '50%';
+const AHEAD = '150% 50%';
+const runFrames = () => {
+  while (frames.length) (frames.shift() as () => void)();
+};
+const runIdle = () => {
+  while (idles.length) (idles.shift() as (d: IdleDeadline) => void)({ didTimeout: false, timeRemaining: () => 10 });
+};
+
+describe('picture queue', () => {
+  it("measures how near a picture is in the wall's own scroller, ahead further than in view", () => {
+    const { scroller, picture } = wall();
+    const el = picture();
+    const mine = FakeObserver.all.filter((o) => o.targets.includes(el));
+    expect(mine.map((o) => [o.options.root, o.options.rootMargin])).toEqual([
+      [scroller, NEAR],
+      [scroller, AHEAD],
+    ]);
+  });
+
+  it('paints pictures in view in frames, then those ahead between frames, and far ones once they come near', () => {
+    const { picture } = wall();
+    const [inView, ahead, far] = [picture(), picture(), picture()];
+    report(inView, NEAR, true);
+    report(inView, AHEAD, true);
+    report(ahead, AHEAD, true);
+    const painted: string[] = [];
+    pictureChanged(far, () => painted.push('far'));
+    pictureChanged(ahead, () => painted.push('ahead'));
+    pictureChanged(inView, () => painted.push('in view'));
+    runIdle();
+    runFrames();
+    expect(painted).toEqual(['in view']);
+    runIdle();
+    expect(painted).toEqual(['in view', 'ahead']);
+    report(far, AHEAD, true);
+    report(far, NEAR, true);
+    runIdle();
+    runFrames();
+    expect(painted).toEqual(['in view', 'ahead', 'far']);
+  });
+
+  it('paints less in a frame while the wall scrolls, and in an idle period no more than it has', () => {
+    const { scroller, picture } = wall();
+    const perFrame = (scrolling: boolean, near: boolean) => {
+      const els = Array.from({ length: 8 }, picture);
+      let count = 0;
+      for (const el of els) {
+        report(el, AHEAD, true);
+        if (near) report(el, NEAR, true);
+        pictureChanged(el, () => {
+          count++;
+          clock += 4;
+        });
+      }
+      if (scrolling) scroller.dispatchEvent(new Event('scroll'));
+      if (near) (frames.shift() as () => void)();
+      else (idles.shift() as (d: IdleDeadline) => void)({ didTimeout: false, timeRemaining: () => 5 });
+      const first = count;
+      runFrames();
+      runIdle();
+      expect(count).toBe(8);
+      clock += 1000;
+      return first;
+    };
+    // 4 ms a picture: past 12 ms at rest, past 6 ms while scrolling, past the idle period's 5 ms.
+    expect([perFrame(false, true), perFrame(true, true), perFrame(false, false)]).toEqual([4, 2, 2]);
+    expect(overBudget()).toBe(false);
+  });
+});
