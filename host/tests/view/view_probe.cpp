@@ -94,8 +94,10 @@ void install_program_extras(Platform& platform) {
       const preview = dialog()?.querySelector('[data-testid="mosaic-preview"]');
       const grid = [...(dialog()?.querySelectorAll('span, div, label') ?? [])].map((e) => e.textContent.trim()).find((t) => /^Grid: \d+ x \d+ = \d+ blocks$/.test(t));
       if (!preview || !grid || preview.width === 0) return;
-      // What the page drew: the colour at the middle of the top, centre and bottom bands.
+      // What the page drew: the colour at the middle of the top, centre and bottom bands. The grid's
+      // text can come before the picture: a canvas still transparent at its centre is not drawn yet.
       const g = preview.getContext('2d');
+      if (g.getImageData(Math.floor(preview.width / 2), Math.floor(preview.height / 2), 1, 1).data[3] === 0) return;
       const at = (fy) => [...g.getImageData(Math.floor(preview.width / 2), Math.floor(preview.height * fy), 1, 1).data.slice(0, 3)];
       report('preview', { grid, size: [preview.width, preview.height], box: box(preview), drawn: [at(1 / 6), at(1 / 2), at(5 / 6)], ratio: window.devicePixelRatio });
       clearInterval(tick);
