@@ -27,7 +27,7 @@ export { HISTORY_LIMIT } from './history';
 export { programIds, createIdSource, type IdSource } from './ids';
 export { setDesktopHostCheck, resolveScope } from './environment';
 export { setPhotoPrefetch } from './device/photo-prefetch';
-export { useAutoSave, AUTOSAVE_DELAY_MS } from './autosave';
+export { useAutoSave, flushAutoSaves, AUTOSAVE_DELAY_MS } from './autosave';
 export { saveCurrentDesign, loadCurrentDesign, toFabricMeta } from './device/current-design';
 export { mergeGlobalFabrics, listGlobalFabrics } from './device/global-fabrics';
 export { fetchImageAsDataUrl } from './device/fetch-image';

@@ -5,6 +5,9 @@ import { loadUpdater } from '../../host';
 import { installFakeBridge, removeFakeBridge, type FakeBridge } from '../../host/bridge-fake';
 import { element, mount, unmountAll } from '../../ui/test-support';
 import { UpdateBanner } from './UpdateBanner';
+import { createEmptyWall, setDevice, useAutoSave } from '../../model';
+import { createFakeIndexedStore } from '../../model/device/idb-fake';
+import { createFakeKeyValueStorage } from '../../model/device/kv-fake';
 
 let host: FakeBridge;
 // The bindings are loaded once here, so the fake clock never waits on the module loader.
@@ -17,12 +20,20 @@ beforeEach(() => {
 });
 afterEach(() => {
   unmountAll();
+  setDevice(null);
   removeFakeBridge();
   vi.useRealTimers();
   vi.restoreAllMocks();
 });
 
 const RELEASE = { rid: 7, version: '0.4.0', currentVersion: '0.3.6' };
+const NINE_ROWS = { ...createEmptyWall(), rows: 9 };
+
+/** A design being edited, fed to the autosave as the design store feeds it. */
+function Design() {
+  useAutoSave(NINE_ROWS, [], 'u1');
+  return null;
+}
 
 async function passTime(ms: number) {
   await act(async () => {
@@ -80,6 +91,33 @@ describe('UpdateBanner', () => {
     expect(error).toHaveBeenCalledWith('Update failed:', 'The signature verification failed');
     await click(root, 'Dismiss');
     expect(root.querySelector('.update-banner')).toBeNull();
+  });
+
+  it("writes a design change held for the user's pause before the program restarts", async () => {
+    const kv = createFakeKeyValueStorage();
+    setDevice({ kv, db: createFakeIndexedStore() });
+    host.answer('checkUpdate', RELEASE);
+    const write = kv.setItem.bind(kv);
+    let askedBeforeWrite: unknown[] | null = null;
+    kv.setItem = (key, value) => {
+      if (key === 'tessaline-wall-u1') askedBeforeWrite = host.names();
+      write(key, value);
+    };
+    const root = await mount(
+      <>
+        <Design />
+        <UpdateBanner desktop />
+      </>,
+    );
+    // The user keeps a pointer down on the wall, so the write waits for a pause.
+    window.dispatchEvent(new Event('pointerdown'));
+    await passTime(3000);
+    expect(kv.getItem('tessaline-wall-u1')).toBeNull();
+    await click(root, 'Update Now');
+    window.dispatchEvent(new Event('pointerup'));
+    expect(host.names()).toContain('restart');
+    expect(askedBeforeWrite).not.toContain('restart');
+    expect(kv.getItem('tessaline-wall-u1')).toBe(JSON.stringify(NINE_ROWS));
   });
 
   it('keeps a failed start-up check silent', async () => {

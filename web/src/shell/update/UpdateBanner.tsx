@@ -3,6 +3,7 @@
 // it draws nothing and never asks the host anything.
 import { useCallback, useEffect, useState } from 'react';
 import { isDesktopHost, loadUpdater } from '../../host';
+import { flushAutoSaves } from '../../model';
 import { afterProgress, INITIAL_UPDATE, receivedText, UPDATE_CHECK_DELAY_MS, type UpdateState } from './update-state';
 
 export interface UpdateBannerProps {
@@ -39,6 +40,8 @@ export function UpdateBanner({ desktop = isDesktopHost(), load = loadUpdater }: 
         return;
       }
       await updater.downloadAndInstall(found.rid, (event) => setState((s) => afterProgress(s, event)));
+      // The restart ends the page without a pagehide: a write still held for the user's pause is made first.
+      await flushAutoSaves();
       await updater.restartApp();
     } catch (error) {
       console.error('Update failed:', error);
