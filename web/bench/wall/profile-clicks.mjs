@@ -78,6 +78,32 @@ function phases(events, n) {
     .join(', ');
 }
 
+/**
+ * The renderer main thread's tasks over 15 ms: when each began after the click before it, how
+ * long it ran and what ran it (an input, a timer, an idle callback): where the autosave lands.
+ */
+function longTasks(events) {
+  const main = new Set();
+  for (const e of events) if (e.ph === 'M' && e.args?.name === 'CrRendererMain') main.add(`${e.pid}:${e.tid}`);
+  const onMain = events.filter((e) => e.ph === 'X' && main.has(`${e.pid}:${e.tid}`));
+  const clicks = events
+    .filter(
+      (e) => e.name === 'EventTiming' && e.ph === 'b' && ['pointerdown', 'contextmenu'].includes(e.args?.data?.type),
+    )
+    .map((e) => e.ts)
+    .sort((a, b) => a - b);
+  const RUNNERS = ['EventDispatch', 'FireIdleCallback', 'TimerFire', 'FireAnimationFrame', 'RunMicrotasks'];
+  const out = [];
+  for (const t of onMain.filter((e) => e.name === 'RunTask' && e.dur > 15_000)) {
+    const inside = onMain.filter((e) => e.ts >= t.ts && e.ts < t.ts + t.dur && RUNNERS.includes(e.name));
+    const ran = [...new Set(inside.map((e) => (e.name === 'EventDispatch' ? e.args?.data?.type : e.name)))];
+    const k = clicks.findLastIndex((c) => c <= t.ts);
+    const at = k < 0 ? 'before the first click' : `click ${k + 1} +${((t.ts - clicks[k]) / 1000).toFixed(0)} ms`;
+    out.push(`${at}: ${(t.dur / 1000).toFixed(0)} ms (${ran.join(', ') || 'other'})`);
+  }
+  return out;
+}
+
 function print(title, map, filter = () => true) {
   console.log(`  ${title}`);
   const rows = [...map].filter(([k]) => filter(k) && !/^\((idle|program|root)\)/.test(k));
@@ -107,6 +133,11 @@ async function profiled(browser, page, name, points, button) {
   print('self (ms, all clicks)', self);
   // Components are named with a capital; the rest are the hooks and helpers worth seeing.
   print('total (ms), components (capitalised functions)', total, (k) => /^[A-Z]\w+ /.test(k));
+  print('total (ms), the autosave', total, (k) =>
+    /^(writeDesignRecords|saveCurrentDesign|mergeGlobalFabrics) /.test(k),
+  );
+  console.log('  main-thread tasks over 15 ms');
+  for (const line of longTasks(events)) console.log(`    ${line}`);
 }
 
 const servers = [];

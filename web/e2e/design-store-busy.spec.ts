@@ -1,0 +1,51 @@
+// Journey: in the desktop host (fake bridge), a quilter changes the design and keeps working
+// without a pause; the change is stored all the same, and a new start (as after a crash, with no
+// unload of the first page) shows it.
+import { test, expect, type Page } from '@playwright/test';
+import { installFakeHost } from './fixtures/host-bridge';
+import { readLocalStorage } from './fixtures/storage';
+
+// ---- How the journey changes and reads the design through the page (follows the page's UI) ----
+const ui = {
+  open: (page: Page) => page.goto('/'),
+  rowsPlus: (page: Page) => page.getByRole('button', { name: 'Rows +' }),
+  wallSize: (page: Page) => page.locator('.size-display').first(),
+  wall: (page: Page) => page.locator('.design-wall-canvas').first(),
+};
+
+// ---- What the device must hold (follows the storage format, not the page) ----
+async function storedRows(page: Page): Promise<number | undefined> {
+  const text = (await readLocalStorage(page))['tessaline-wall-local'];
+  return text === undefined ? undefined : JSON.parse(text).rows;
+}
+
+test('a change made while the pointer never rests is stored within a few seconds, as a new start shows', async ({
+  page,
+  context,
+}) => {
+  test.setTimeout(60_000);
+  await installFakeHost(page);
+  await ui.open(page);
+  await expect(ui.wallSize(page)).toHaveText('4 × 4');
+  await ui.rowsPlus(page).click();
+  await expect(ui.wallSize(page)).toHaveText('5 × 4');
+
+  // The pointer keeps moving over the wall, never resting long enough for the write to wait out.
+  const box = await ui.wall(page).boundingBox();
+  if (!box) throw new Error('no wall on the page');
+  let stored: number | undefined;
+  const started = Date.now();
+  for (let i = 0; Date.now() - started < 15_000; i++) {
+    await page.mouse.move(box.x + 20 + (i % 10) * 15, box.y + 20 + (i % 7) * 10);
+    await page.waitForTimeout(80);
+    stored = await storedRows(page);
+    if (stored === 5) break;
+  }
+  expect(stored).toBe(5);
+
+  // Nothing has unloaded the first page: a new start, as after a crash, shows the stored design.
+  const next = await context.newPage();
+  await installFakeHost(next);
+  await ui.open(next);
+  await expect(ui.wallSize(next)).toHaveText('5 × 4');
+});
