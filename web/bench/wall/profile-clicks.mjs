@@ -5,6 +5,8 @@
 // functions with the most self time and the components and functions with the most total time.
 // Build unminified first so that names survive: `vite build --minify false --outDir /tmp/x` and
 // APP_DIST=/tmp/x. Needs the bench page (bench/wall/dist) for the template's region boxes.
+// PROFILE_CLICKS sets the clicks of each kind (5; at most 10) and PROFILE_REST_MS a rest traced
+// after them (0), to see where the autosave's write lands once the user stops.
 // Usage: node bench/wall/profile-clicks.mjs [side=20] [top=25]
 import { designInputs } from './app-design.mjs';
 import { interactions, POINTER, regionPoint, traced } from './app-measures.mjs';
@@ -18,6 +20,8 @@ const APP_PORT = Number(process.env.WALL_PROFILE_PORT ?? 4475);
 const PAGE_PORT = APP_PORT + 1;
 const EMPTY = Array.from({ length: 10 }, (_, c) => [3, c]);
 const pause = (page, ms) => page.waitForTimeout(ms);
+const CLICKS = Math.min(10, Number(process.env.PROFILE_CLICKS ?? 5));
+const REST_MS = Number(process.env.PROFILE_REST_MS ?? 0);
 
 /** Self and total time (ms) by function, from one profile. */
 function summarise(profile) {
@@ -123,6 +127,7 @@ async function profiled(browser, page, name, points, button) {
       await page.mouse.click(t.x, t.y, { button });
       await pause(page, 300);
     }
+    await pause(page, REST_MS);
     ({ profile } = await cdp.send('Profiler.stop'));
   });
   await cdp.detach();
@@ -150,18 +155,18 @@ try {
   const { page } = app;
   await pause(page, 2000);
   const targets = [];
-  for (let i = 0; i < 5; i++) targets.push(await regionPoint(page, geometry, i % 3, (i * 2) % 5, 4 + i));
+  for (let i = 0; i < CLICKS; i++) targets.push(await regionPoint(page, geometry, i % 3, (i * 2) % 5, 4 + i));
   await profiled(browser, page, 'select', targets, 'left');
   await profiled(browser, page, 'clear', targets, 'right');
   await app.chooseTemplate();
   const cells = [];
-  for (const [r, c] of EMPTY.slice(0, 5)) cells.push(await cellCentre(page, r, c));
+  for (const [r, c] of EMPTY.slice(0, CLICKS)) cells.push(await cellCentre(page, r, c));
   await profiled(browser, page, 'place', cells, 'left');
   await page.mouse.click(...Object.values(await regionPoint(page, geometry, 1, 1, 6)));
   await pause(page, 400);
   const box = await page.locator('button[title="Rotate 90 degrees"]').first().boundingBox();
   const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-  await profiled(browser, page, 'rotate', Array(5).fill(at), 'left');
+  await profiled(browser, page, 'rotate', Array(CLICKS).fill(at), 'left');
   await app.close();
   await browser.close();
 } finally {

@@ -90,20 +90,22 @@ describe('the autosave while the user works', () => {
 
   it('a user who never pauses, changing the design every 450 ms, is written by the cap with the latest design', () => {
     const { saver, input } = page();
+    const start = Date.now();
+    let savedAfter = -1;
+    save.mockImplementation(async () => {
+      savedAfter = Date.now() - start;
+    });
     let n = 0;
-    let t = 0;
-    for (; t < AUTOSAVE_MAX_WAIT_MS - 450; t += 450) {
+    for (let t = 0; t < AUTOSAVE_MAX_WAIT_MS + 1000; t += 450) {
       input('pointerdown');
       input('pointerup');
-      saver.feed(wall(++n), [], 'u1');
+      if (savedAfter < 0) saver.feed(wall(++n), [], 'u1');
       vi.advanceTimersByTime(150);
       input('pointermove');
       vi.advanceTimersByTime(300);
     }
-    expect(save).not.toHaveBeenCalled();
-    input('pointerdown');
-    vi.advanceTimersByTime(AUTOSAVE_MAX_WAIT_MS - t);
     expect(save).toHaveBeenCalledTimes(1);
+    expect(savedAfter).toBe(AUTOSAVE_MAX_WAIT_MS);
     expect(save).toHaveBeenCalledWith(wall(n), [], 'u1', { pruneImages: true });
   });
 

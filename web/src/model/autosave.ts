@@ -151,7 +151,8 @@ export function createAutoSaver(deps: AutoSaverDeps = {}): AutoSaver {
             fabrics.length > 0 ? (keep ? merge(fabrics, keep) : merge(fabrics)) : null,
           ]),
       };
-      waitUntil(now() + delay, due);
+      // A change that comes just before the cap does not push the write past it.
+      waitUntil(Math.min(now() + delay, pending.since + AUTOSAVE_MAX_WAIT_MS), due);
     },
   };
 }
