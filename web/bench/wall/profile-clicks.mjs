@@ -91,9 +91,7 @@ function longTasks(events) {
   for (const e of events) if (e.ph === 'M' && e.args?.name === 'CrRendererMain') main.add(`${e.pid}:${e.tid}`);
   const onMain = events.filter((e) => e.ph === 'X' && main.has(`${e.pid}:${e.tid}`));
   const clicks = events
-    .filter(
-      (e) => e.name === 'EventTiming' && e.ph === 'b' && ['pointerdown', 'contextmenu'].includes(e.args?.data?.type),
-    )
+    .filter((e) => e.name === 'EventTiming' && e.ph === 'b' && e.args?.data?.type === 'pointerdown')
     .map((e) => e.ts)
     .sort((a, b) => a - b);
   const RUNNERS = ['EventDispatch', 'FireIdleCallback', 'TimerFire', 'FireAnimationFrame', 'RunMicrotasks'];
