@@ -135,6 +135,34 @@ function pointerWall(patch: Partial<Wall> = {}): Wall {
   return wall;
 }
 
+/** A mixed wall whose block in row 1, column 2 is an unturned Ohio star of photos, to rest the pointer on. */
+function photoPointerWall(patch: Partial<Wall> = {}): Wall {
+  const wall = mixedWall(4, 4, patch);
+  wall.blocks = wall.blocks.map((b) => (b.row === 1 && b.col === 2 ? block(6, 'ohio-star', 1, 2) : b));
+  return wall;
+}
+
+/**
+ * Selects the second region of the photo block in row 1, column 2 and rests the pointer on its
+ * first: the interactive picture changed region by region after its first painting.
+ */
+const photoHover = (wall: Wall) => async (page: Page, cells: CellRect[]) => {
+  const hovered = wall.blocks.find((b) => b.row === 1 && b.col === 2) as PlacedBlock;
+  const onPoint = wall.layout === 'on-point';
+  const second = regionCentre(cells, hovered, 1, onPoint);
+  await page.mouse.move(second.x, second.y);
+  await page.mouse.click(second.x, second.y);
+  const first = regionCentre(cells, hovered, 0, onPoint);
+  await page.mouse.move(first.x, first.y);
+  const t = ALL_TEMPLATES.find((x) => x.id === hovered.templateId);
+  return {
+    selected: { blockId: hovered.id, regionId: t?.regions[1].id ?? '' },
+    hover: { blockId: hovered.id, regionId: t?.regions[0].id ?? '' },
+  };
+};
+
+const photoPointerCase = (name: string, wall: Wall): Case => ({ name, wall, act: photoHover(wall) });
+
 const frame = { sashingFabric: PHOTO_IDS[2], corner: PHOTO_IDS[4] };
 const CASES: Case[] = [
   ...ORIENTATIONS.map((o) => ({
@@ -172,6 +200,9 @@ const CASES: Case[] = [
   pointerCase('narrow-480', pointerWall(), { viewport: { width: 480, height: 860 } }),
   // The setting shows through the hovered region, as it did through the drawing's dimmed path.
   pointerCase('on-point-pointer', pointerWall({ layout: 'on-point' })),
+  // A block of photos selected and under the pointer keeps its photos, straight and on point.
+  photoPointerCase('photo-pointer', photoPointerWall()),
+  photoPointerCase('on-point-photo-pointer', photoPointerWall({ layout: 'on-point', settingFabricId: PHOTO_IDS[3] })),
 ];
 
 const explain = (d: Diff) =>

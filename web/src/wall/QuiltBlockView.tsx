@@ -20,6 +20,7 @@ import { fabricPaintOf, type FabricPaint } from './block-fabrics';
 import { paintBlock, type BlockLook, type Scratch } from './block-painter';
 import { blockRegionAt, wallFills, type WallPicture } from './block-picture';
 import { lendLiveCanvas, takeBackLiveCanvas } from './live-canvas';
+import { liveChange, NOTHING, noteShown, shownOn, type LiveLook } from './live-paint';
 import { paintNow, pictureChanged, watchPicture } from './picture-queue';
 import { SETTING_PLAIN, surfaceColour } from './surface';
 import { ViewScale } from './view-scale';
@@ -70,7 +71,10 @@ const scratch: Scratch = (w, h) => {
   return { canvas: scratchCanvas, ctx };
 };
 
-/** Sizes the canvas for the scale and paints the block into it; false where there is no 2D canvas. */
+/**
+ * Sizes the canvas for the scale and paints the block into it (over what it holds, where `keep`);
+ * nothing where there is no 2D canvas.
+ */
 function paintInto(
   canvas: HTMLCanvasElement,
   box: number,
@@ -78,13 +82,14 @@ function paintInto(
   scale: number,
   onPoint: boolean,
   draw: (ctx: CanvasRenderingContext2D) => void,
+  keep = false,
 ) {
   const px = Math.max(1, Math.round(box * scale));
   if (canvas.width !== px || canvas.height !== px) [canvas.width, canvas.height] = [px, px];
   const ctx = canvas.getContext('2d');
   if (!ctx) return;
   ctx.setTransform(1, 0, 0, 1, 0, 0);
-  ctx.clearRect(0, 0, px, px);
+  if (!keep) ctx.clearRect(0, 0, px, px);
   ctx.scale(px / box, px / box);
   if (onPoint) {
     ctx.translate(box / 2, box / 2);
@@ -203,22 +208,39 @@ function QuiltBlockViewImpl(props: QuiltBlockViewProps) {
       takeBackLiveCanvas(canvas);
     };
   }, [live, restInRow, box]);
-  // The interactive picture: painted in the frame of the change that shows it.
+  // The interactive picture: painted in the frame of the change that shows it; where the canvas
+  // already shows this block, only the regions whose look changed.
   useLayoutEffect(() => {
     const el = liveRef.current;
     if (!el || !picture || !live) return;
     const p = picture();
+    const opacity = hasFabricSelected ? TARGET_OPACITY : HOVER_OPACITY;
+    // Over the row's picture it must hide what lies under it, as the cell's surface (or the
+    // on-point setting) does.
+    const ground = restInRow ? (onPoint ? SETTING_PLAIN : surfaceColour(el)) : undefined;
+    const selected = isSelected ? p.fills.findIndex((f) => f.regionId === selectedRegionId) : -1;
+    const now: LiveLook = { picture: p, box, size, scale, onPoint, ground, opacity, hover, isSelected, selected };
+    const only = liveChange(shownOn(el), now);
     const look: BlockLook = {
       fit: 'cover',
       outline: p.outline,
       isSelected,
       selectedRegionId,
-      hover: hover >= 0 ? { index: hover, opacity: hasFabricSelected ? TARGET_OPACITY : HOVER_OPACITY } : undefined,
-      // Over the row's picture it must hide what lies under it, as the cell's surface (or the
-      // on-point setting) does.
-      ground: restInRow ? (onPoint ? SETTING_PLAIN : surfaceColour(el)) : undefined,
+      hover: hover >= 0 ? { index: hover, opacity } : undefined,
+      ground,
     };
-    paintInto(el, box, size, scale, onPoint, (ctx) => paintBlock({ ctx, x: 0, y: 0, n: size, scratch }, p, look));
+    if (only !== NOTHING) {
+      paintInto(
+        el,
+        box,
+        size,
+        scale,
+        onPoint,
+        (ctx) => paintBlock({ ctx, x: 0, y: 0, n: size, scratch, only }, p, look),
+        !!only,
+      );
+      noteShown(el, now);
+    }
     // The resting picture shows again when this one goes: it must be there by then.
     if (restRef.current && !restInRow) paintNow(restRef.current);
   }, [picture, live, isSelected, selectedRegionId, hover, hasFabricSelected, box, size, scale, onPoint, restInRow]);

@@ -29,6 +29,7 @@ function cellClass(p: WallCellProps): string {
   if (p.isDragOver) c += ' drag-over';
   if (!p.block && p.templateChosen) c += ' can-place';
   if (!p.block && p.inFill) c += ' fill-preview';
+  if (p.showHint || p.picker) c += ' wall-cell-floats';
   return c;
 }
 

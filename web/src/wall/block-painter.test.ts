@@ -2,7 +2,15 @@
 // photo fitted over a region's box as the wall shows it, and the marks of the interactive layer.
 import { describe, expect, it } from 'vitest';
 import type { BlockTemplate, PlacedBlock } from '../model';
-import { EXPORT_OUTLINE, paintBlock, TileCache, WALL_OUTLINE, type BlockLook, type PaintPhoto } from './block-painter';
+import {
+  EXPORT_OUTLINE,
+  paintBlock,
+  TileCache,
+  WALL_OUTLINE,
+  type BlockLook,
+  type PaintPhoto,
+  type PartialPaint,
+} from './block-painter';
 import { regionFills, type RegionFill } from './quilt-plan';
 
 type Call = [string, ...unknown[]];
@@ -17,6 +25,8 @@ function recorder() {
       if (key in target) return target[key];
       if (key === 'canvas') return { width: 100, height: 100 };
       if (key === 'createPattern') return () => ({ setTransform: () => {} });
+      // The tests paint at one canvas pixel a view-box unit.
+      if (key === 'getTransform') return () => ({ a: 1, b: 0, c: 0, d: 1, e: 0, f: 0 });
       return (...args: unknown[]) => {
         if (key === 'save') saved.push({ ...state });
         if (key === 'restore') Object.assign(state, saved.pop());
@@ -128,6 +138,51 @@ describe('the wall look', () => {
   it('dims the region under the pointer as one picture', () => {
     const calls = paint(block(), { hover: { index: 1, opacity: 0.7 } });
     expect(calls.filter((c) => c[0] === 'stroke').map((c) => c[3])).toEqual([1, 0.7, 1]);
+  });
+});
+
+describe('painting part of a block again', () => {
+  const apart: BlockTemplate = {
+    ...template,
+    regions: [
+      { id: 'a', name: 'A', path: 'M 0 0 H 60 V 60 H 0 Z' },
+      { id: 'b', name: 'B', path: 'M 140 140 H 200 V 200 H 140 Z' },
+      { id: 'c', name: 'C', path: 'M 0 140 H 60 V 200 H 0 Z' },
+    ],
+  };
+  function repaint(only: PartialPaint, look: Partial<BlockLook> = {}) {
+    const { ctx, calls } = recorder();
+    const b = { ...block(), templateId: 'apart' };
+    const fills = regionFills(apart, b, images);
+    paintBlock(
+      { ctx, x: 0, y: 0, n: 200, only },
+      { block: b, template: apart, fills, photo: () => null },
+      { fit: 'cover', outline: WALL_OUTLINE, ground: '#fff', ...look },
+    );
+    return calls;
+  }
+
+  it.each([
+    ['a region', [0], ['#e8e8e8'], [-4, -4, 68, 68]],
+    ['two regions, the box round both', [0, 1], ['#e8e8e8', '#d0d0d0', '#c0c0c0'], [-4, -4, 208, 208]],
+  ])('paints only the regions reaching into the pixels of %s, cleared first', (_, regions, filled, part) => {
+    const calls = repaint({ regions, outline: false });
+    expect(calls.filter((c) => c[0] === 'fill').map((c) => c[1])).toEqual(filled);
+    const clear = calls.findIndex((c) => c[0] === 'clearRect');
+    expect(calls[clear]).toEqual(['clearRect', ...part]);
+    expect(calls.findIndex((c) => c[0] === 'fillRect')).toBeGreaterThan(clear);
+  });
+
+  it('adds a new block outline over the whole picture before painting the part', () => {
+    const calls = repaint({ regions: [0], outline: true }, { isSelected: true, selectedRegionId: 'a' });
+    const outlines = calls.map((c, i) => (c[0] === 'strokeRect' ? i : -1)).filter((i) => i >= 0);
+    expect(outlines).toHaveLength(2);
+    expect(outlines[0]).toBeLessThan(calls.findIndex((c) => c[0] === 'clearRect'));
+    expect(calls.filter((c) => c[0] === 'stroke').map((c) => c.slice(1, 3))).toEqual([['#2196F3', 3]]);
+  });
+
+  it('paints nothing for no region and no new outline', () => {
+    expect(repaint({ regions: [], outline: false }).filter((c) => /fill|stroke|clear/.test(c[0]))).toEqual([]);
   });
 });
 

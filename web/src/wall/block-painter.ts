@@ -223,34 +223,122 @@ export interface PaintTarget {
   tiles?: TileCache | null;
   /** For the pointer's dimming. */
   scratch?: Scratch | null;
+  /**
+   * Paints again only where these regions lie (their outlines included) over the picture of this
+   * block the canvas already holds, and adds the block's outline when `outline` says it is new:
+   * a change of the pointer or the selection within one block.
+   */
+  only?: PartialPaint | null;
+}
+
+export interface PartialPaint {
+  regions: readonly number[];
+  outline: boolean;
+}
+
+/** How far past a region's points its outline and their smoothing reach, in view-box units. */
+const OUTLINE_REACH = 3;
+
+/**
+ * The canvas pixels (whole ones) holding what the given regions draw under the transform `m`
+ * from view-box units, or null for none.
+ */
+function regionsPixels(m: DOMMatrix, fills: readonly RegionFill[], regions: readonly number[]) {
+  let [x0, y0, x1, y1] = [Number.POSITIVE_INFINITY, Number.POSITIVE_INFINITY, -Infinity, -Infinity];
+  for (const i of regions) {
+    const f = fills[i];
+    if (!f) continue;
+    const { reach: r } = regionBoxes(f.path);
+    const [l, t, rr, b] = [
+      r.x - OUTLINE_REACH,
+      r.y - OUTLINE_REACH,
+      r.x + r.width + OUTLINE_REACH,
+      r.y + r.height + OUTLINE_REACH,
+    ];
+    for (const [u, v] of [
+      [l, t],
+      [rr, t],
+      [l, b],
+      [rr, b],
+    ]) {
+      const [px, py] = [m.a * u + m.c * v + m.e, m.b * u + m.d * v + m.f];
+      [x0, y0, x1, y1] = [Math.min(x0, px), Math.min(y0, py), Math.max(x1, px), Math.max(y1, py)];
+    }
+  }
+  if (!(x1 > x0 && y1 > y0)) return null;
+  [x0, y0] = [Math.floor(x0) - 1, Math.floor(y0) - 1];
+  return { x: x0, y: y0, w: Math.ceil(x1) + 1 - x0, h: Math.ceil(y1) + 1 - y0 };
+}
+
+type Pixels = NonNullable<ReturnType<typeof regionsPixels>>;
+
+/** Whether what a region draws under `m` may reach into `part`. */
+function touches(m: DOMMatrix, fill: RegionFill, part: Pixels): boolean {
+  const r = regionsPixels(m, [fill], [0]);
+  return !!r && r.x < part.x + part.w && part.x < r.x + r.w && r.y < part.y + part.h && part.y < r.y + r.h;
+}
+
+function strokeBlockOutline(ctx: Ctx, vb: { width: number; height: number }) {
+  // The block's outline, half of it inside the square.
+  ctx.strokeStyle = SELECTED_STROKE;
+  ctx.lineWidth = 4;
+  ctx.strokeRect(0, 0, vb.width, vb.height);
+}
+
+/**
+ * Limits what follows to the canvas pixels of `only`'s regions and clears them there, adding the
+ * block's outline first where it is new; the pixels, or null where nothing is to be painted.
+ */
+function beginPart(ctx: Ctx, p: BlockToPaint, look: BlockLook, only: PartialPaint, orient: () => void) {
+  const vb = viewBoxSize(p.template.viewBox);
+  ctx.save();
+  orient();
+  if (only.outline && look.isSelected) strokeBlockOutline(ctx, vb);
+  const part = regionsPixels(ctx.getTransform(), p.fills, only.regions);
+  ctx.restore();
+  if (!part) return null;
+  // Everything within the part is painted again from nothing, in the order of a whole picture.
+  const square = ctx.getTransform();
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.beginPath();
+  ctx.rect(part.x, part.y, part.w, part.h);
+  ctx.clip();
+  ctx.clearRect(part.x, part.y, part.w, part.h);
+  ctx.setTransform(square);
+  return part;
 }
 
 /** Paints one block into the n-unit square at (x, y), oriented as the wall shows it. */
 export function paintBlock(t: PaintTarget, p: BlockToPaint, look: BlockLook): void {
-  const { ctx, x, y, n } = t;
+  const { ctx, x, y, n, only } = t;
   const vb = viewBoxSize(p.template.viewBox);
+  const { block } = p;
+  const orient = () => {
+    if (block.rotation || block.flipH || block.flipV) ctx.transform(...orientMatrix(block, n));
+    ctx.scale(n / vb.width, n / vb.height);
+  };
   ctx.save();
   ctx.translate(x, y);
   ctx.beginPath();
   ctx.rect(0, 0, n, n);
   ctx.clip();
+  const part = only ? beginPart(ctx, p, look, only, orient) : null;
+  if (only && !part) {
+    ctx.restore();
+    return;
+  }
   if (look.ground) {
     ctx.fillStyle = look.ground;
     ctx.fillRect(0, 0, n, n);
   }
-  const { block } = p;
-  if (block.rotation || block.flipH || block.flipV) ctx.transform(...orientMatrix(block, n));
-  ctx.scale(n / vb.width, n / vb.height);
+  orient();
+  const units = part ? ctx.getTransform() : null;
   p.fills.forEach((fill, i) => {
+    if (part && units && !touches(units, fill, part)) return;
     if (look.hover?.index === i && look.hover.opacity < 1) {
       asGroup(ctx, look.hover.opacity, t.scratch ?? null, (c) => paintRegion(c, p, fill, look, t.tiles ?? null, n));
     } else paintRegion(ctx, p, fill, look, t.tiles ?? null, n);
   });
-  if (look.isSelected) {
-    // The block's outline, half of it inside the square.
-    ctx.strokeStyle = SELECTED_STROKE;
-    ctx.lineWidth = 4;
-    ctx.strokeRect(0, 0, vb.width, vb.height);
-  }
+  if (look.isSelected) strokeBlockOutline(ctx, vb);
   ctx.restore();
 }
