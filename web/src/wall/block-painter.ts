@@ -249,20 +249,15 @@ function regionsPixels(m: DOMMatrix, fills: readonly RegionFill[], regions: read
     const f = fills[i];
     if (!f) continue;
     const { reach: r } = regionBoxes(f.path);
-    const [l, t, rr, b] = [
-      r.x - OUTLINE_REACH,
-      r.y - OUTLINE_REACH,
-      r.x + r.width + OUTLINE_REACH,
-      r.y + r.height + OUTLINE_REACH,
-    ];
-    for (const [u, v] of [
-      [l, t],
-      [rr, t],
-      [l, b],
-      [rr, b],
-    ]) {
+    const [l, t] = [r.x - OUTLINE_REACH, r.y - OUTLINE_REACH];
+    const [w, h] = [r.width + 2 * OUTLINE_REACH, r.height + 2 * OUTLINE_REACH];
+    for (let k = 0; k < 4; k++) {
+      const [u, v] = [l + (k & 1) * w, t + (k >> 1) * h];
       const [px, py] = [m.a * u + m.c * v + m.e, m.b * u + m.d * v + m.f];
-      [x0, y0, x1, y1] = [Math.min(x0, px), Math.min(y0, py), Math.max(x1, px), Math.max(y1, py)];
+      if (px < x0) x0 = px;
+      if (px > x1) x1 = px;
+      if (py < y0) y0 = py;
+      if (py > y1) y1 = py;
     }
   }
   if (!(x1 > x0 && y1 > y0)) return null;
@@ -272,9 +267,11 @@ function regionsPixels(m: DOMMatrix, fills: readonly RegionFill[], regions: read
 
 type Pixels = NonNullable<ReturnType<typeof regionsPixels>>;
 
+const ONE = [0];
+
 /** Whether what a region draws under `m` may reach into `part`. */
 function touches(m: DOMMatrix, fill: RegionFill, part: Pixels): boolean {
-  const r = regionsPixels(m, [fill], [0]);
+  const r = regionsPixels(m, [fill], ONE);
   return !!r && r.x < part.x + part.w && part.x < r.x + r.w && r.y < part.y + part.h && part.y < r.y + r.h;
 }
 
