@@ -7,6 +7,12 @@
 // done and with a smaller share of each frame, so that a scroll finds its rows ready instead of
 // painting them in the frames that move it. Distances are measured in the wall's own scroller
 // (the observers' root): the page's viewport does not move when the wall scrolls.
+//
+// While a design's photos are on their way or being decoded, nothing is painted (for at most the
+// photos' wait, `photoWaitLeft`): the blocks are painted once, with their photos, rather than
+// plain first and again as the photos come.
+
+import { photoWaitLeft } from './fabric-photos';
 
 type Job = () => void;
 
@@ -24,6 +30,8 @@ const AHEAD_WAIT_MS = 1000;
 const NEAR = '50%';
 /** Ahead of a scroll: a screen and a half of the wall above and below, half of one beside. */
 const AHEAD = '150% 50%';
+/** How often a wait for photos looks again whether they have come. */
+const WAIT_CHECK_MS = 50;
 /** The element whose scrolling brings pictures into view. */
 const SCROLLER = '.design-wall-canvas';
 
@@ -31,6 +39,7 @@ const due = new Map<Element, Job>();
 const dueAhead = new Map<Element, Job>();
 let scheduled = false;
 let scheduledIdle = false;
+let waitTimer: ReturnType<typeof setTimeout> | undefined;
 /** When the running painting began, and its budget; null outside it. */
 let frameStart: number | null = null;
 let budget = FRAME_BUDGET_MS;
@@ -72,8 +81,18 @@ function run(jobs: Map<Element, Job>, ms: number) {
   }
 }
 
+/** True while pictures wait for photos; they are looked at again a little later. */
+function waitForPhotos(): boolean {
+  const left = photoWaitLeft();
+  if (left <= 0) return false;
+  clearTimeout(waitTimer);
+  waitTimer = setTimeout(later, Math.min(left, WAIT_CHECK_MS));
+  return true;
+}
+
 function flush() {
   scheduled = false;
+  if (waitForPhotos()) return;
   const start = performance.now();
   run(due, frameBudget());
   if (!idle && !due.size && performance.now() - start < AHEAD_BUDGET_MS) run(dueAhead, AHEAD_BUDGET_MS);
@@ -85,6 +104,7 @@ function flushAhead(deadline: IdleDeadline) {
   scheduledIdle = false;
   // What is in view goes first, in its frame.
   if (due.size) return;
+  if (waitForPhotos()) return;
   const left = deadline.didTimeout ? AHEAD_BUDGET_MS : deadline.timeRemaining();
   run(dueAhead, Math.min(AHEAD_BUDGET_MS, left));
   if (dueAhead.size) laterAhead();
