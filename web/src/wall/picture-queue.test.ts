@@ -123,6 +123,45 @@ describe('picture queue', () => {
     expect([perFrame(false, true), perFrame(true, true), perFrame(false, false)]).toEqual([4, 2, 2]);
     expect(overBudget()).toBe(false);
   });
+
+  it.each([
+    ['no input waits: a frame at rest paints on to 40 ms, one while scrolling keeps its budget', false, [10, 2, 4]],
+    ['input waits: the frame stops at its budget', true, [4, 2, 4]],
+    ['the page cannot tell: the frame stops at its budget', undefined, [4, 2, 4]],
+  ])('%s; so does one just after a click', (_, pending, expected) => {
+    vi.stubGlobal('navigator', {
+      ...navigator,
+      scheduling: pending === undefined ? undefined : { isInputPending: () => pending },
+    });
+    caseStart += 100_000; // long after any scroll of the cases before
+    clock = caseStart;
+    const { scroller, picture } = wall();
+    const firstFrame = (scrolling: boolean, clicked = false) => {
+      let count = 0;
+      if (clicked) scroller.dispatchEvent(new Event('pointerdown', { bubbles: true }));
+      for (const el of Array.from({ length: 16 }, picture)) {
+        report(el, NEAR, true);
+        pictureChanged(el, () => {
+          count++;
+          clock += 4;
+        });
+      }
+      if (scrolling) scroller.dispatchEvent(new Event('scroll'));
+      (frames.shift() as () => void)();
+      const first = count;
+      runFrames();
+      clock += 1000;
+      return first;
+    };
+    try {
+      expect([firstFrame(false), firstFrame(true), firstFrame(false, true)]).toEqual(expected);
+    } finally {
+      vi.unstubAllGlobals();
+      vi.stubGlobal('requestAnimationFrame', (cb: () => void) => frames.push(cb));
+      vi.stubGlobal('requestIdleCallback', (cb: (d: IdleDeadline) => void) => idles.push(cb));
+      vi.stubGlobal('IntersectionObserver', FakeObserver);
+    }
+  });
 });
 
 /** A promise the test settles. */

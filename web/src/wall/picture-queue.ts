@@ -18,6 +18,14 @@ type Job = () => void;
 
 /** Work per frame on pictures in view before the rest waits for the next one. */
 const FRAME_BUDGET_MS = 12;
+/**
+ * Where the page can tell that no input is waiting, a frame at rest goes on painting pictures in
+ * view up to this long (a design being opened): fewer, fuller frames draw a wall of photos sooner,
+ * and input still never waits behind more than one block. Not within INPUT_QUIET_MS of the
+ * user's last input, whose change is shown in the next frame, however much of it is painted.
+ */
+const FRAME_NO_INPUT_MS = 40;
+const INPUT_QUIET_MS = 1000;
 /** Work per frame while the wall scrolls: the frame also moves the wall and uploads new rows. */
 const SCROLL_BUDGET_MS = 6;
 /** A scroll counts as going on this long after its last step. */
@@ -43,6 +51,13 @@ let waitTimer: ReturnType<typeof setTimeout> | undefined;
 /** When the running painting began, and its budget; null outside it. */
 let frameStart: number | null = null;
 let budget = FRAME_BUDGET_MS;
+/** The running frame may go past its budget while no input waits. */
+let stretch = false;
+
+type Scheduling = { scheduling?: { isInputPending?: () => boolean } };
+/** Whether input waits for the page; true where the page cannot tell. */
+const inputWaits = () =>
+  (typeof navigator === 'undefined' ? undefined : (navigator as Scheduling))?.scheduling?.isInputPending?.() ?? true;
 
 const raf: (cb: () => void) => number =
   typeof requestAnimationFrame === 'function' ? requestAnimationFrame : (cb) => setTimeout(cb, 16) as unknown as number;
@@ -53,23 +68,35 @@ const idle: ((cb: (d: IdleDeadline) => void) => void) | null =
   typeof requestIdleCallback === 'function' ? (cb) => requestIdleCallback(cb, { timeout: AHEAD_WAIT_MS }) : null;
 
 let lastScroll = Number.NEGATIVE_INFINITY;
-if (typeof document !== 'undefined')
+let lastInput = Number.NEGATIVE_INFINITY;
+if (typeof document !== 'undefined') {
+  const seen = { capture: true, passive: true };
   document.addEventListener(
     'scroll',
     () => {
       lastScroll = performance.now();
     },
-    { capture: true, passive: true },
+    seen,
   );
+  for (const type of ['pointerdown', 'keydown', 'wheel'])
+    document.addEventListener(
+      type,
+      () => {
+        lastInput = performance.now();
+      },
+      seen,
+    );
+}
 
 /** The budget of a frame for pictures in view: smaller while a scroll goes on. */
 function frameBudget(): number {
   return performance.now() - lastScroll < SCROLL_QUIET_MS ? SCROLL_BUDGET_MS : FRAME_BUDGET_MS;
 }
 
-function run(jobs: Map<Element, Job>, ms: number) {
+function run(jobs: Map<Element, Job>, ms: number, mayStretch = false) {
   frameStart = performance.now();
   budget = ms;
+  stretch = mayStretch;
   try {
     for (const [el, job] of jobs) {
       jobs.delete(el);
@@ -94,7 +121,8 @@ function flush() {
   scheduled = false;
   if (waitForPhotos()) return;
   const start = performance.now();
-  run(due, frameBudget());
+  const ms = frameBudget();
+  run(due, ms, ms === FRAME_BUDGET_MS && start - lastInput > INPUT_QUIET_MS);
   if (!idle && !due.size && performance.now() - start < AHEAD_BUDGET_MS) run(dueAhead, AHEAD_BUDGET_MS);
   if (due.size) later();
   else if (dueAhead.size) laterAhead();
@@ -116,7 +144,10 @@ function flushAhead(deadline: IdleDeadline) {
  * holds the page much past its budget; outside the frame (`paintNow`) it is never over.
  */
 export function overBudget(): boolean {
-  return frameStart !== null && performance.now() - frameStart > budget;
+  if (frameStart === null) return false;
+  const spent = performance.now() - frameStart;
+  if (spent <= budget) return false;
+  return !(stretch && spent < FRAME_NO_INPUT_MS && !inputWaits());
 }
 
 function later() {
