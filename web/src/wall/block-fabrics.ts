@@ -4,7 +4,7 @@
 // no block, where handing every block the whole list redrew them all.
 import { useEffect, useMemo, useRef, useState, useSyncExternalStore } from 'react';
 import { drawableImageAddress, type Fabric, type PlacedBlock } from '../model';
-import { photoState, photosVersion, subscribePhotos, type PhotoState } from './fabric-photos';
+import { PHOTO_WAIT_MS, photoState, photosVersion, subscribePhotos, type PhotoState } from './fabric-photos';
 
 /** A fabric as a block draws it: the address that may be drawn, and what is known of the photo. */
 export interface FabricPaint {
@@ -101,9 +101,6 @@ export interface BlockFabrics {
   /** The same object while no fabric or photo changes: what `of` answers from. */
   paints: FabricPaints;
 }
-
-/** How long a wall waits for its photos before drawing regions one pattern each meanwhile. */
-export const PHOTO_WAIT_MS = 1500;
 
 // Drawing a large wall before its photos are decoded would draw it twice: first one pattern per
 // region, then again with the shared patterns. A photo host that hangs holds it back no longer

@@ -135,6 +135,14 @@ describe('the wall look', () => {
     expect(turned[at - 1]).toEqual(['translate', 50, 100]);
   });
 
+  it('saves a canvas state only for the block and for the clip of each photo, each one restored', () => {
+    // Every saved state is an object left for the page's collector: one per region of a 40 x 40
+    // wall was 100 MB of them after its first render.
+    const calls = paint(block(assign('left', 'f'), assign('right', 'f')));
+    const count = (op: string) => calls.filter((c) => c[0] === op).length;
+    expect([count('save'), count('restore')]).toEqual([3, 3]);
+  });
+
   it('dims the region under the pointer as one picture', () => {
     const calls = paint(block(), { hover: { index: 1, opacity: 0.7 } });
     expect(calls.filter((c) => c[0] === 'stroke').map((c) => c[3])).toEqual([1, 0.7, 1]);

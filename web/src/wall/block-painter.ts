@@ -170,7 +170,16 @@ function paintRegion(ctx: Ctx, p: BlockToPaint, fill: RegionFill, look: BlockLoo
   const vb = viewBoxSize(p.template.viewBox);
   const path = pathOf(fill.path);
   const photo = fill.fabricId ? p.photo(fill) : null;
-  ctx.save();
+  // A saved canvas state is an object the page frees only at its next collection: a state per
+  // region of a 40 x 40 wall of forty-nine-region blocks left 100 MB behind its first render. So
+  // only a clip saves one; the styles set here are set again by every region and restored with
+  // the block.
+  // The exports keep each outline inside its region.
+  const outlineClipped = look.fit === 'tile';
+  if (outlineClipped) {
+    ctx.save();
+    ctx.clip(path);
+  }
   if (photo && look.fit === 'cover') {
     ctx.save();
     ctx.clip(path);
@@ -178,8 +187,6 @@ function paintRegion(ctx: Ctx, p: BlockToPaint, fill: RegionFill, look: BlockLoo
     ctx.restore();
   } else {
     const tile = photo && tiles ? tileStyle(ctx, fill, photo, vb, tiles, n) : null;
-    // The exports keep each outline inside its region.
-    if (look.fit === 'tile') ctx.clip(path);
     ctx.fillStyle = tile ?? fill.colour;
     ctx.fill(path);
   }
@@ -188,7 +195,7 @@ function paintRegion(ctx: Ctx, p: BlockToPaint, fill: RegionFill, look: BlockLoo
   ctx.strokeStyle = colour;
   ctx.lineWidth = width;
   ctx.stroke(path);
-  ctx.restore();
+  if (outlineClipped) ctx.restore();
 }
 
 /** Draws `draw` at the given opacity as one picture, as an element's opacity does. */

@@ -18,6 +18,9 @@ const BROKEN: PhotoState = { kind: 'broken' };
 // Photos of fabrics no longer shown are let go past this many, oldest first.
 const HELD = 200;
 
+/** How long the wall's pictures wait for a design's photos before they are painted without them. */
+export const PHOTO_WAIT_MS = 1500;
+
 type Loader = (href: string) => Promise<LoadedPhoto>;
 
 let loader: Loader | null = pageCanLoad() ? loadPhoto : null;
@@ -46,6 +49,43 @@ function changed() {
   const wait = lastNotice + NOTICE_GAP_MS - performance.now();
   if (wait > 0) setTimeout(notify, wait);
   else queueMicrotask(notify);
+}
+
+// A design's photos on their way (its image map still being read) or being decoded: painting its
+// blocks meanwhile would paint them plain and then again, so pictures wait for them, but never
+// longer than PHOTO_WAIT_MS from when the design's photos were last expected.
+let waitUntil = Number.NEGATIVE_INFINITY;
+const coming = new Set<Promise<unknown>>();
+
+function waitFromNow() {
+  waitUntil = Math.max(waitUntil, performance.now() + PHOTO_WAIT_MS);
+}
+
+/**
+ * The photos of a design being loaded are on their way: `arrival` settles once they are known (and
+ * handed to `preparePhotos`) or cannot be had. The wall's pictures wait for them meanwhile.
+ */
+export function expectPhotos(arrival: Promise<unknown>): void {
+  coming.add(arrival);
+  waitFromNow();
+  // Counted until the task after the arrival: the design's fabrics are filled in by then.
+  const arrived = () =>
+    setTimeout(() => {
+      if (coming.delete(arrival)) changed();
+    }, 0);
+  arrival.then(arrived, arrived);
+}
+
+/**
+ * How much longer (ms) pictures should wait before painting: while a design's photos are on their
+ * way, being decoded, or decoded but not yet told to the walls; 0 when nothing is awaited.
+ */
+export function photoWaitLeft(): number {
+  const left = waitUntil - performance.now();
+  if (left <= 0) return 0;
+  if (coming.size > 0 || notifyQueued) return left;
+  for (const state of states.values()) if (state === LOADING) return left;
+  return 0;
 }
 
 function settle(href: string, state: PhotoState) {
@@ -86,6 +126,7 @@ export function photoState(href: string): PhotoState {
  * passed over.
  */
 export function preparePhotos(addresses: readonly string[]): void {
+  if (addresses.length) waitFromNow();
   for (const address of addresses) {
     const href = drawableImageAddress(address);
     if (href !== null) photoState(href);
@@ -106,5 +147,7 @@ export function photosVersion(): number {
 export function setPhotoLoader(next: Loader | null): void {
   loader = next;
   states.clear();
+  coming.clear();
+  waitUntil = Number.NEGATIVE_INFINITY;
   changed();
 }

@@ -17,7 +17,7 @@ export {
   type PaintPhoto,
 } from './block-painter';
 export { fabricBackground } from './fabric-image';
-export { preparePhotos } from './fabric-photos';
+export { expectPhotos, preparePhotos } from './fabric-photos';
 export { LONG_PRESS_MS } from './wall-gestures';
 export {
   planQuilt,

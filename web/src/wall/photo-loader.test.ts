@@ -73,6 +73,33 @@ describe('the wall photo workers', () => {
     expect(w.jobs.map((j) => j.href)).toEqual([href(0), href(1)]);
   });
 
+  it('lets its workers go once all photos are answered and they rest, and starts one for a later photo', async () => {
+    vi.useFakeTimers();
+    try {
+      const { loadPhoto, WORKER_REST_MS } = await freshLoader();
+      const loads = Array.from({ length: 8 }, (_, i) => loadPhoto(href(i)));
+      const workers = [...FakeWorker.made];
+      const jobs = workers.flatMap((w) => w.jobs.map((job) => () => w.answer(job)));
+      // One photo still decoding keeps every worker, however long it takes.
+      for (const answer of jobs.slice(1)) answer();
+      await vi.advanceTimersByTimeAsync(2 * WORKER_REST_MS);
+      expect(workers.some((w) => w.terminated)).toBe(false);
+      jobs[0]();
+      await Promise.all(loads);
+      await vi.advanceTimersByTimeAsync(WORKER_REST_MS - 10);
+      expect(workers.some((w) => w.terminated)).toBe(false);
+      await vi.advanceTimersByTimeAsync(20);
+      expect(workers.every((w) => w.terminated)).toBe(true);
+      const later = loadPhoto(href(9));
+      const fresh = FakeWorker.made.at(-1) as FakeWorker;
+      expect(fresh.terminated).toBe(false);
+      fresh.answer(fresh.jobs[0]);
+      expect((await later).width).toBe(1200);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
   it('hands the photos of a failed worker to the page, which decodes them itself', async () => {
     const decoded: string[] = [];
     vi.stubGlobal('createImageBitmap', async (blob: Blob) => {

@@ -34,10 +34,27 @@ interface Job {
   reject: (e: Error) => void;
 }
 
+// A worker keeps what it was sent and decoded (forty photos' text and bytes: tens of megabytes)
+// until it is let go; the workers are let go once they have had nothing to do for this long.
+export const WORKER_REST_MS = 3000;
+
 const slots: Slot[] = [];
 let workerBroken = typeof Worker === 'undefined';
 let nextId = 1;
 const pending = new Map<number, Job>();
+let restTimer: ReturnType<typeof setTimeout> | undefined;
+
+function letWorkersGo(): void {
+  restTimer = undefined;
+  if (pending.size) return;
+  for (const s of slots.splice(0)) s.worker.terminate();
+}
+
+/** Once every job is answered, the workers are let go after a rest; a new job keeps them. */
+function restWhenIdle(): void {
+  clearTimeout(restTimer);
+  restTimer = pending.size ? undefined : setTimeout(letWorkersGo, WORKER_REST_MS);
+}
 
 function onPage(job: Job): void {
   bitmapOf(job.href, DRAWN_SIDE).then(job.resolve, job.reject);
@@ -61,6 +78,7 @@ function startWorker(): Slot {
     if (!job) return;
     pending.delete(data.id);
     slot.busy--;
+    restWhenIdle();
     // The worker could not read it (a web image without CORS, say): the page tries.
     if (data.ok) job.resolve(data.photo);
     else onPage(job);
@@ -95,6 +113,7 @@ export function loadPhoto(href: string): Promise<LoadedPhoto> {
   slot.busy++;
   return new Promise((resolve, reject) => {
     pending.set(id, { href, resolve, reject });
+    restWhenIdle();
     slot.worker.postMessage({ id, href, side: DRAWN_SIDE });
   });
 }

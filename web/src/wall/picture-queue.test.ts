@@ -27,6 +27,7 @@ class FakeObserver {
 }
 vi.stubGlobal('IntersectionObserver', FakeObserver);
 const { overBudget, pictureChanged, watchPicture } = await import('./picture-queue');
+const { expectPhotos, PHOTO_WAIT_MS, photoState, preparePhotos, setPhotoLoader } = await import('./fabric-photos');
 
 let clock = 0;
 beforeEach(() => {
@@ -121,5 +122,130 @@ describe('picture queue', () => {
     // 4 ms a picture: past 12 ms at rest, past 6 ms while scrolling, past the idle period's 5 ms.
     expect([perFrame(false, true), perFrame(true, true), perFrame(false, false)]).toEqual([4, 2, 2]);
     expect(overBudget()).toBe(false);
+  });
+
+  it.each([
+    ['no input waits: a frame at rest paints on to 40 ms, one while scrolling keeps its budget', false, [10, 2, 4]],
+    ['input waits: the frame stops at its budget', true, [4, 2, 4]],
+    ['the page cannot tell: the frame stops at its budget', undefined, [4, 2, 4]],
+  ])('%s; so does one just after a click', (_, pending, expected) => {
+    vi.stubGlobal('navigator', {
+      ...navigator,
+      scheduling: pending === undefined ? undefined : { isInputPending: () => pending },
+    });
+    caseStart += 100_000; // long after any scroll of the cases before
+    clock = caseStart;
+    const { scroller, picture } = wall();
+    const firstFrame = (scrolling: boolean, clicked = false) => {
+      let count = 0;
+      if (clicked) scroller.dispatchEvent(new Event('pointerdown', { bubbles: true }));
+      for (const el of Array.from({ length: 16 }, picture)) {
+        report(el, NEAR, true);
+        pictureChanged(el, () => {
+          count++;
+          clock += 4;
+        });
+      }
+      if (scrolling) scroller.dispatchEvent(new Event('scroll'));
+      (frames.shift() as () => void)();
+      const first = count;
+      runFrames();
+      clock += 1000;
+      return first;
+    };
+    try {
+      expect([firstFrame(false), firstFrame(true), firstFrame(false, true)]).toEqual(expected);
+    } finally {
+      vi.unstubAllGlobals();
+      vi.stubGlobal('requestAnimationFrame', (cb: () => void) => frames.push(cb));
+      vi.stubGlobal('requestIdleCallback', (cb: (d: IdleDeadline) => void) => idles.push(cb));
+      vi.stubGlobal('IntersectionObserver', FakeObserver);
+    }
+  });
+});
+
+/** A promise the test settles. */
+function later<T>() {
+  let resolve!: (v: T) => void;
+  let reject!: (e: Error) => void;
+  const promise = new Promise<T>((res, rej) => ([resolve, reject] = [res, rej]));
+  return { promise, resolve, reject };
+}
+
+const PHOTO = 'data:image/jpeg;base64,cGhvdG8=';
+const decoded = { width: 1200, height: 900, image: {} as CanvasImageSource };
+/** The page's clock only goes forward, also from one case to the next. */
+let caseStart = 0;
+
+describe('pictures of a design whose photos are on their way', () => {
+  // The model's image map read (`arrival`: it hands the photos to the decoder when it comes) and
+  // the photo's decoding are each held by the test; a picture in view changed meanwhile.
+  function loading() {
+    caseStart += 100_000;
+    clock = caseStart;
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    const decode = later<typeof decoded>();
+    setPhotoLoader(() => decode.promise);
+    const map = later<void>();
+    expectPhotos(map.promise.then(() => preparePhotos([PHOTO])));
+    const { picture } = wall();
+    const el = picture();
+    report(el, NEAR, true);
+    const paints: string[] = [];
+    pictureChanged(el, () => paints.push(photoState(PHOTO).kind));
+    /** Lets `ms` pass on the clock and the timers, and runs the frames that asks for. */
+    const pass = async (ms: number) => {
+      for (let t = 0; t < ms; t += 10) {
+        clock += 10;
+        await vi.advanceTimersByTimeAsync(10);
+        runFrames();
+      }
+    };
+    return { map, decode, paints, pass };
+  }
+
+  afterEach(() => {
+    setPhotoLoader(null);
+    vi.useRealTimers();
+  });
+
+  it('paints nothing while they come and are decoded, then paints once, with them', async () => {
+    const { map, decode, paints, pass } = loading();
+    await pass(300);
+    map.resolve();
+    await pass(300);
+    expect(paints).toEqual([]);
+    decode.resolve(decoded);
+    await pass(200);
+    expect(paints).toEqual(['ready']);
+  });
+
+  it.each([
+    ['the image map never comes', 0],
+    ['a photo never finishes decoding', 1000],
+  ])('paints without them once they have been waited for long enough: %s', async (_, mapAfter) => {
+    const { map, paints, pass } = loading();
+    if (mapAfter) {
+      await pass(mapAfter);
+      map.resolve();
+    }
+    await pass(PHOTO_WAIT_MS - 100);
+    expect(paints).toEqual([]);
+    await pass(200);
+    expect(paints).toEqual(['loading']);
+  });
+
+  it.each([
+    // The photo as the picture finds it: the map that could not be read never gave it to the wall.
+    ['a photo is found broken', true, 'broken'],
+    ['the image map cannot be read', false, 'loading'],
+  ])('paints at once when %s', async (_, mapRead, kind) => {
+    const { map, decode, paints, pass } = loading();
+    if (mapRead) {
+      map.resolve();
+      decode.reject(new Error('not a picture'));
+    } else map.reject(new Error('the database failed'));
+    await pass(200);
+    expect(paints).toEqual([kind]);
   });
 });

@@ -7,11 +7,25 @@
 // done and with a smaller share of each frame, so that a scroll finds its rows ready instead of
 // painting them in the frames that move it. Distances are measured in the wall's own scroller
 // (the observers' root): the page's viewport does not move when the wall scrolls.
+//
+// While a design's photos are on their way or being decoded, nothing is painted (for at most the
+// photos' wait, `photoWaitLeft`): the blocks are painted once, with their photos, rather than
+// plain first and again as the photos come.
+
+import { photoWaitLeft } from './fabric-photos';
 
 type Job = () => void;
 
 /** Work per frame on pictures in view before the rest waits for the next one. */
 const FRAME_BUDGET_MS = 12;
+/**
+ * Where the page can tell that no input is waiting, a frame at rest goes on painting pictures in
+ * view up to this long (a design being opened): fewer, fuller frames draw a wall of photos sooner,
+ * and input still never waits behind more than one block. Not within INPUT_QUIET_MS of the
+ * user's last input, whose change is shown in the next frame, however much of it is painted.
+ */
+const FRAME_NO_INPUT_MS = 40;
+const INPUT_QUIET_MS = 1000;
 /** Work per frame while the wall scrolls: the frame also moves the wall and uploads new rows. */
 const SCROLL_BUDGET_MS = 6;
 /** A scroll counts as going on this long after its last step. */
@@ -24,6 +38,8 @@ const AHEAD_WAIT_MS = 1000;
 const NEAR = '50%';
 /** Ahead of a scroll: a screen and a half of the wall above and below, half of one beside. */
 const AHEAD = '150% 50%';
+/** How often a wait for photos looks again whether they have come. */
+const WAIT_CHECK_MS = 50;
 /** The element whose scrolling brings pictures into view. */
 const SCROLLER = '.design-wall-canvas';
 
@@ -31,9 +47,17 @@ const due = new Map<Element, Job>();
 const dueAhead = new Map<Element, Job>();
 let scheduled = false;
 let scheduledIdle = false;
+let waitTimer: ReturnType<typeof setTimeout> | undefined;
 /** When the running painting began, and its budget; null outside it. */
 let frameStart: number | null = null;
 let budget = FRAME_BUDGET_MS;
+/** The running frame may go past its budget while no input waits. */
+let stretch = false;
+
+type Scheduling = { scheduling?: { isInputPending?: () => boolean } };
+/** Whether input waits for the page; true where the page cannot tell. */
+const inputWaits = () =>
+  (typeof navigator === 'undefined' ? undefined : (navigator as Scheduling))?.scheduling?.isInputPending?.() ?? true;
 
 const raf: (cb: () => void) => number =
   typeof requestAnimationFrame === 'function' ? requestAnimationFrame : (cb) => setTimeout(cb, 16) as unknown as number;
@@ -44,23 +68,35 @@ const idle: ((cb: (d: IdleDeadline) => void) => void) | null =
   typeof requestIdleCallback === 'function' ? (cb) => requestIdleCallback(cb, { timeout: AHEAD_WAIT_MS }) : null;
 
 let lastScroll = Number.NEGATIVE_INFINITY;
-if (typeof document !== 'undefined')
+let lastInput = Number.NEGATIVE_INFINITY;
+if (typeof document !== 'undefined') {
+  const seen = { capture: true, passive: true };
   document.addEventListener(
     'scroll',
     () => {
       lastScroll = performance.now();
     },
-    { capture: true, passive: true },
+    seen,
   );
+  for (const type of ['pointerdown', 'keydown', 'wheel'])
+    document.addEventListener(
+      type,
+      () => {
+        lastInput = performance.now();
+      },
+      seen,
+    );
+}
 
 /** The budget of a frame for pictures in view: smaller while a scroll goes on. */
 function frameBudget(): number {
   return performance.now() - lastScroll < SCROLL_QUIET_MS ? SCROLL_BUDGET_MS : FRAME_BUDGET_MS;
 }
 
-function run(jobs: Map<Element, Job>, ms: number) {
+function run(jobs: Map<Element, Job>, ms: number, mayStretch = false) {
   frameStart = performance.now();
   budget = ms;
+  stretch = mayStretch;
   try {
     for (const [el, job] of jobs) {
       jobs.delete(el);
@@ -72,10 +108,21 @@ function run(jobs: Map<Element, Job>, ms: number) {
   }
 }
 
+/** True while pictures wait for photos; they are looked at again a little later. */
+function waitForPhotos(): boolean {
+  const left = photoWaitLeft();
+  if (left <= 0) return false;
+  clearTimeout(waitTimer);
+  waitTimer = setTimeout(later, Math.min(left, WAIT_CHECK_MS));
+  return true;
+}
+
 function flush() {
   scheduled = false;
+  if (waitForPhotos()) return;
   const start = performance.now();
-  run(due, frameBudget());
+  const ms = frameBudget();
+  run(due, ms, ms === FRAME_BUDGET_MS && start - lastInput > INPUT_QUIET_MS);
   if (!idle && !due.size && performance.now() - start < AHEAD_BUDGET_MS) run(dueAhead, AHEAD_BUDGET_MS);
   if (due.size) later();
   else if (dueAhead.size) laterAhead();
@@ -85,6 +132,7 @@ function flushAhead(deadline: IdleDeadline) {
   scheduledIdle = false;
   // What is in view goes first, in its frame.
   if (due.size) return;
+  if (waitForPhotos()) return;
   const left = deadline.didTimeout ? AHEAD_BUDGET_MS : deadline.timeRemaining();
   run(dueAhead, Math.min(AHEAD_BUDGET_MS, left));
   if (dueAhead.size) laterAhead();
@@ -96,7 +144,10 @@ function flushAhead(deadline: IdleDeadline) {
  * holds the page much past its budget; outside the frame (`paintNow`) it is never over.
  */
 export function overBudget(): boolean {
-  return frameStart !== null && performance.now() - frameStart > budget;
+  if (frameStart === null) return false;
+  const spent = performance.now() - frameStart;
+  if (spent <= budget) return false;
+  return !(stretch && spent < FRAME_NO_INPUT_MS && !inputWaits());
 }
 
 function later() {

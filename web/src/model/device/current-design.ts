@@ -13,7 +13,7 @@ import type { IndexedStore } from './idb';
 import type { KeyValueStorage } from './kv';
 import { emptyImageMap, imagesOf, ownImage } from './image-map';
 import { imageDataFor } from './image-data';
-import { prefetchPhotos } from './photo-prefetch';
+import { photosOnTheirWay, prefetchPhotos } from './photo-prefetch';
 import { createSerialQueue } from './serial';
 import {
   FABRIC_IMAGES_STORE,
@@ -266,7 +266,10 @@ export async function readCurrentDesign(scope?: StorageScope | null): Promise<Lo
       : parse(fabricsText, restoreFabrics, 'the stored fabric list');
   // The images are read (and their photos decoded) while the wall is read, not after it.
   const read = readImagesWhenFree(dev, currentImagesKey(s));
-  if (metas.ok) void read.then((images) => images && prefetchPhotos(photoAddresses(metas.value, images)));
+  if (metas.ok && metas.value.length) {
+    const prefetched = read.then((images) => images && prefetchPhotos(photoAddresses(metas.value, images)));
+    photosOnTheirWay(prefetched);
+  }
   const [wall, wallBody] = wallText === null ? [missing<Wall>('the stored wall'), null] : await readWall(db, wallText);
   const early = await withinGrace(read);
   // Images that do not come in time are filled in when they come; the records are shown now.

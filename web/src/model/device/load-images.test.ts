@@ -198,3 +198,49 @@ describe('the stored photos handed on for decoding', () => {
     expect(heard).toEqual(held ? [['(design handed back)'], addresses] : [addresses, ['(design handed back)']]);
   });
 });
+
+describe('the wall told that photos are on their way', () => {
+  // So that the wall waits for the photos rather than drawing the design without them first, it
+  // hears of the image map's read before the design is handed back, and of its end only once the
+  // photos are handed on (or the map could not be had).
+  it.each([
+    ['the map comes late', 'held'],
+    ['the map cannot be read', 'failed'],
+  ])('%s', async (_, how) => {
+    const heard: string[] = [];
+    let arrival: Promise<unknown> | null = null;
+    setPhotoPrefetch(
+      (addresses) => heard.push(`${addresses.length} photos`),
+      (a) => {
+        heard.push('on their way');
+        arrival = a.then(() => heard.push('arrived'));
+      },
+    );
+    vi.useFakeTimers();
+    holdDatabase();
+    if (how === 'failed') db.failOn('read', new Error('the database is gone'));
+    const outcome = await (async () => {
+      const reading = readCurrentDesign('u1');
+      await vi.advanceTimersByTimeAsync(IMAGE_GRACE_MS);
+      return reading;
+    })();
+    heard.push('design handed back');
+    expect(outcome.kind).toBe('loaded');
+    release();
+    await vi.advanceTimersByTimeAsync(1);
+    await arrival;
+    expect(heard).toEqual(
+      how === 'held'
+        ? ['on their way', 'design handed back', '40 photos', 'arrived']
+        : ['on their way', 'design handed back', 'arrived'],
+    );
+  });
+
+  it('is not told for a design without fabrics', async () => {
+    const expecting = vi.fn();
+    setPhotoPrefetch(() => {}, expecting);
+    kv.data.set('tessaline-fabrics-u1', '[]');
+    await readCurrentDesign('u1');
+    expect(expecting).not.toHaveBeenCalled();
+  });
+});
