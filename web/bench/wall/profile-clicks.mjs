@@ -7,6 +7,7 @@
 // APP_DIST=/tmp/x. Needs the bench page (bench/wall/dist) for the template's region boxes.
 // PROFILE_CLICKS sets the clicks of each kind (5; at most 10) and PROFILE_REST_MS a rest traced
 // after them (0), to see where the autosave's write lands once the user stops.
+// PROFILE_KINDS=tab profiles mode tabs, away from Design and back, apart.
 // Usage: node bench/wall/profile-clicks.mjs [side=20] [top=25]
 import { designInputs } from './app-design.mjs';
 import { interactions, POINTER, regionPoint, traced } from './app-measures.mjs';
@@ -112,35 +113,86 @@ function print(title, map, filter = () => true) {
   for (const [k, v] of rows.sort((a, b) => b[1] - a[1]).slice(0, TOP)) console.log(`${v.toFixed(1).padStart(9)} ${k}`);
 }
 
-async function profiled(browser, page, name, points, button) {
+/** Sums the second profile summary into the first. */
+function merge(into, from) {
+  for (const k of ['self', 'total']) for (const [f, v] of from[k]) into[k].set(f, (into[k].get(f) ?? 0) + v);
+}
+
+/**
+ * Profiles the clicks of `steps` ({ at, button, before? }); each step's `before` runs outside the
+ * trace and the profile, so a step can be one direction of a pair (a mode tab away and back).
+ */
+async function profiled(browser, page, name, steps) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Profiler.enable');
   await cdp.send('Profiler.setSamplingInterval', { interval: 100 });
-  let profile;
-  const events = await traced(browser, page, name, async () => {
-    await cdp.send('Profiler.start');
-    for (const t of points) {
-      await page.mouse.move(t.x, t.y);
-      await pause(page, 150);
-      await page.mouse.click(t.x, t.y, { button });
-      await pause(page, 300);
-    }
-    await pause(page, REST_MS);
-    ({ profile } = await cdp.send('Profiler.stop'));
-  });
+  const sums = { self: new Map(), total: new Map() };
+  const times = [];
+  const all = [];
+  const tasks = [];
+  // Steps without a `before` share one trace, as the table takes them.
+  const runs = steps.some((s) => s.before) ? steps.map((s) => [s]) : [steps];
+  for (const run of runs) {
+    await run[0].before?.();
+    let profile;
+    const events = await traced(browser, page, name, async () => {
+      await cdp.send('Profiler.start');
+      for (const { at, button } of run) {
+        await page.mouse.move(at.x, at.y);
+        await pause(page, 150);
+        await page.mouse.click(at.x, at.y, { button });
+        await pause(page, 300);
+      }
+      await pause(page, REST_MS);
+      ({ profile } = await cdp.send('Profiler.stop'));
+    });
+    times.push(...interactions(events, POINTER));
+    all.push(...events.filter((e) => e.ph === 'M' || (e.ph === 'X' && PHASES.includes(e.name))));
+    tasks.push(...longTasks(events));
+    merge(sums, summarise(profile));
+  }
   await cdp.detach();
-  const times = interactions(events, POINTER);
   console.log(`\n${name}: ${times.map((t) => t.toFixed(0)).join(' ')} ms`);
-  console.log(`  main thread per click (ms): ${phases(events, points.length)}`);
-  const { self, total } = summarise(profile);
-  print('self (ms, all clicks)', self);
+  console.log(`  main thread per click (ms): ${phases(all, steps.length)}`);
+  print('self (ms, all clicks)', sums.self);
   // Components are named with a capital; the rest are the hooks and helpers worth seeing.
-  print('total (ms), components (capitalised functions)', total, (k) => /^[A-Z]\w+ /.test(k));
-  print('total (ms), the autosave', total, (k) =>
+  print('total (ms), components (capitalised functions)', sums.total, (k) => /^[A-Z]\w+ /.test(k));
+  print('total (ms), the autosave', sums.total, (k) =>
     /^(writeDesignRecords|saveCurrentDesign|mergeGlobalFabrics) /.test(k),
   );
   console.log('  main-thread tasks over 15 ms');
-  for (const line of longTasks(events)) console.log(`    ${line}`);
+  for (const line of tasks) console.log(`    ${line}`);
+}
+
+const clicksAt = (points, button = 'left') => points.map((at) => ({ at, button }));
+
+async function centre(locator) {
+  const box = await locator.boundingBox();
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+/** Five mode tabs away from Design to Finish, then five back, each direction profiled apart. */
+async function profileTabs(browser, page) {
+  const tabs = page.locator('.mode-tab');
+  const design = await centre(tabs.nth(0));
+  const finish = await centre(tabs.nth(1));
+  const go = (at) => async () => {
+    await page.mouse.click(at.x, at.y);
+    await pause(page, 400);
+  };
+  await profiled(
+    browser,
+    page,
+    'tab away',
+    Array.from({ length: 5 }, () => ({ at: finish, before: go(design) })),
+  );
+  await profiled(
+    browser,
+    page,
+    'tab back',
+    Array.from({ length: 5 }, () => ({ at: design, before: go(finish) })),
+  );
+  await go(design)();
 }
 
 const servers = [];
@@ -152,19 +204,25 @@ try {
   const app = await appTarget(browser, { base: `http://127.0.0.1:${APP_PORT}`, side, photos, empty: EMPTY });
   const { page } = app;
   await pause(page, 2000);
+  // PROFILE_KINDS, a comma-separated list of select, clear, place, rotate, tab (all but tab when unset).
+  const kinds = new Set((process.env.PROFILE_KINDS ?? 'select,clear,place,rotate').split(','));
   const targets = [];
   for (let i = 0; i < CLICKS; i++) targets.push(await regionPoint(page, geometry, i % 3, (i * 2) % 5, 4 + i));
-  await profiled(browser, page, 'select', targets, 'left');
-  await profiled(browser, page, 'clear', targets, 'right');
-  await app.chooseTemplate();
-  const cells = [];
-  for (const [r, c] of EMPTY.slice(0, CLICKS)) cells.push(await cellCentre(page, r, c));
-  await profiled(browser, page, 'place', cells, 'left');
-  await page.mouse.click(...Object.values(await regionPoint(page, geometry, 1, 1, 6)));
-  await pause(page, 400);
-  const box = await page.locator('button[title="Rotate 90 degrees"]').first().boundingBox();
-  const at = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-  await profiled(browser, page, 'rotate', Array(CLICKS).fill(at), 'left');
+  if (kinds.has('tab')) await profileTabs(browser, page);
+  if (kinds.has('select')) await profiled(browser, page, 'select', clicksAt(targets));
+  if (kinds.has('clear')) await profiled(browser, page, 'clear', clicksAt(targets, 'right'));
+  if (kinds.has('place')) {
+    await app.chooseTemplate();
+    const cells = [];
+    for (const [r, c] of EMPTY.slice(0, CLICKS)) cells.push(await cellCentre(page, r, c));
+    await profiled(browser, page, 'place', clicksAt(cells));
+  }
+  if (kinds.has('rotate')) {
+    await page.mouse.click(...Object.values(await regionPoint(page, geometry, 1, 1, 6)));
+    await pause(page, 400);
+    const at = await centre(page.locator('button[title="Rotate 90 degrees"]').first());
+    await profiled(browser, page, 'rotate', clicksAt(Array(CLICKS).fill(at)));
+  }
   await app.close();
   await browser.close();
 } finally {

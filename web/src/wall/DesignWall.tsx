@@ -190,7 +190,10 @@ function framed(grid: ReactNode, sizes: WallSizes, frame: FrameFabrics): ReactNo
 }
 
 export function DesignWall(props: DesignWallProps) {
-  const [ref, measured, ready] = useMeasuredSize<HTMLDivElement>();
+  // Only the cell size follows from the box: a new box with the same cells draws nothing new.
+  const [ref, measured, ready] = useMeasuredSize<HTMLDivElement>(
+    (was, now) => wallSizes(props.wall, was).cell === wallSizes(props.wall, now).cell,
+  );
   const scale = useViewScale(ref);
   const sizes = wallSizes(props.wall, measured);
   const gestures = useWallGestures({

@@ -3,21 +3,36 @@
 // `ready` turns true once the element has been measured (before the first paint): a wall draws
 // its cells only then, so that a large wall is laid out once at its right size rather than
 // first at the default size and then again.
+// `same` says when a new size draws nothing differently (a wall whose cells keep their size): the
+// size is then kept for the next render without asking for one. A mode tab changes the wall box's
+// height with the toolbar, and the wall would otherwise render and lay out again for nothing.
 import { useLayoutEffect, useRef, useState, type RefObject } from 'react';
 import type { Size } from './wall-geometry';
 
 const ZERO: Size = { width: 0, height: 0 };
 
-export function useMeasuredSize<T extends HTMLElement>(): [RefObject<T | null>, Size, boolean] {
+const sameSize = (a: Size, b: Size) => a.width === b.width && a.height === b.height;
+
+export function useMeasuredSize<T extends HTMLElement>(
+  same: (was: Size, now: Size) => boolean = sameSize,
+): [RefObject<T | null>, Size, boolean] {
   const ref = useRef<T>(null);
-  const [size, setSize] = useState<Size>(ZERO);
+  // The latest size, read by every render; the state only asks for a render when it matters.
+  const latest = useRef<Size>(ZERO);
+  const sameNow = useLatest(same);
+  const [, setDrawn] = useState<Size>(ZERO);
   const [ready, setReady] = useState(false);
   useLayoutEffect(() => {
     const el = ref.current;
     if (!el) return;
-    const update = (width: number, height: number) =>
-      setSize((s) => (s.width === width && s.height === height ? s : { width, height }));
-    update(el.offsetWidth, el.offsetHeight);
+    const update = (width: number, height: number) => {
+      const was = latest.current;
+      if (sameSize(was, { width, height })) return;
+      latest.current = { width, height };
+      if (!sameNow.current(was, latest.current)) setDrawn(latest.current);
+    };
+    latest.current = { width: el.offsetWidth, height: el.offsetHeight };
+    setDrawn(latest.current);
     setReady(true);
     if (typeof ResizeObserver === 'undefined') return;
     const observer = new ResizeObserver((entries) => {
@@ -27,8 +42,8 @@ export function useMeasuredSize<T extends HTMLElement>(): [RefObject<T | null>, 
     });
     observer.observe(el, { box: 'border-box' });
     return () => observer.disconnect();
-  }, []);
-  return [ref, size, ready];
+  }, [sameNow]);
+  return [ref, latest.current, ready];
 }
 
 /** A ref that always holds the latest value, for handlers that must stay the same function. */

@@ -3,6 +3,7 @@ import type { Wall, WallLayout } from '../../model';
 import { BLOCK_SIZES, LAYOUT_OPTIONS, MODE_TABS, type AppMode } from '../modes';
 import { canGrow, LARGEST_WALL_TITLE, stepGrid } from '../wiring/wall-actions';
 import { offer, TabStrip } from '../../ui';
+import { KeptOffPage } from './KeptOffPage';
 
 interface ToolbarProps {
   activeMode: AppMode;
@@ -35,7 +36,9 @@ export function Toolbar(props: ToolbarProps) {
         current={props.activeMode}
         onChange={props.onModeChange}
       />
-      {props.activeMode === 'design' && <DesignGroups {...props} />}
+      <KeptOffPage shown={props.activeMode === 'design'} className="toolbar-design-groups">
+        <DesignGroups {...props} />
+      </KeptOffPage>
       <div className="toolbar-right">
         <button
           type="button"

@@ -100,3 +100,21 @@ describe('the block picker across mode tabs', () => {
     expect(host.querySelector('.block-picker')).toBeNull();
   });
 });
+
+describe('the Finish panel across mode tabs', () => {
+  it('is in the page in Finish mode only, and the same elements each time it comes back', async () => {
+    const { host } = await panel();
+    expect(host.querySelector('.finish-panel')).toBeNull();
+    await to('finish');
+    const finish = present(host.querySelector('.finish-panel'), 'the Finish panel');
+    const tool = present(finish.querySelector('.finish-tool-btn'), 'a tool button');
+    for (const mode of ['design', 'applique'] as const) {
+      await to(mode);
+      expect(document.querySelector('.finish-panel')).toBeNull();
+      expect(finish.isConnected).toBe(false);
+      await to('finish');
+      expect(host.querySelector('.finish-panel')).toBe(finish);
+      expect(finish.querySelector('.finish-tool-btn')).toBe(tool);
+    }
+  });
+});

@@ -8,6 +8,7 @@ import { canOpen, type Dialogs } from '../dialogs';
 import type { InterfaceActions, InterfaceState } from '../interface-state';
 import { DesignPanel } from '../layout/DesignPanel';
 import { FinishPanel } from '../layout/FinishPanel';
+import { KeptOffPage } from '../layout/KeptOffPage';
 import { ScrappyControls } from '../layout/ScrappyControls';
 import { AppliquePanel } from '../applique';
 import { FabricPrompts } from '../prompts/FabricPrompts';
@@ -92,7 +93,9 @@ export function LeftPanelContent(p: LeftPanelContentProps) {
         offerSignIn={p.offerSignIn}
         onSignIn={openers.openAccount}
       />
-      {ui.activeMode === 'finish' && <FinishArea {...p} />}
+      <KeptOffPage shown={ui.activeMode === 'finish'} className="finish-area">
+        <FinishArea {...p} />
+      </KeptOffPage>
       {ui.activeMode === 'applique' && (
         <>
           <AppliquePanel store={store} />
