@@ -11,6 +11,7 @@ import { interactions, POINTER, regionPoint, traced } from './app-measures.mjs';
 import { appTarget } from './table-targets.mjs';
 import { cellCentre } from './table-measures.mjs';
 import { launchChromium, serveApp, serveBenchPage, stopServers } from '../shared/bench-page.mjs';
+import { phases, print, summarise } from './profile-summary.mjs';
 
 const side = Number(process.argv[2] ?? 20);
 const TOP = Number(process.argv[3] ?? 25);
@@ -18,71 +19,6 @@ const APP_PORT = Number(process.env.WALL_PROFILE_PORT ?? 4475);
 const PAGE_PORT = APP_PORT + 1;
 const EMPTY = Array.from({ length: 10 }, (_, c) => [3, c]);
 const pause = (page, ms) => page.waitForTimeout(ms);
-
-/** Self and total time (ms) by function, from one profile. */
-function summarise(profile) {
-  const byId = new Map(profile.nodes.map((n) => [n.id, n]));
-  const parent = new Map();
-  for (const n of profile.nodes) for (const c of n.children ?? []) parent.set(c, n.id);
-  const self = new Map();
-  const total = new Map();
-  const key = (n) => {
-    const f = n.callFrame;
-    return `${f.functionName || '(anon)'} ${f.url.split('/').pop()}:${f.lineNumber + 1}`;
-  };
-  const dt = profile.timeDeltas;
-  for (let i = 0; i < profile.samples.length; i++) {
-    const ms = (dt[i + 1] ?? 0) / 1000;
-    let n = byId.get(profile.samples[i]);
-    const k0 = key(n);
-    self.set(k0, (self.get(k0) ?? 0) + ms);
-    const seen = new Set();
-    while (n) {
-      const k = key(n);
-      if (!seen.has(k)) total.set(k, (total.get(k) ?? 0) + ms);
-      seen.add(k);
-      n = byId.get(parent.get(n.id));
-    }
-  }
-  return { self, total };
-}
-
-const PHASES = [
-  'EventDispatch',
-  'FunctionCall',
-  'RunMicrotasks',
-  'FireAnimationFrame',
-  'TimerFire',
-  'HitTest',
-  'UpdateLayoutTree',
-  'Layout',
-  'PrePaint',
-  'Paint',
-  'Layerize',
-  'Commit',
-  'ParseHTML',
-];
-
-/** The renderer main thread's time in each phase, per click. */
-function phases(events, n) {
-  const main = new Set();
-  for (const e of events) if (e.ph === 'M' && e.args?.name === 'CrRendererMain') main.add(`${e.pid}:${e.tid}`);
-  const sums = new Map();
-  for (const e of events) {
-    if (e.ph !== 'X' || !e.dur || !main.has(`${e.pid}:${e.tid}`) || !PHASES.includes(e.name)) continue;
-    sums.set(e.name, (sums.get(e.name) ?? 0) + e.dur / 1000 / n);
-  }
-  return [...sums]
-    .sort((a, b) => b[1] - a[1])
-    .map(([k, v]) => `${k} ${v.toFixed(1)}`)
-    .join(', ');
-}
-
-function print(title, map, filter = () => true) {
-  console.log(`  ${title}`);
-  const rows = [...map].filter(([k]) => filter(k) && !/^\((idle|program|root)\)/.test(k));
-  for (const [k, v] of rows.sort((a, b) => b[1] - a[1]).slice(0, TOP)) console.log(`${v.toFixed(1).padStart(9)} ${k}`);
-}
 
 async function profiled(browser, page, name, points, button) {
   const cdp = await page.context().newCDPSession(page);
@@ -104,9 +40,9 @@ async function profiled(browser, page, name, points, button) {
   console.log(`\n${name}: ${times.map((t) => t.toFixed(0)).join(' ')} ms`);
   console.log(`  main thread per click (ms): ${phases(events, points.length)}`);
   const { self, total } = summarise(profile);
-  print('self (ms, all clicks)', self);
+  print('self (ms, all clicks)', self, TOP);
   // Components are named with a capital; the rest are the hooks and helpers worth seeing.
-  print('total (ms), components (capitalised functions)', total, (k) => /^[A-Z]\w+ /.test(k));
+  print('total (ms), components (capitalised functions)', total, TOP, (k) => /^[A-Z]\w+ /.test(k));
 }
 
 const servers = [];

@@ -12,6 +12,14 @@ type Job = () => void;
 
 /** Work per frame on pictures in view before the rest waits for the next one. */
 const FRAME_BUDGET_MS = 12;
+/**
+ * At most this much per frame while pictures in view are left over from the frame before (a
+ * mosaic of 2,700 blocks applied, a large undo): each such frame paints as long as the browser
+ * took between the two (its style, layout, paint and commit of a wall of thousands of cells,
+ * 30 to 60 ms under load), so painting keeps to half of each frame and a backlog takes a few
+ * frames instead of dozens that each cost the browser as much again.
+ */
+const BACKLOG_BUDGET_MS = 48;
 /** Work per frame while the wall scrolls: the frame also moves the wall and uploads new rows. */
 const SCROLL_BUDGET_MS = 6;
 /** A scroll counts as going on this long after its last step. */
@@ -34,6 +42,8 @@ let scheduledIdle = false;
 /** When the running painting began, and its budget; null outside it. */
 let frameStart: number | null = null;
 let budget = FRAME_BUDGET_MS;
+/** When the last frame's painting stopped with pictures in view still due; null when it left none. */
+let backlogSince: number | null = null;
 
 const raf: (cb: () => void) => number =
   typeof requestAnimationFrame === 'function' ? requestAnimationFrame : (cb) => setTimeout(cb, 16) as unknown as number;
@@ -53,9 +63,15 @@ if (typeof document !== 'undefined')
     { capture: true, passive: true },
   );
 
-/** The budget of a frame for pictures in view: smaller while a scroll goes on. */
-function frameBudget(): number {
-  return performance.now() - lastScroll < SCROLL_QUIET_MS ? SCROLL_BUDGET_MS : FRAME_BUDGET_MS;
+/**
+ * The budget of a frame for pictures in view: smaller while a scroll goes on; the first frame of
+ * a change keeps to the usual share, and frames that go on with a backlog take as long as the
+ * browser took since the last one (within the backlog's bounds).
+ */
+function frameBudget(now: number): number {
+  if (now - lastScroll < SCROLL_QUIET_MS) return SCROLL_BUDGET_MS;
+  if (backlogSince === null) return FRAME_BUDGET_MS;
+  return Math.min(BACKLOG_BUDGET_MS, Math.max(FRAME_BUDGET_MS, now - backlogSince));
 }
 
 function run(jobs: Map<Element, Job>, ms: number) {
@@ -75,7 +91,8 @@ function run(jobs: Map<Element, Job>, ms: number) {
 function flush() {
   scheduled = false;
   const start = performance.now();
-  run(due, frameBudget());
+  run(due, frameBudget(start));
+  backlogSince = due.size ? performance.now() : null;
   if (!idle && !due.size && performance.now() - start < AHEAD_BUDGET_MS) run(dueAhead, AHEAD_BUDGET_MS);
   if (due.size) later();
   else if (dueAhead.size) laterAhead();
