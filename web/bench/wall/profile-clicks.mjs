@@ -14,6 +14,7 @@ import { interactions, POINTER, regionPoint, traced } from './app-measures.mjs';
 import { appTarget } from './table-targets.mjs';
 import { cellCentre } from './table-measures.mjs';
 import { launchChromium, serveApp, serveBenchPage, stopServers } from '../shared/bench-page.mjs';
+import { PHASES, phases, print, summarise } from './profile-summary.mjs';
 
 const side = Number(process.argv[2] ?? 20);
 const TOP = Number(process.argv[3] ?? 25);
@@ -23,65 +24,6 @@ const EMPTY = Array.from({ length: 10 }, (_, c) => [3, c]);
 const pause = (page, ms) => page.waitForTimeout(ms);
 const CLICKS = Math.min(10, Number(process.env.PROFILE_CLICKS ?? 5));
 const REST_MS = Number(process.env.PROFILE_REST_MS ?? 0);
-
-/** Self and total time (ms) by function, from one profile. */
-function summarise(profile) {
-  const byId = new Map(profile.nodes.map((n) => [n.id, n]));
-  const parent = new Map();
-  for (const n of profile.nodes) for (const c of n.children ?? []) parent.set(c, n.id);
-  const self = new Map();
-  const total = new Map();
-  const key = (n) => {
-    const f = n.callFrame;
-    return `${f.functionName || '(anon)'} ${f.url.split('/').pop()}:${f.lineNumber + 1}`;
-  };
-  const dt = profile.timeDeltas;
-  for (let i = 0; i < profile.samples.length; i++) {
-    const ms = (dt[i + 1] ?? 0) / 1000;
-    let n = byId.get(profile.samples[i]);
-    const k0 = key(n);
-    self.set(k0, (self.get(k0) ?? 0) + ms);
-    const seen = new Set();
-    while (n) {
-      const k = key(n);
-      if (!seen.has(k)) total.set(k, (total.get(k) ?? 0) + ms);
-      seen.add(k);
-      n = byId.get(parent.get(n.id));
-    }
-  }
-  return { self, total };
-}
-
-const PHASES = [
-  'EventDispatch',
-  'FunctionCall',
-  'RunMicrotasks',
-  'FireAnimationFrame',
-  'TimerFire',
-  'HitTest',
-  'UpdateLayoutTree',
-  'Layout',
-  'PrePaint',
-  'Paint',
-  'Layerize',
-  'Commit',
-  'ParseHTML',
-];
-
-/** The renderer main thread's time in each phase, per click. */
-function phases(events, n) {
-  const main = new Set();
-  for (const e of events) if (e.ph === 'M' && e.args?.name === 'CrRendererMain') main.add(`${e.pid}:${e.tid}`);
-  const sums = new Map();
-  for (const e of events) {
-    if (e.ph !== 'X' || !e.dur || !main.has(`${e.pid}:${e.tid}`) || !PHASES.includes(e.name)) continue;
-    sums.set(e.name, (sums.get(e.name) ?? 0) + e.dur / 1000 / n);
-  }
-  return [...sums]
-    .sort((a, b) => b[1] - a[1])
-    .map(([k, v]) => `${k} ${v.toFixed(1)}`)
-    .join(', ');
-}
 
 /**
  * The renderer main thread's tasks over 15 ms: when each began after the click before it, how
@@ -105,12 +47,6 @@ function longTasks(events) {
     out.push(`${at}: ${(t.dur / 1000).toFixed(0)} ms (${ran.join(', ') || 'other'})`);
   }
   return out;
-}
-
-function print(title, map, filter = () => true) {
-  console.log(`  ${title}`);
-  const rows = [...map].filter(([k]) => filter(k) && !/^\((idle|program|root)\)/.test(k));
-  for (const [k, v] of rows.sort((a, b) => b[1] - a[1]).slice(0, TOP)) console.log(`${v.toFixed(1).padStart(9)} ${k}`);
 }
 
 /** Sums the second profile summary into the first. */
@@ -154,10 +90,10 @@ async function profiled(browser, page, name, steps) {
   await cdp.detach();
   console.log(`\n${name}: ${times.map((t) => t.toFixed(0)).join(' ')} ms`);
   console.log(`  main thread per click (ms): ${phases(all, steps.length)}`);
-  print('self (ms, all clicks)', sums.self);
+  print('self (ms, all clicks)', sums.self, TOP);
   // Components are named with a capital; the rest are the hooks and helpers worth seeing.
-  print('total (ms), components (capitalised functions)', sums.total, (k) => /^[A-Z]\w+ /.test(k));
-  print('total (ms), the autosave', sums.total, (k) =>
+  print('total (ms), components (capitalised functions)', sums.total, TOP, (k) => /^[A-Z]\w+ /.test(k));
+  print('total (ms), the autosave', sums.total, TOP, (k) =>
     /^(writeDesignRecords|saveCurrentDesign|mergeGlobalFabrics) /.test(k),
   );
   console.log('  main-thread tasks over 15 ms');

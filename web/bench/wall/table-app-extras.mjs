@@ -10,7 +10,8 @@ import { VIEWPORT } from './table-targets.mjs';
 
 const epochNow = (page) => page.evaluate(() => performance.timeOrigin + performance.now());
 
-export async function mosaicApply(browser, base, photo) {
+/** `hooks.before(page)` runs just before the click and `hooks.after(page)` once the picture settled (profilers). */
+export async function mosaicApply(browser, base, photo, hooks = {}) {
   const file = join(tmpdir(), `wall-table-mosaic-${process.pid}.jpg`);
   writeFileSync(file, Buffer.from(photo.split(',')[1], 'base64'));
   const context = await browser.newContext({ viewport: VIEWPORT });
@@ -24,12 +25,14 @@ export async function mosaicApply(browser, base, photo) {
     await page.getByLabel('Grid Width').fill('60');
     await page.getByText('Mosaic (60x45)').waitFor();
     await page.waitForTimeout(1000);
+    await hooks.before?.(page);
     const rec = pollFrames(page);
     const start = await epochNow(page);
     await page.getByRole('button', { name: 'Apply to Wall (60x45)' }).click();
     await page.locator('.size-display', { hasText: '45 × 60' }).waitFor({ timeout: 120_000 });
     await rec.settle(3000, 120_000);
     const frames = await rec.stop();
+    await hooks.after?.(page);
     const clip = await page.locator('.design-wall-canvas').first().boundingBox();
     return (await firstSettledFrame(browser, frames, clip, start)).ms;
   } finally {

@@ -10,7 +10,6 @@ import { useBlockCallbacks } from './use-block-callbacks';
 import { useMeasuredSize } from './use-measured-size';
 import { useWallGestures, type FillRect, type WallGestures } from './use-wall-gestures';
 import { useViewScale, ViewScale } from './view-scale';
-import { blocksByCell } from './wall-gestures';
 import {
   brickIndent,
   CELL_GAP,
@@ -22,7 +21,7 @@ import {
   type WallSizes,
 } from './wall-geometry';
 import type { BlockCallbacks, WallViewProps } from './wall-props';
-import { rowModels, type RowModel } from './wall-rows';
+import { rowModels, type RowModel, type RowModels } from './wall-rows';
 import { SashingPiece, WallRow, type RowKind } from './WallRow';
 import './wall.css';
 
@@ -208,22 +207,32 @@ export function DesignWall(props: DesignWallProps) {
   const blockFabrics = useBlockFabrics(props.fabrics, props.wall.blocks.length);
   const pictureOf = usePictures(props.wall.customTemplates, blockFabrics.of, props.wall.blocks.length);
   const { blocks, rows, cols } = props.wall;
-  const byCell = useMemo(() => blocksByCell(blocks), [blocks]);
   const pitch = sizes.cell + (props.wall.layout !== 'brick' && sizes.sashing > 0 ? sizes.sashing : CELL_GAP);
   // A click that only selects, hovers or drags renders the wall again; each row's record stays
   // the same object, so only the rows the change touches render, and each of those only the
   // cells whose props changed.
-  const previous = useRef<readonly RowModel[]>([]);
+  const previous = useRef<RowModels | null>(null);
+  const { customTemplates } = props.wall;
   // biome-ignore lint/correctness/useExhaustiveDependencies: pictureOf and blockFabrics.of answer from these inputs (their caches are kept)
-  const models = useMemo(
+  const built = useMemo(
     () =>
       rowModels(
-        { rows, cols, pitch, byCell, paintsOf: blockFabrics.of, pictureOf, empty: NO_PAINTS },
+        {
+          rows,
+          cols,
+          pitch,
+          blocks,
+          paintsOf: blockFabrics.of,
+          pictureOf,
+          empty: NO_PAINTS,
+          context: [customTemplates, blockFabrics.paints],
+        },
         previous.current,
       ),
-    [rows, cols, pitch, byCell, props.wall.customTemplates, blockFabrics.paints],
+    [rows, cols, pitch, blocks, customTemplates, blockFabrics.paints],
   );
-  previous.current = models;
+  previous.current = built;
+  const { models } = built;
   const selectedBlock = props.selectedBlockId ? blocks.find((b) => b.id === props.selectedBlockId) : undefined;
   const g: GridProps = {
     props,

@@ -124,6 +124,42 @@ describe('picture queue', () => {
     expect(overBudget()).toBe(false);
   });
 
+  it('goes on with a backlog in view for as long as the browser took since the frame before, within bounds', () => {
+    caseStart += 100_000; // long after the scroll of the case before
+    clock = caseStart;
+    const { picture } = wall();
+    const els = Array.from({ length: 40 }, picture);
+    let count = 0;
+    for (const el of els) {
+      report(el, NEAR, true);
+      pictureChanged(el, () => {
+        count++;
+        clock += 4;
+      });
+    }
+    const frame = (browserMs: number) => {
+      const before = count;
+      clock += browserMs;
+      (frames.shift() as () => void)();
+      return count - before;
+    };
+    // 4 ms a picture, each frame until past its budget: 12 ms in the change's own frame; then as
+    // long as the frame between took (30 ms), at least 12 ms (a quick frame), at most 48 ms (a
+    // frame held up by other work).
+    expect([frame(0), frame(30), frame(2), frame(200)]).toEqual([4, 8, 4, 13]);
+    runFrames();
+    expect(count).toBe(40);
+    // With the backlog done, the next change's first frame keeps to the usual share again.
+    clock += 1000;
+    for (const el of els)
+      pictureChanged(el, () => {
+        count++;
+        clock += 4;
+      });
+    expect(frame(200)).toBe(4);
+    runFrames();
+  });
+
   it.each([
     ['no input waits: a frame at rest paints on to 40 ms, one while scrolling keeps its budget', false, [10, 2, 4]],
     ['input waits: the frame stops at its budget', true, [4, 2, 4]],

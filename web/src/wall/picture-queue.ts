@@ -26,6 +26,14 @@ const FRAME_BUDGET_MS = 12;
  */
 const FRAME_NO_INPUT_MS = 40;
 const INPUT_QUIET_MS = 1000;
+/**
+ * At most this much per frame while pictures in view are left over from the frame before (a
+ * mosaic of 2,700 blocks applied, a large undo): each such frame paints as long as the browser
+ * took between the two (its style, layout, paint and commit of a wall of thousands of cells,
+ * 30 to 60 ms under load), so painting keeps to half of each frame and a backlog takes a few
+ * frames instead of dozens that each cost the browser as much again.
+ */
+const BACKLOG_BUDGET_MS = 48;
 /** Work per frame while the wall scrolls: the frame also moves the wall and uploads new rows. */
 const SCROLL_BUDGET_MS = 6;
 /** A scroll counts as going on this long after its last step. */
@@ -58,6 +66,8 @@ type Scheduling = { scheduling?: { isInputPending?: () => boolean } };
 /** Whether input waits for the page; true where the page cannot tell. */
 const inputWaits = () =>
   (typeof navigator === 'undefined' ? undefined : (navigator as Scheduling))?.scheduling?.isInputPending?.() ?? true;
+/** When the last frame's painting stopped with pictures in view still due; null when it left none. */
+let backlogSince: number | null = null;
 
 const raf: (cb: () => void) => number =
   typeof requestAnimationFrame === 'function' ? requestAnimationFrame : (cb) => setTimeout(cb, 16) as unknown as number;
@@ -88,9 +98,15 @@ if (typeof document !== 'undefined') {
     );
 }
 
-/** The budget of a frame for pictures in view: smaller while a scroll goes on. */
-function frameBudget(): number {
-  return performance.now() - lastScroll < SCROLL_QUIET_MS ? SCROLL_BUDGET_MS : FRAME_BUDGET_MS;
+/**
+ * The budget of a frame for pictures in view: smaller while a scroll goes on; the first frame of
+ * a change keeps to the usual share, and frames that go on with a backlog take as long as the
+ * browser took since the last one (within the backlog's bounds).
+ */
+function frameBudget(now: number): number {
+  if (now - lastScroll < SCROLL_QUIET_MS) return SCROLL_BUDGET_MS;
+  if (backlogSince === null) return FRAME_BUDGET_MS;
+  return Math.min(BACKLOG_BUDGET_MS, Math.max(FRAME_BUDGET_MS, now - backlogSince));
 }
 
 function run(jobs: Map<Element, Job>, ms: number, mayStretch = false) {
@@ -121,8 +137,9 @@ function flush() {
   scheduled = false;
   if (waitForPhotos()) return;
   const start = performance.now();
-  const ms = frameBudget();
-  run(due, ms, ms === FRAME_BUDGET_MS && start - lastInput > INPUT_QUIET_MS);
+  const ms = frameBudget(start);
+  run(due, ms, ms !== SCROLL_BUDGET_MS && start - lastInput > INPUT_QUIET_MS);
+  backlogSince = due.size ? performance.now() : null;
   if (!idle && !due.size && performance.now() - start < AHEAD_BUDGET_MS) run(dueAhead, AHEAD_BUDGET_MS);
   if (due.size) later();
   else if (dueAhead.size) laterAhead();

@@ -69,7 +69,8 @@ describe('paintRow', () => {
       const before = painted.length;
       (frames.shift() as () => void)();
       perFrame.push(painted.length - before);
-      clock += 100;
+      // A quick frame between (a slow one lets the next paint longer: picture-queue.test.ts).
+      clock += 4;
     }
     // 5 ms a block against a 12 ms budget: three blocks a frame.
     expect(perFrame).toEqual([3, 3, 2]);

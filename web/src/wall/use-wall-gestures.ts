@@ -18,7 +18,6 @@ import type { Cell, PlacedBlock } from '../model';
 import { useLatest } from './use-measured-size';
 import {
   blocksByCell,
-  cellKey,
   dropAction,
   HINT_MS,
   LONG_PRESS_MS,
@@ -66,7 +65,11 @@ export interface WallGestures {
 }
 
 type Latest = RefObject<WallGestureProps>;
-type Occupied = RefObject<Map<string, PlacedBlock>>;
+/** Whether a block stands in the cell: a scan when a gesture asks, not a lookup built on every change of the wall. */
+const occupiedAt = (blocks: readonly PlacedBlock[], row: number, col: number) =>
+  blocks.some((b) => b.row === row && b.col === col);
+/** The blocks by cell, built once a drag fill asks for them. */
+type Occupied = RefObject<() => Map<string, PlacedBlock>>;
 
 /** A one-shot timer that a new start or a cancel replaces; cleared when the wall goes away. */
 function useTimer() {
@@ -109,7 +112,7 @@ function useDragFill(latest: Latest, occupied: Occupied) {
     setFill(null);
     const { selectedTemplateId: id, onPlaceBlock, onPlaceBlockRange } = latest.current;
     if (!id) return;
-    const plan = planFill(f.start, f.end, occupied.current, !!onPlaceBlockRange);
+    const plan = planFill(f.start, f.end, occupied.current(), !!onPlaceBlockRange);
     // A range plan is only made when the wall takes ranges (see planFill's last argument).
     if (plan.kind === 'range') onPlaceBlockRange?.(id, plan.cells);
     else if (plan.kind === 'each') for (const c of plan.cells) onPlaceBlock(id, c.row, c.col);
@@ -174,7 +177,7 @@ function useHint() {
 }
 
 /** HTML drag and drop: templates from the picker, and placed blocks dragged between cells. */
-function useCellDrag(latest: Latest, occupied: Occupied) {
+function useCellDrag(latest: Latest) {
   const [dragOver, setDragOver] = useState<Cell | null>(null);
   const source = useRef<Cell | null>(null);
   const clear = useCallback(() => {
@@ -185,7 +188,7 @@ function useCellDrag(latest: Latest, occupied: Occupied) {
     () => ({
       dragOver,
       dragStart(row: number, col: number) {
-        if (occupied.current.has(cellKey(row, col))) source.current = { row, col };
+        if (occupiedAt(latest.current.blocks, row, col)) source.current = { row, col };
       },
       over(row: number, col: number, e: DragEvent) {
         e.preventDefault();
@@ -196,7 +199,7 @@ function useCellDrag(latest: Latest, occupied: Occupied) {
         const action = dropAction(
           e.dataTransfer.getData(TEMPLATE_DRAG_TYPE),
           source.current,
-          occupied.current.has(cellKey(row, col)),
+          occupiedAt(latest.current.blocks, row, col),
           false,
         );
         clear();
@@ -205,23 +208,31 @@ function useCellDrag(latest: Latest, occupied: Occupied) {
       },
       clear,
     }),
-    [dragOver, latest, occupied, clear],
+    [dragOver, latest, clear],
   );
 }
 
 export function useWallGestures(props: WallGestureProps): WallGestures {
   const latest = useLatest(props);
-  const occupied = useLatest(useMemo(() => blocksByCell(props.blocks), [props.blocks]));
+  const occupied = useLatest(
+    useMemo(() => {
+      let byCell: Map<string, PlacedBlock> | null = null;
+      return () => {
+        byCell ??= blocksByCell(props.blocks);
+        return byCell;
+      };
+    }, [props.blocks]),
+  );
   const fill = useDragFill(latest, occupied);
   const quick = useQuickPicker(latest);
   const hint = useHint();
-  const drag = useCellDrag(latest, occupied);
+  const drag = useCellDrag(latest);
   const longPress = useTimer();
   const longPressFired = useRef(false);
   const parts = useLatest({ fill, quick, hint, drag });
 
   const handlers = useMemo<CellHandlers>(() => {
-    const isOccupied = (row: number, col: number) => occupied.current.has(cellKey(row, col));
+    const isOccupied = (row: number, col: number) => occupiedAt(latest.current.blocks, row, col);
     return {
       pointerDown(row, col, e) {
         if (isOccupied(row, col)) return;
