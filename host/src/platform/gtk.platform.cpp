@@ -1,5 +1,6 @@
 // The GTK 3 / WebKitGTK backend: one window with one web view, the asset scheme, the page
 // scripts and message handlers of the command bridge, and the main loop.
+#include "platform/gtk.app_window.hpp"
 #include "platform/gtk.internal.hpp"
 
 #include <gtk/gtk.h>
@@ -146,6 +147,7 @@ class GtkPlatform final : public Platform {
     gtk::allow_page_windows(view, &guards_);
     if (drop_handler_) gtk::watch_outside_drops(view, drop_handler_);
 
+    gtk::ask_page_before_closing(window_, view);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view));
     const std::string address = app_origin() + "/" + record.url;
     webkit_web_view_load_uri(view, address.c_str());
