@@ -280,7 +280,7 @@ export function useWallGestures(props: WallGestureProps): WallGestures {
       drop: (row, col, e) => parts.current.drag.drop(row, col, e),
       dragEnd: () => parts.current.drag.clear(),
     };
-  }, [latest, occupied, longPress, parts]);
+  }, [latest, longPress, parts]);
 
   return {
     handlers,
