@@ -76,6 +76,9 @@ export default function CuttingInstructions({ wall, fabrics, onClose }: CuttingI
                       <td>{e.sizeInches}</td>
                       <td>
                         <strong>{e.count}</strong>
+                        {e.pieces !== undefined && (
+                          <span className="cutting-pieces">{` (${e.pieces} ${e.pieces === 1 ? 'triangle' : 'triangles'})`}</span>
+                        )}
                       </td>
                     </tr>
                   ))}
@@ -83,6 +86,12 @@ export default function CuttingInstructions({ wall, fabrics, onClose }: CuttingI
               </table>
             </div>
           ))}
+          {entries.some((e) => e.fromTemplate) && (
+            <p className="cutting-template-hint">
+              Pieces cut from the printed template: print them at true size from the Block Studio's "Print Templates"
+              tab.
+            </p>
+          )}
         </div>
       )}
       <BackingAndBinding quiltW={quiltW} quiltH={quiltH} />
