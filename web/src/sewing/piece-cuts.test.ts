@@ -3,7 +3,7 @@ import type { Fabric, PlacedBlock, Wall } from '../model';
 import { createEmptyWall } from '../model';
 import { buildCutList } from './cut-list';
 import { describeCutPiece } from './cut-pieces';
-import { eighthsInch, squareCutTriangle } from './piece-cuts';
+import { describePolygonCut, eighthsInch, squareCutTriangle } from './piece-cuts';
 
 const HST_CUT = (size: string) => `${size} square, cut once diagonally (2 per square)`;
 const QST_CUT = (size: string) => `${size} square, cut twice diagonally (4 per square)`;
@@ -132,6 +132,23 @@ describe('describeCutPiece, cut view of pieces other than squares and rectangles
   ] as const)('%s', (_, path, vw, vh, shape, size, parts) => {
     const piece = describeCutPiece(path, 12, vw, true, vh);
     expect([piece.shape, piece.sizeInches, piece.partsPerRegion]).toEqual([shape, size, parts]);
+  });
+});
+
+describe('describePolygonCut, stored paths from outside', () => {
+  it('reads an outline of 20,000 points along one edge as the triangle it draws', () => {
+    const side = 40_000;
+    const edge = Array.from({ length: 20_000 }, (_, i) => `L ${i * 2} 0`).join(' ');
+    const cut = describePolygonCut(`M 0 0 ${edge} L ${side} 0 L 0 ${side} Z`, 12, side, side, 20_003);
+    expect(cut).toMatchObject({ shape: 'Triangle (HST)', sizeInches: HST_CUT('12 7/8"'), partsPerRegion: 1 });
+  });
+
+  it.each([
+    ['no numbers', 'M Z'],
+    ['a line', 'M 0 0 L 300 300 Z'],
+    ['not a path', 'garbage'],
+  ])('%s: nothing to cut, so no cut of its own', (_, path) => {
+    expect(describePolygonCut(path, 12, 300, 300, 2)).toBeNull();
   });
 });
 

@@ -28,27 +28,32 @@ export function eighthsInch(inches: number): string {
   return `${formatYardsRoundedUp(Math.max(0, eighths) / 8)}"`;
 }
 
-/** Corners of a straight outline: near points merged, a repeated start and points on an edge dropped. */
+/** How far p lies off the straight line from a to b. */
+function offLine(a: Pt, p: Pt, b: Pt): number {
+  const len = Math.hypot(b.x - a.x, b.y - a.y);
+  return len === 0
+    ? Math.hypot(p.x - a.x, p.y - a.y)
+    : Math.abs((p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x)) / len;
+}
+
+/**
+ * Corners of a straight outline: near points merged, a repeated start and points on an edge
+ * dropped, in one pass (a stored path may hold any number of points).
+ */
 export function outlineCorners(points: readonly Pt[], tolerance: number): Pt[] {
   const near = (a: Pt, b: Pt) => Math.abs(a.x - b.x) <= tolerance && Math.abs(a.y - b.y) <= tolerance;
-  let ring: Pt[] = [];
-  for (const p of points) if (ring.length === 0 || !near(p, ring[ring.length - 1])) ring.push(p);
-  while (ring.length > 1 && near(ring[0], ring[ring.length - 1])) ring.pop();
-  let dropped = true;
-  while (dropped && ring.length > 3) {
-    dropped = false;
-    for (let i = 0; i < ring.length; i++) {
-      const a = ring[(i + ring.length - 1) % ring.length];
-      const b = ring[(i + 1) % ring.length];
-      const p = ring[i];
-      const len = Math.hypot(b.x - a.x, b.y - a.y);
-      const offLine = len === 0 ? 0 : Math.abs((p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x)) / len;
-      if (offLine <= tolerance) {
-        ring = ring.filter((_, j) => j !== i);
-        dropped = true;
-        break;
-      }
-    }
+  const ring: Pt[] = [];
+  for (const p of points) {
+    if (ring.length > 0 && near(p, ring[ring.length - 1])) continue;
+    while (ring.length >= 2 && offLine(ring[ring.length - 2], ring[ring.length - 1], p) <= tolerance) ring.pop();
+    ring.push(p);
+  }
+  // Where the outline closes: the last point back to the first.
+  while (ring.length > 3) {
+    const n = ring.length;
+    if (near(ring[n - 1], ring[0]) || offLine(ring[n - 2], ring[n - 1], ring[0]) <= tolerance) ring.pop();
+    else if (offLine(ring[n - 1], ring[0], ring[1]) <= tolerance) ring.shift();
+    else break;
   }
   return ring;
 }
@@ -126,9 +131,12 @@ function partsInInches(path: string, kx: number, ky: number): Part[] {
 
 function boundingBox(points: readonly Pt[]): { w: number; h: number } {
   if (points.length === 0) return { w: 0, h: 0 };
-  const xs = points.map((p) => p.x);
-  const ys = points.map((p) => p.y);
-  return { w: Math.max(...xs) - Math.min(...xs), h: Math.max(...ys) - Math.min(...ys) };
+  let [x0, y0, x1, y1] = [Infinity, Infinity, -Infinity, -Infinity];
+  for (const p of points) {
+    [x0, x1] = [Math.min(x0, p.x), Math.max(x1, p.x)];
+    [y0, y1] = [Math.min(y0, p.y), Math.max(y1, p.y)];
+  }
+  return { w: x1 - x0, h: y1 - y0 };
 }
 
 function area(points: readonly Pt[]): number {
@@ -226,7 +234,8 @@ export function describePolygonCut(
   const tolerance = Math.max(kx, ky);
   const parts = partsInInches(path, kx, ky);
   const whole = boundingBox(parts.flatMap((p) => p.points));
-  if (whole.w <= tolerance || whole.h <= tolerance) return null;
+  const enclosed = parts.reduce((sum, p) => sum + area(p.points), 0);
+  if (whole.w <= tolerance || whole.h <= tolerance || enclosed <= tolerance * (whole.w + whole.h)) return null;
   const curved = parts.some((p) => p.curved);
   const oneTriangle = parts.length === 1 && outlineCorners(parts[0].points, tolerance).length === 3;
   if (readCorners === 4 && !curved && !oneTriangle) return null;
