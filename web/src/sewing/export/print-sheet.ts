@@ -20,6 +20,8 @@ export interface PrintSheetInput {
   /** The quilt picture as a JPEG data URL. */
   picture: string;
   fabricRows: PrintRow[];
+  /** "93" x 121" with sashing and borders" when the top is larger than its blocks. */
+  finishedLine?: string | null;
 }
 
 const STYLE = `@media print { @page { margin: 0.5in; } body { margin: 0; } }
@@ -54,7 +56,7 @@ export function printSheetHtml(d: PrintSheetInput): string {
 <body>
 <h1>Tessaline Design</h1>
 <p class="meta">${meta}</p>
-<img class="quilt-img" src="${e(d.picture)}" alt="Quilt design">
+${d.finishedLine ? `<p class="meta">Finished size: ${e(d.finishedLine)}</p>\n` : ''}<img class="quilt-img" src="${e(d.picture)}" alt="Quilt design">
 <h2>Fabric Yardage</h2>
 <table>
 ${d.fabricRows.map(row).join('\n')}
