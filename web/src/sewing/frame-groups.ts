@@ -38,7 +38,8 @@ export function withFrameGroups(
   for (const c of frame) {
     const row = frameRow(c, cutView);
     if (!row) continue;
-    const fabric = c.fabricId ? fabrics.find((f) => f.id === c.fabricId) : undefined;
+    const named = (id: string | null | undefined) => (id ? fabrics.find((f) => f.id === id) : undefined);
+    const fabric = named(c.fabricId) ?? named(c.fallbackFabricId);
     if (!fabric) {
       none.entries.push(row);
       continue;

@@ -24,6 +24,8 @@ export interface FrameCut {
   count: number;
   /** How many finished pieces, where it differs from `count` (triangles cut from squares). */
   finishedCount?: number;
+  /** Shown instead when `fabricId` names no fabric (cornerstones show the sashing then, as on the wall). */
+  fallbackFabricId?: string | null;
 }
 
 type FrameWall = FrameShape & Pick<Wall, 'settingFabricId'>;
@@ -39,7 +41,14 @@ export function stripsFor(pieces: number, length: number, width = STRIP_FABRIC_W
 }
 
 function strip(part: FramePart, fabricId: string | null, name: string, cutWidth: number, count: number): FrameCut {
-  return { part, fabricId, shape: `${name} strips`, cutSize: `${inch(cutWidth)} x ${STRIP_FABRIC_WIDTH}"`, finishedSize: null, count };
+  return {
+    part,
+    fabricId,
+    shape: `${name} strips`,
+    cutSize: `${inch(cutWidth)} x ${STRIP_FABRIC_WIDTH}"`,
+    finishedSize: null,
+    count,
+  };
 }
 
 function sashingCuts(w: FrameWall, f: FinishedSize): FrameCut[] {
@@ -63,8 +72,13 @@ function sashingCuts(w: FrameWall, f: FinishedSize): FrameCut[] {
   const corners = (f.rows - 1) * (f.cols - 1);
   if (corners > 0) {
     const cornerFabric = w.sashing.cornerFabricId || fabric;
-    out.push(strip('cornerstones', cornerFabric, 'Cornerstone', s + SEAMS, stripsFor(corners, s + SEAMS)));
+    const fallback = { fallbackFabricId: fabric };
     out.push({
+      ...strip('cornerstones', cornerFabric, 'Cornerstone', s + SEAMS, stripsFor(corners, s + SEAMS)),
+      ...fallback,
+    });
+    out.push({
+      ...fallback,
       part: 'cornerstones',
       fabricId: cornerFabric,
       shape: 'Cornerstone',
@@ -77,7 +91,14 @@ function sashingCuts(w: FrameWall, f: FinishedSize): FrameCut[] {
 }
 
 /** The four sides of a band `width` wide round a centre of innerW by innerH: sides first, then top and bottom. */
-function bandCuts(part: FramePart, fabricId: string | null, name: string, width: number, innerW: number, innerH: number) {
+function bandCuts(
+  part: FramePart,
+  fabricId: string | null,
+  name: string,
+  width: number,
+  innerW: number,
+  innerH: number,
+) {
   const cutWidth = eighthUp(width + SEAMS);
   const sideLong = eighthUp(innerH + SEAMS);
   const acrossLong = eighthUp(innerW + 2 * width + SEAMS);
@@ -103,9 +124,23 @@ function borderCuts(w: FrameWall, f: FinishedSize): FrameCut[] {
   const i = f.innerBorder;
   const inner =
     i > 0
-      ? bandCuts('inner-border', w.border.innerBorder?.fabricId ?? null, 'Inner border', i, f.centreWidth, f.centreHeight)
+      ? bandCuts(
+          'inner-border',
+          w.border.innerBorder?.fabricId ?? null,
+          'Inner border',
+          i,
+          f.centreWidth,
+          f.centreHeight,
+        )
       : [];
-  const outer = bandCuts('border', w.border.fabricId, 'Border', f.border, f.centreWidth + 2 * i, f.centreHeight + 2 * i);
+  const outer = bandCuts(
+    'border',
+    w.border.fabricId,
+    'Border',
+    f.border,
+    f.centreWidth + 2 * i,
+    f.centreHeight + 2 * i,
+  );
   return [...inner, ...outer];
 }
 

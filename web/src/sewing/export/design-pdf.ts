@@ -119,7 +119,8 @@ function legend(doc: PdfDoc, d: DesignPdfInput): number {
 }
 
 function backing(doc: PdfDoc, d: DesignPdfInput, yIn: number) {
-  const f = d.finished ?? finishedSize({ rows: d.rows, cols: d.cols, blockSizeInches: d.blockInches, layout: 'straight' });
+  const f =
+    d.finished ?? finishedSize({ rows: d.rows, cols: d.cols, blockSizeInches: d.blockInches, layout: 'straight' });
   const r = backingAndBinding(f.width, f.height);
   const n = (inches: number) => figure(f, inches);
   let y = room(doc, yIn);
