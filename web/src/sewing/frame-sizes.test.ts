@@ -410,9 +410,9 @@ describe('texts with the finished size', () => {
       placedCount: 0,
       picture: 'data:image/jpeg;base64,AA',
       fabricRows: [],
-      finishedLine: finishedLine(finishedSize(CASES[0].wall)),
+      finishedLine: finishedLine(finishedSize(CASES[0].wall), ' × '),
     });
-    expect(html).toContain('<p class="meta">Finished size: 93&quot; x 121&quot; with sashing and borders</p>');
+    expect(html).toContain('<p class="finished">Finished size: 93&quot; × 121&quot; with sashing and borders</p>');
     expect(
       printSheetHtml({ rows: 1, cols: 1, blockInches: 12, placedCount: 0, picture: '', fabricRows: [] }),
     ).not.toContain('Finished size');

@@ -126,7 +126,7 @@ export async function writePrintSheet(win: Window, wall: Wall, fabrics: Fabric[]
     placedCount: wall.blocks.length,
     picture,
     fabricRows: fabricRows(wall, fabrics, q, 24),
-    finishedLine: finishedLine(finishedSize(wall)),
+    finishedLine: finishedLine(finishedSize(wall), ' × '),
   });
   if (win.closed) return;
   win.document.open();
