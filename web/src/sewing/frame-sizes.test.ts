@@ -1,78 +1,15 @@
 // The finished top and everything worked out from it, for designs with and without sashing and
 // borders. Every expected figure is worked out by hand in the comments, not by the code.
 import { describe, expect, it } from 'vitest';
-import type { BlockTemplate, Border, Fabric, PlacedBlock, Sashing, Wall } from '../model';
+import type { Wall } from '../model';
 import { computeBacking, computeBinding } from './backing-binding';
 import { buildCutList, groupCutList } from './cut-list';
 import { backingAndBinding } from './export/backing';
-import { writeDesignPdf } from './export/design-pdf';
-import { printSheetHtml } from './export/print-sheet';
-import { shoppingListText } from './fabric-needs';
 import { figure, finishedLine, finishedSize } from './finished-size';
 import { withFrameGroups } from './frame-groups';
 import { frameCuts } from './strip-cuts';
 import { computeYardage, formatEighths, formatYardsRoundedUp } from './yardage';
-
-const quad: BlockTemplate = {
-  id: 'quad',
-  name: 'quad',
-  category: 'foundation',
-  gridSize: 2,
-  defaultSizeInches: 12,
-  viewBox: '0 0 100 100',
-  // Four 50-unit squares: 6" pieces in a 12" block.
-  regions: [
-    ['a', 'M 0 0 L 50 0 L 50 50 L 0 50 Z'],
-    ['b', 'M 50 0 L 100 0 L 100 50 L 50 50 Z'],
-    ['c', 'M 0 50 L 50 50 L 50 100 L 0 100 Z'],
-    ['d', 'M 50 50 L 100 50 L 100 100 L 50 100 Z'],
-  ].map(([id, path]) => ({ id, name: id, path })),
-};
-
-const fabric = (id: string): Fabric => ({ id, name: id, imageUrl: '' });
-const FABRICS = ['Blocks', 'Sashing', 'Corners', 'Inner', 'Border', 'Setting'].map(fabric);
-
-function filled(rows: number, cols: number): PlacedBlock[] {
-  const out: PlacedBlock[] = [];
-  for (let row = 0; row < rows; row++)
-    for (let col = 0; col < cols; col++)
-      out.push({
-        id: `b${row}-${col}`,
-        templateId: 'quad',
-        row,
-        col,
-        rotation: 0,
-        fabricAssignments: quad.regions.map((r) => ({ regionId: r.id, fabricId: 'Blocks', rotation: 0, scale: 1 })),
-      });
-  return out;
-}
-
-function wall(partial: Partial<Wall>): Wall {
-  return {
-    rows: 4,
-    cols: 4,
-    blockSizeInches: 12,
-    blocks: [],
-    layout: 'straight',
-    settingTriangles: [],
-    settingFabricId: null,
-    customTemplates: [quad],
-    ...partial,
-  };
-}
-
-const sashing = (widthInches: number, fabricId: string | null, cornerFabricId: string | null = null): Sashing => ({
-  enabled: true,
-  widthInches,
-  fabricId,
-  cornerFabricId,
-});
-const border = (widthInches: number, fabricId: string | null, inner?: [number, string | null]): Border => ({
-  enabled: true,
-  widthInches,
-  fabricId,
-  ...(inner ? { innerBorder: { widthInches: inner[0], fabricId: inner[1] } } : {}),
-});
+import { FABRICS, border, filled, sashing, wall } from './test-support';
 
 interface Case {
   name: string;
@@ -356,65 +293,5 @@ describe('the finished view and the groups', () => {
       'No fabric: Border, sides',
       'No fabric: Border, top and bottom',
     ]);
-  });
-});
-
-describe('texts with the finished size', () => {
-  it('the copied shopping list adds the finished size as its second line only when the top is larger', () => {
-    const [issue, , , , , none] = CASES;
-    expect(shoppingListText(issue.wall, [], 0).split('\n').slice(0, 2)).toEqual([
-      'Tessaline Shopping List — 72" x 96"',
-      'Finished size: 93" x 121" with sashing and borders',
-    ]);
-    expect(shoppingListText(none.wall, [], 0).split('\n').slice(0, 2)).toEqual([
-      'Tessaline Shopping List — 48" x 48"',
-      '─'.repeat(30),
-    ]);
-  });
-
-  it('the PDF names the top and backs and binds it', () => {
-    const texts: string[] = [];
-    const doc = {
-      setFont: () => {},
-      setFontSize: () => {},
-      setDrawColor: () => {},
-      setTextColor: () => {},
-      line: () => {},
-      text: (t: string) => texts.push(t),
-      addImage: () => {},
-      addPage: () => {},
-      getNumberOfPages: () => 2,
-      setPage: () => {},
-    };
-    const w = CASES[0].wall;
-    writeDesignPdf(doc, {
-      rows: w.rows,
-      cols: w.cols,
-      blockInches: 12,
-      placedCount: 0,
-      picture: { data: new Uint8Array([1]), width: 10, height: 10 },
-      fabricRows: [],
-      finished: finishedSize(w),
-    });
-    expect(texts).toContain('72" x 96"  |  12" blocks  |  0 blocks  |  8 rows x 6 cols');
-    expect(texts).toContain('Quilt top: 93" x 121" with sashing and borders');
-    expect(texts).toContain('Backing: 101" x 129" — 10 6/8 yards of 44" fabric');
-    expect(texts).toContain('Binding: 11 strips at 2.5" x 44" — 7/8 yards');
-  });
-
-  it('the printed sheet adds the finished size, escaped', () => {
-    const html = printSheetHtml({
-      rows: 8,
-      cols: 6,
-      blockInches: 12,
-      placedCount: 0,
-      picture: 'data:image/jpeg;base64,AA',
-      fabricRows: [],
-      finishedLine: finishedLine(finishedSize(CASES[0].wall), ' × '),
-    });
-    expect(html).toContain('<p class="finished">Finished size: 93&quot; × 121&quot; with sashing and borders</p>');
-    expect(
-      printSheetHtml({ rows: 1, cols: 1, blockInches: 12, placedCount: 0, picture: '', fabricRows: [] }),
-    ).not.toContain('Finished size');
   });
 });
