@@ -4,6 +4,7 @@
 import type { Fabric, Wall } from '../../model';
 import { renderQuiltCanvas, type RenderedQuilt } from '../render/quilt-canvas';
 import { computeYardage } from '../yardage';
+import { finishedLine, finishedSize } from '../finished-size';
 import { writeDesignPdf } from './design-pdf';
 import { loadJsPdf } from './load-pdf';
 import { printSheetHtml } from './print-sheet';
@@ -79,6 +80,7 @@ export async function exportPdf(wall: Wall, fabrics: Fabric[]): Promise<void> {
     placedCount: wall.blocks.length,
     picture: { data: new Uint8Array(await jpeg.arrayBuffer()), width: q.canvas.width, height: q.canvas.height },
     fabricRows: fabricRows(wall, fabrics, q, 20),
+    finished: finishedSize(wall),
   });
   const pdf = doc.output('blob');
   if (!(pdf instanceof Blob) || pdf.size === 0) throw new ExportError('The PDF could not be written.');
@@ -124,6 +126,7 @@ export async function writePrintSheet(win: Window, wall: Wall, fabrics: Fabric[]
     placedCount: wall.blocks.length,
     picture,
     fabricRows: fabricRows(wall, fabrics, q, 24),
+    finishedLine: finishedLine(finishedSize(wall), ' × '),
   });
   if (win.closed) return;
   win.document.open();
