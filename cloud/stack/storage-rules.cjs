@@ -5,7 +5,9 @@
 // bytes: `bytesMatchType` is what the launcher checks every upload's first bytes with.
 'use strict';
 
-const MAX_IMAGE_BYTES = 10 * 1024 * 1024;
+const { bounds } = require('../limits.json');
+
+const MAX_IMAGE_BYTES = bounds.imageMax.value;
 const IMAGE_TYPES = /^image\/(png|jpeg|gif|webp)$/;
 
 /** The signed-in uid carried by an ID token, or null. The emulator's tokens are unsigned. */
@@ -22,10 +24,14 @@ function uidOfToken(token) {
   }
 }
 
-/** The object path inside the bucket: "b/{bucket}/o/users/u1/x" gives ["users", "u1", "x"]. */
+/**
+ * The object path inside the bucket: "b/{bucket}/o/users/u1/x" gives ["users", "u1", "x"]. An
+ * empty segment (a doubled or trailing "/") is kept, so such a name matches no rule, as in the
+ * hosted rules.
+ */
 function objectSegments(path) {
-  const parts = String(path).split('/').filter(Boolean);
-  if (parts[0] !== 'b' || parts[2] !== 'o') return null;
+  const parts = String(path).replace(/^\//, '').split('/');
+  if (parts[0] !== 'b' || parts[2] !== 'o' || parts.length < 4) return null;
   return parts.slice(3);
 }
 
@@ -56,29 +62,29 @@ async function sessionMembers(projectId, collabId) {
   return { ownerId: fields.ownerId?.stringValue ?? null, collaboratorId: fields.collaboratorId?.stringValue ?? null };
 }
 
-const CLAIM_OPEN_MS = 60 * 60 * 1000;
+const CLAIM_OPEN_MS = bounds.claimOpenMinutes.value * 60 * 1000;
 
-/**
- * The caller's claim on a share still being made (claimed by this uid, no share record yet), as
- * { createdAt, fabricIds }, or null.
- */
-async function openClaim(projectId, shareId, uid) {
-  const id = encodeURIComponent(shareId);
-  const claim = await readDoc(projectId, `shareClaims/${id}`);
-  if (!claim || claim.authorUid?.stringValue !== uid) return null;
-  if (await readDoc(projectId, `shares/${id}`)) return null;
+/** A claim as { authorUid, createdAt (the server's time, ms), fabricIds }, or null when there is none. */
+async function readClaim(projectId, shareId) {
+  const claim = await readDoc(projectId, `shareClaims/${encodeURIComponent(shareId)}`);
+  if (!claim) return null;
   const ids = claim.fabricIds?.arrayValue?.values ?? [];
+  const at = claim.createdAt?.timestampValue;
   return {
-    createdAt: Number(claim.createdAt?.integerValue ?? Number.NaN),
+    authorUid: claim.authorUid?.stringValue ?? null,
+    createdAt: typeof at === 'string' ? Date.parse(at) : Number.NaN,
     fabricIds: ids.map((v) => v.stringValue).filter((v) => typeof v === 'string'),
   };
 }
 
+const shareExists = async (projectId, shareId) => !!(await readDoc(projectId, `shares/${encodeURIComponent(shareId)}`));
+
 async function sharePermits(write, uid, file, projectId, shareId, fabricId) {
-  if (write === 'get') return true;
-  if (!uid || (write !== 'create' && write !== 'delete')) return false;
-  const claim = await openClaim(projectId, shareId, uid);
+  const claim = await readClaim(projectId, shareId);
   if (!claim) return false;
+  if (write === 'get') return claim.fabricIds.includes(fabricId) && (await shareExists(projectId, shareId));
+  if (!uid || (write !== 'create' && write !== 'delete')) return false;
+  if (claim.authorUid !== uid || (await shareExists(projectId, shareId))) return false;
   if (write === 'delete') return true;
   return (
     Date.now() < claim.createdAt + CLAIM_OPEN_MS &&
@@ -116,9 +122,10 @@ async function permits({ method, path, file, token, projectId }) {
   if (!segments) return false;
   const uid = uidOfToken(token);
   const write = method === 'create' && file?.before ? 'update' : method;
+  if (segments.some((s) => s === '')) return false;
   const [top, id, name] = segments;
   if (top === 'users' && id) {
-    if (!uid || uid !== id) return false;
+    if (!uid || uid !== id || segments.length < 2) return false;
     if (write === 'get' || write === 'list' || write === 'delete') return true;
     return (write === 'create' || write === 'update') && isImageWithin(file?.after);
   }

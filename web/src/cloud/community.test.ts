@@ -79,7 +79,7 @@ describe('publishing and reading', () => {
   it('a failed publish says so and gives null', async () => {
     const gw = createFakeGateway();
     const error = vi.spyOn(console, 'error').mockImplementation(() => {});
-    gw.failNext('setDoc', new Error('permission-denied'));
+    gw.failNext('createCounted', new Error('permission-denied'));
     expect(await publishBlock(gw, testUser(), TEMPLATE, '', [])).toBeNull();
     expect(error.mock.calls[0][0]).toBe('Failed to publish block:');
   });

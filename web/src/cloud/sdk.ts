@@ -40,6 +40,7 @@ import {
   orderBy,
   query,
   runTransaction,
+  serverTimestamp,
   setDoc,
   startAfter,
   updateDoc,
@@ -58,6 +59,7 @@ import {
 import { connectFunctionsEmulator, getFunctions, httpsCallable } from 'firebase/functions';
 import { firebaseConfig, localStack } from './config';
 import type { CloudGateway, DocQuery, Provider } from './cloud-gateway';
+import { nextQuota, quotaPath } from './quota';
 import type { AuthUser, MfaResolver, Verifier } from './tool-props';
 
 export const firebaseApp = initializeApp(firebaseConfig);
@@ -211,6 +213,7 @@ export function createSdkGateway(): CloudGateway {
       const parts: QueryConstraint[] = [];
       if (q.tag !== undefined) parts.push(where('tags', 'array-contains', q.tag));
       if (q.authorUid !== undefined) parts.push(where('authorUid', '==', q.authorUid));
+      if (q.latest !== undefined) parts.push(where('publishedAt', '<=', q.latest));
       parts.push(orderBy('publishedAt', 'desc'));
       if (q.after) parts.push(startAfter(q.after));
       parts.push(limit(q.limit));
@@ -218,6 +221,15 @@ export function createSdkGateway(): CloudGateway {
       const docs = snap.docs.map((d) => ({ id: d.id, data: d.data() }));
       return { docs, cursor: snap.docs.at(-1) ?? null };
     },
+    createCounted: (path, data, count, serverTime = []) =>
+      runTransaction(db, async (tx) => {
+        const counter = doc(db, quotaPath(count.uid));
+        const snap = await tx.get(counter);
+        const record: Record<string, unknown> = { ...data };
+        for (const field of serverTime) record[field] = serverTimestamp();
+        tx.set(counter, nextQuota(snap.exists() ? snap.data() : null, count, serverTimestamp()));
+        tx.set(doc(db, path), record);
+      }),
     updateInTransaction: (path, step) =>
       runTransaction(db, async (tx) => {
         const target = doc(db, path);
