@@ -36,7 +36,9 @@ export function withLimits(text, file) {
   if (start < 0 || end < start) throw new Error(`${file} has no limits block`);
   const lineStart = text.lastIndexOf('\n', start) + 1;
   const indent = text.slice(lineStart, start);
-  return text.slice(0, lineStart) + limitsBlock(indent, file.endsWith('firestore.rules')) + text.slice(end + END.length);
+  return (
+    text.slice(0, lineStart) + limitsBlock(indent, file.endsWith('firestore.rules')) + text.slice(end + END.length)
+  );
 }
 
 if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
