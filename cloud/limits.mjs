@@ -9,6 +9,8 @@ import { fileURLToPath } from 'node:url';
 const HERE = dirname(fileURLToPath(import.meta.url));
 export const LIMITS = JSON.parse(readFileSync(join(HERE, 'limits.json'), 'utf8'));
 export const RULE_FILES = ['firestore.rules', 'storage.rules'].map((f) => join(HERE, f));
+/** The functions are deployed from their own folder, so they read a copy of the table. */
+const FUNCTIONS_COPY = join(HERE, '..', 'functions', 'limits.json');
 
 const BEGIN = '// limits:begin';
 const END = '// limits:end';
@@ -44,6 +46,17 @@ export function withLimits(text, file) {
 if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
   const check = process.argv.includes('--check');
   let stale = 0;
+  const table = readFileSync(join(HERE, 'limits.json'), 'utf8');
+  let copy = '';
+  try {
+    copy = readFileSync(FUNCTIONS_COPY, 'utf8');
+  } catch {}
+  if (copy !== table) {
+    if (check) {
+      console.error(`${FUNCTIONS_COPY} is out of date; run node cloud/limits.mjs`);
+      stale++;
+    } else writeFileSync(FUNCTIONS_COPY, table);
+  }
   for (const file of RULE_FILES) {
     const text = readFileSync(file, 'utf8');
     const next = withLimits(text, file);

@@ -82,9 +82,10 @@ const shareExists = async (projectId, shareId) => !!(await readDoc(projectId, `s
 async function sharePermits(write, uid, file, projectId, shareId, fabricId) {
   const claim = await readClaim(projectId, shareId);
   if (!claim) return false;
-  if (write === 'get') return claim.fabricIds.includes(fabricId) && (await shareExists(projectId, shareId));
+  const shared = await shareExists(projectId, shareId);
+  if (write === 'get') return claim.fabricIds.includes(fabricId) && (shared || (!!uid && claim.authorUid === uid));
   if (!uid || (write !== 'create' && write !== 'delete')) return false;
-  if (claim.authorUid !== uid || (await shareExists(projectId, shareId))) return false;
+  if (claim.authorUid !== uid || shared) return false;
   if (write === 'delete') return true;
   return (
     Date.now() < claim.createdAt + CLAIM_OPEN_MS &&
@@ -94,23 +95,8 @@ async function sharePermits(write, uid, file, projectId, shareId, fabricId) {
   );
 }
 
-const ascii = (text) => [...text].map((c) => c.charCodeAt(0));
-const startsWith = (bytes, at, signature) =>
-  bytes.length >= at + signature.length && signature.every((b, i) => bytes[at + i] === b);
-const SIGNATURES = {
-  'image/png': (b) => startsWith(b, 0, [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-  'image/jpeg': (b) => startsWith(b, 0, [0xff, 0xd8, 0xff]),
-  'image/gif': (b) => startsWith(b, 0, ascii('GIF87a')) || startsWith(b, 0, ascii('GIF89a')),
-  'image/webp': (b) => startsWith(b, 0, ascii('RIFF')) && startsWith(b, 8, ascii('WEBP')),
-};
-/** Bytes needed to tell the four image types apart. */
-const SIGNATURE_BYTES = 12;
-
-/** Whether the first bytes of an object are an image of the type it states (png, jpeg, gif, webp). */
-function bytesMatchType(bytes, contentType) {
-  const matches = SIGNATURES[String(contentType ?? '')];
-  return !!matches && matches(bytes);
-}
+// The byte check is the hosted project's own (its function checkImageBytes uses the same module).
+const { bytesMatchType, SIGNATURE_BYTES } = require('../../functions/image-bytes.js');
 
 /**
  * Whether one request passes: method is "get", "list", "create", "update" or "delete"; file.after

@@ -208,11 +208,26 @@ describe('share images: the size the app uploads, and readable only through a wr
     ['a name with an empty segment', () => put(S, '/c'), 403],
     ['an image of the abandoned claim', () => put(ABANDONED, 'a'), 200],
     ['the abandoned image read signed out', () => download(`shares/${ABANDONED}/a`, null), 403],
-    ['the abandoned image read by its author', () => download(`shares/${ABANDONED}/a`, 'ann'), 403],
+    [
+      'the abandoned image read by its author while he makes the share',
+      () => download(`shares/${ABANDONED}/a`, 'ann'),
+      200,
+    ],
+    ['the abandoned image read by another user', () => download(`shares/${ABANDONED}/a`, 'bob'), 403],
     ['an image of a share being made, read signed out', () => download(`shares/${S}/a`, null), 403],
     [
       'a share record listing fewer fabrics than its claim',
       () => write('create', `shares/${S}`, 'ann', record(['a'])),
+      403,
+    ],
+    [
+      'a share record two hours after its claim',
+      async () => {
+        const late = newShareId();
+        const claim = { authorUid: 'ann', fabricIds: [], createdAt: new Date(Date.now() - 2 * HOUR) };
+        await write('create', claimPath(late), 'admin', claim);
+        return write('create', `shares/${late}`, 'ann', record([]));
+      },
       403,
     ],
     ['the share record', () => write('create', `shares/${S}`, 'ann', record(['a', 'b', 'c', 'd', 'e'])), 200],

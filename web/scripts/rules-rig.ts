@@ -227,6 +227,8 @@ export const listFolder = async (prefix: string, who: Who) =>
 export const deleteFile = async (path: string, who: Who) =>
   (await fetch(objectUrl(path), { method: 'DELETE', headers: headers(who) })).status;
 
+/** The ports of the stack (for tests that run programs against it). */
+export const stackPortsNow = () => ({ ...ports });
 /** The port of the stack's file storage (for tests that build their own requests). */
 export const storagePort = () => ports.storage;
 /** The document database address of a path (for tests that build their own requests). */
