@@ -141,14 +141,14 @@ describe("quotas: the day's count and the spacing, at and past their limits", ()
       () => ({ day: today() - 1, claim: 20, claimAt: ago(HOUR) }),
       200,
     ],
-    ['a claim 11 s after the last', () => ({ claim: 1, claimAt: ago(11 * SECOND) }), 200],
-    ['a claim 5 s after the last', () => ({ claim: 1, claimAt: ago(5 * SECOND) }), 403],
+    ['a claim 6 s after the last', () => ({ claim: 1, claimAt: ago(6 * SECOND) }), 200],
+    ['a claim 3 s after the last', () => ({ claim: 1, claimAt: ago(3 * SECOND) }), 403],
     [
-      'a claim 5 s after the last one of yesterday',
-      () => ({ day: today() - 1, claim: 1, claimAt: ago(5 * SECOND) }),
+      'a claim 3 s after the last one of yesterday',
+      () => ({ day: today() - 1, claim: 1, claimAt: ago(3 * SECOND) }),
       403,
     ],
-    ['a claim 5 s after a gallery record', () => ({ publish: 1, publishAt: ago(5 * SECOND) }), 200],
+    ['a claim 3 s after a gallery record', () => ({ publish: 1, publishAt: ago(3 * SECOND) }), 200],
   ] as [string, () => Fields, number][])('%s: %i', async (_what, seed, status) => {
     expect(await countedClaim(seed())).toBe(status);
   });

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { createFakeGateway, testUser } from './gateway-fake';
-import { DAY_MS, nextQuota, QUOTAS, QuotaError } from './quota';
+import { DAY_MS, nextQuota, QUOTAS, QuotaError, spacingWait } from './quota';
 import { createShare } from './shares';
 import { createEmptyWall } from '../model';
 
@@ -51,4 +51,19 @@ it('a share past the day quota writes nothing and says why', async () => {
   }
   expect([...gw.shared.keys()]).toEqual(['quotas/ann']);
   expect(String((errors[0] as unknown[])[1])).toMatch(/20 share links are used up/);
+});
+
+describe('spacingWait', () => {
+  const spacing = QUOTAS.publish.spacingSeconds * 1000;
+  const count = { uid: 'ann', kind: 'publish' as const, id: 'x', now: 1_000_000 };
+  it.each([
+    ['none before', {}, 0],
+    ['the last one long ago', { publishAt: { toMillis: () => 0 } }, 0],
+    ['the last one just now: the spacing and a second', { publishAt: { toMillis: () => 1_000_000 } }, spacing + 1000],
+    ['half the spacing ago', { publishAt: 1_000_000 - spacing / 2 }, spacing / 2 + 1000],
+    ['another kind just now', { claimAt: 1_000_000 }, 0],
+    ['a last time ahead of the clock waits no longer than the spacing', { publishAt: 9e12 }, spacing + 1000],
+  ])('%s', (_what, stored, wait) => {
+    expect(spacingWait(stored, count)).toBe(wait);
+  });
 });

@@ -53,3 +53,24 @@ const PLURAL: Record<QuotaKind, string> = {
   publish: 'gallery records',
   session: 'live sessions',
 };
+
+/** A stored time as milliseconds: the SDK's timestamp (toMillis), a number, else null. */
+function millis(v: unknown): number | null {
+  if (typeof v === 'number' && Number.isFinite(v)) return v;
+  const t = v as { toMillis?: () => number } | null;
+  return t && typeof t.toMillis === 'function' ? t.toMillis() : null;
+}
+
+/**
+ * How long to wait before counting one more of the kind: the rest of its spacing since the last
+ * one (by the device's clock, a second of margin added), so a quick second share or publish is
+ * slowed down rather than refused; 0 when none is due.
+ */
+export function spacingWait(stored: unknown, count: QuotaCount): number {
+  const old = stored && typeof stored === 'object' ? (stored as Loose) : null;
+  const last = millis(old?.[`${count.kind}At`]);
+  if (last === null) return 0;
+  const spacing = QUOTAS[count.kind].spacingSeconds * 1000;
+  const due = last + spacing + 1000 - count.now;
+  return Math.min(Math.max(due, 0), spacing + 1000);
+}

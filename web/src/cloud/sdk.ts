@@ -59,7 +59,7 @@ import {
 import { connectFunctionsEmulator, getFunctions, httpsCallable } from 'firebase/functions';
 import { firebaseConfig, localStack } from './config';
 import type { CloudGateway, DocQuery, Provider } from './cloud-gateway';
-import { nextQuota, quotaPath } from './quota';
+import { nextQuota, quotaPath, spacingWait } from './quota';
 import type { AuthUser, MfaResolver, Verifier } from './tool-props';
 
 export const firebaseApp = initializeApp(firebaseConfig);
@@ -221,15 +221,19 @@ export function createSdkGateway(): CloudGateway {
       const docs = snap.docs.map((d) => ({ id: d.id, data: d.data() }));
       return { docs, cursor: snap.docs.at(-1) ?? null };
     },
-    createCounted: (path, data, count, serverTime = []) =>
-      runTransaction(db, async (tx) => {
+    createCounted: async (path, data, count, serverTime = []) => {
+      const wait = spacingWait((await getDoc(doc(db, quotaPath(count.uid)))).data() ?? null, count);
+      if (wait > 0) await new Promise((r) => setTimeout(r, wait));
+      const later = { ...count, now: count.now + wait };
+      await runTransaction(db, async (tx) => {
         const counter = doc(db, quotaPath(count.uid));
         const snap = await tx.get(counter);
         const record: Record<string, unknown> = { ...data };
         for (const field of serverTime) record[field] = serverTimestamp();
-        tx.set(counter, nextQuota(snap.exists() ? snap.data() : null, count, serverTimestamp()));
+        tx.set(counter, nextQuota(snap.exists() ? snap.data() : null, later, serverTimestamp()));
         tx.set(doc(db, path), record);
-      }),
+      });
+    },
     updateInTransaction: (path, step) =>
       runTransaction(db, async (tx) => {
         const target = doc(db, path);
