@@ -10,7 +10,11 @@ const STAMP = { server: true };
 
 describe('nextQuota', () => {
   it.each([
-    ['a first count', null, { day: DAY, lastKind: 'claim', lastId: 'x', claim: 1, claimAt: STAMP, share: 0, shareAt: null }],
+    [
+      'a first count',
+      null,
+      { day: DAY, lastKind: 'claim', lastId: 'x', claim: 1, claimAt: STAMP, share: 0, shareAt: null },
+    ],
     [
       'a later one the same day keeps the other kinds and their times',
       { day: DAY, claim: 3, claimAt: 'c', share: 2, shareAt: 's', publish: 1, publishAt: 'p' },
@@ -21,11 +25,7 @@ describe('nextQuota', () => {
       { day: DAY - 1, claim: 20, claimAt: 'c', share: 7, shareAt: 's' },
       { day: DAY, claim: 1, claimAt: STAMP, share: 0, shareAt: 's' },
     ],
-    [
-      'a clock behind the stored day keeps the stored day',
-      { day: DAY + 1, claim: 2 },
-      { day: DAY + 1, claim: 3 },
-    ],
+    ['a clock behind the stored day keeps the stored day', { day: DAY + 1, claim: 2 }, { day: DAY + 1, claim: 3 }],
   ])('%s', (_what, stored, expected) => {
     expect(nextQuota(stored, { uid: 'ann', kind: 'claim', id: 'x', now: at(DAY, 5) }, STAMP)).toMatchObject(expected);
   });
