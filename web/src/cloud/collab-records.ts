@@ -2,7 +2,7 @@
 // the gateway work is in collab.ts and the state in collab-state.ts.
 import type { Fabric, Wall } from '../model';
 import { cutText, NAME_LIMIT } from './read-texts';
-import { stripUndefined } from './records';
+import { cloudWall, stripUndefined } from './records';
 import type { AuthUser, CollabCursor, CollabRole, CollabSession } from './tool-props';
 
 export const OWNER_COLOR = '#c2714f';
@@ -56,7 +56,7 @@ export function sessionRecord(
     projectName: projectName.slice(0, NAME_LIMIT),
     createdAt: now,
     active: true,
-    wall,
+    wall: cloudWall(wall),
     fabrics,
   }) as CollabSession;
 }

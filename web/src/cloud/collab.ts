@@ -18,7 +18,7 @@ import {
 import { storedFabrics, type ImageCache } from './collab-images';
 import type { CloudGateway } from './gateway';
 import { generateCollabId } from './ids';
-import { stripUndefined } from './records';
+import { cloudWall, stripUndefined } from './records';
 import type { AuthUser, CollabRole, CollabSession } from './tool-props';
 
 export type Outcome<T> = { ok: true; value: T } | { ok: false; error: string };
@@ -36,7 +36,7 @@ export async function createCollab(
   try {
     const id = generateCollabId();
     const bare = sessionRecord(id, user, projectName, wall, [], now);
-    await gw.setDoc(sessionPath(id), bare);
+    await gw.createCounted(sessionPath(id), { ...bare }, { uid: user.uid, kind: 'session', id, now });
     const stored = await storedFabrics(gw, id, fabrics, cache);
     await gw.updateDoc(sessionPath(id), { fabrics: stored });
     return { ok: true, value: { ...bare, fabrics: stored as Fabric[] } };
@@ -93,7 +93,7 @@ export async function pushCollab(
   written: (pair: { wall: Wall; fabrics: unknown[] }) => void,
 ): Promise<void> {
   const stored = await storedFabrics(gw, collabId, design.fabrics, cache);
-  const pair = stripUndefined({ wall: design.wall, fabrics: stored });
+  const pair = stripUndefined({ wall: cloudWall(design.wall), fabrics: stored });
   written(pair);
   await gw.updateDoc(sessionPath(collabId), pair);
 }

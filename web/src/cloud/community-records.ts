@@ -4,7 +4,7 @@
 import { createEmptyWall, restoreWall, type BlockTemplate, type Wall } from '../model';
 import { communityId } from './ids';
 import { cutTags, cutText, DESCRIPTION_LIMIT, NAME_LIMIT, TAG_COUNT, TAG_LIMIT } from './read-texts';
-import { stripUndefined } from './records';
+import { cloudTemplate, cloudWall, stripUndefined } from './records';
 import type { AuthUser, CommunityBlock, CommunityDesign } from './tool-props';
 
 export const COMMUNITY_PAGE = 20;
@@ -48,7 +48,7 @@ const authorName = (user: AuthUser) => cutThenStrip(user.displayName || ANONYMOU
 
 export function blockRecord(user: AuthUser, template: BlockTemplate, description: string, tags: string[], now: number) {
   const record = {
-    template,
+    template: cloudTemplate(template),
     authorUid: user.uid,
     authorName: authorName(user),
     description: cutThenStrip(description, DESCRIPTION_LIMIT),
@@ -73,7 +73,7 @@ export function designRecord(
     description: cutThenStrip(description, DESCRIPTION_LIMIT),
     authorUid: user.uid,
     authorName: authorName(user),
-    wall,
+    wall: cloudWall(wall),
     fabricCount,
     tags: cleanTags(tags),
     publishedAt: now,

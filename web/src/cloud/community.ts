@@ -3,6 +3,7 @@
 import type { BlockTemplate, Wall } from '../model';
 import type { CloudGateway, DocQuery } from './gateway';
 import { blockRecord, COMMUNITY_PAGE, designRecord, readBlock, readDesign } from './community-records';
+import { GALLERY_AHEAD_MS } from './read-texts';
 import type { AuthUser, CommunityBlock, CommunityDesign } from './tool-props';
 
 export type CommunityKind = 'blocks' | 'designs';
@@ -29,8 +30,11 @@ export async function searchCommunity(
   gw: CloudGateway,
   kind: CommunityKind,
   search: Search,
+  now = Date.now(),
 ): Promise<SearchPage<CommunityBlock | CommunityDesign> | null> {
-  const query: DocQuery = { collection: COLLECTIONS[kind], limit: COMMUNITY_PAGE };
+  // A record stamped ahead of the clocks (or with a time that is not a number) is never listed
+  // first: the rules refuse a listing that does not bound publishedAt this way.
+  const query: DocQuery = { collection: COLLECTIONS[kind], limit: COMMUNITY_PAGE, latest: now + GALLERY_AHEAD_MS };
   if (search.tag) query.tag = search.tag.toLowerCase();
   if (search.authorUid) query.authorUid = search.authorUid;
   if (search.after) query.after = search.after;
@@ -55,7 +59,7 @@ export async function publishBlock(
 ): Promise<string | null> {
   try {
     const { id, record } = blockRecord(user, template, description, tags, now);
-    await gw.setDoc(`${COLLECTIONS.blocks}/${id}`, record);
+    await gw.createCounted(`${COLLECTIONS.blocks}/${id}`, record, { uid: user.uid, kind: 'publish', id, now });
     return id;
   } catch (error) {
     console.error('Failed to publish block:', error);
@@ -79,7 +83,7 @@ export async function publishDesign(
       design.tags,
       now,
     );
-    await gw.setDoc(`${COLLECTIONS.designs}/${id}`, record);
+    await gw.createCounted(`${COLLECTIONS.designs}/${id}`, record, { uid: user.uid, kind: 'publish', id, now });
     return id;
   } catch (error) {
     console.error('Failed to publish design:', error);

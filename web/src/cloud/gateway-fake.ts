@@ -1,6 +1,7 @@
 // A recording stand-in for the cloud backend, for tests: every call is recorded by name; answers
 // and failures are scripted per method.
 import type { CloudGateway, DocQuery, DocReport, MfaResolver, StoredDoc, TransactionStep } from './cloud-gateway';
+import { nextQuota, quotaPath, type QuotaCount } from './quota';
 import type { AuthUser } from './tool-props';
 
 export type Call = [keyof CloudGateway, ...unknown[]];
@@ -159,10 +160,26 @@ export function createFakeGateway(): FakeGateway {
           .map(([k, data]) => ({ id: k.slice(q.collection.length + 1), data: data as Record<string, unknown> }))
           .filter((d) => q.tag === undefined || (Array.isArray(d.data.tags) && d.data.tags.includes(q.tag)))
           .filter((d) => q.authorUid === undefined || d.data.authorUid === q.authorUid)
+          .filter(
+            (d) => q.latest === undefined || (typeof d.data.publishedAt === 'number' && d.data.publishedAt <= q.latest),
+          )
           .sort((a, b) => Number(b.data.publishedAt) - Number(a.data.publishedAt));
         const start = q.after ? found.findIndex((d) => d.id === q.after) + 1 : 0;
         const docs: StoredDoc[] = found.slice(start, start + q.limit);
         return { docs, cursor: docs.at(-1)?.id ?? null };
+      }),
+    createCounted: (
+      path: string,
+      data: Record<string, unknown>,
+      count: QuotaCount,
+      serverTime: readonly string[] = [],
+    ) =>
+      step('createCounted', [path, data, count, serverTime], () => {
+        const next = nextQuota(fake.shared.get(quotaPath(count.uid)) ?? null, count, count.now);
+        const record = { ...structuredClone(data), ...Object.fromEntries(serverTime.map((f) => [f, count.now])) };
+        fake.shared.set(quotaPath(count.uid), next);
+        fake.shared.set(path, record);
+        notify(path);
       }),
     updateInTransaction: (path: string, decide: TransactionStep) =>
       step('updateInTransaction', [path], () => {

@@ -1,5 +1,7 @@
 // Share links: a read-only copy of the design under shares/{shareId}, its images under
-// shares/{shareId}/{fabricId}, written in that order after the claim shareClaims/{shareId}. Plain functions over the gateway; `useShareLinks` holds the state.
+// shares/{shareId}/{fabricId}, written in that order after the claim shareClaims/{shareId}; the
+// claim and the record are each counted in the user's quota (quota.ts). Plain functions over the
+// gateway; `useShareLinks` holds the state.
 import {
   checkInlineImageHead,
   fetchImageAsDataUrl,
@@ -10,9 +12,9 @@ import {
 } from '../model';
 import type { CloudGateway } from './gateway';
 import { asShareId, newShareId } from './ids';
-import { NAME_LIMIT } from './read-texts';
+import { FABRIC_LIMIT, NAME_LIMIT } from './read-texts';
 import { inlineImage, storeImage } from './image-upload';
-import { stripUndefined } from './records';
+import { cloudWall, stripUndefined } from './records';
 import { bucketHome, shareImageUse, type BucketHome } from './share-images';
 import type { AuthUser, SharedDesign } from './tool-props';
 
@@ -37,11 +39,13 @@ export interface ShareRecord {
   createdAt: number;
 }
 
-/** shareClaims/{shareId}: who may store the share's images, and under which fabric ids. */
+/**
+ * shareClaims/{shareId}: who may store the share's images, and under which fabric ids; its
+ * `createdAt` is stored as the server's time (the hour its folder is open counts from it).
+ */
 export interface ShareClaim {
   authorUid: string;
   fabricIds: string[];
-  createdAt: number;
 }
 
 export interface ShareContext {
@@ -83,7 +87,10 @@ const shareImagePath = (shareId: string, fabricId: string) => `shares/${shareId}
  * The claim comes first: the storage rules take images under shares/{shareId} only from the
  * claim's author, only under the fabric ids it lists, and only until the share record exists.
  */
-function shareClaim(user: AuthUser, fabrics: Fabric[], now: number): ShareClaim {
+function shareClaim(user: AuthUser, fabrics: Fabric[]): ShareClaim {
+  if (fabrics.length > FABRIC_LIMIT) {
+    throw new Error(`a design of ${fabrics.length} fabrics is over the ${FABRIC_LIMIT} a share holds`);
+  }
   const fabricIds = new Set<string>();
   for (const f of fabrics) {
     const image = inlineImage(f.imageUrl);
@@ -91,7 +98,7 @@ function shareClaim(user: AuthUser, fabrics: Fabric[], now: number): ShareClaim 
     checkInlineImage(f, image);
     fabricIds.add(f.id);
   }
-  return { authorUid: user.uid, fabricIds: [...fabricIds], createdAt: now };
+  return { authorUid: user.uid, fabricIds: [...fabricIds] };
 }
 
 /** A share that failed takes back the images it stored; what cannot be removed stays unreachable. */
@@ -112,8 +119,9 @@ export async function createShare(
   try {
     const gw = await ctx.gateway();
     const shareId = (ctx.newId ?? newShareId)();
-    const claim = shareClaim(user, fabrics, now());
-    await gw.setDoc(`shareClaims/${shareId}`, claim);
+    const claim = shareClaim(user, fabrics);
+    const count = (kind: 'claim' | 'share') => ({ uid: user.uid, kind, id: shareId, now: now() });
+    await gw.createCounted(`shareClaims/${shareId}`, { ...claim }, count('claim'), ['createdAt']);
     claimed = { gw, shareId, claim };
     const stored = await Promise.all(
       fabrics.map(async (f): Promise<SharedFabric> => {
@@ -125,11 +133,11 @@ export async function createShare(
       authorUid: user.uid,
       authorName: (user.displayName || ANONYMOUS).slice(0, NAME_LIMIT),
       title: title.slice(0, NAME_LIMIT),
-      wall,
+      wall: cloudWall(wall),
       fabrics: stored,
       createdAt: now(),
     };
-    await gw.setDoc(`shares/${shareId}`, stripUndefined(record));
+    await gw.createCounted(`shares/${shareId}`, { ...stripUndefined(record) }, count('share'));
     return shareLink(ctx.linkBase, shareId);
   } catch (error) {
     console.error(SHARE_FAILED, error);
