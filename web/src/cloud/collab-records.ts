@@ -18,6 +18,7 @@ export const JOIN_TEXTS = {
   taken: 'This session already has a collaborator.',
   failed: 'Failed to join collaboration session.',
   createFailed: 'Failed to create collaboration session.',
+  endFailed: 'The session could not be ended.',
 } as const;
 
 export const sessionPath = (id: string) => `collabs/${id}`;

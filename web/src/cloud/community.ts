@@ -3,6 +3,7 @@
 import type { BlockTemplate, Wall } from '../model';
 import type { CloudGateway, DocQuery } from './gateway';
 import { blockRecord, COMMUNITY_PAGE, designRecord, readBlock, readDesign } from './community-records';
+import { clockRefusal, serverNow } from './server-clock';
 import type { AuthUser, CommunityBlock, CommunityDesign } from './tool-props';
 
 export type CommunityKind = 'blocks' | 'designs';
@@ -51,7 +52,8 @@ export async function publishBlock(
   template: BlockTemplate,
   description: string,
   tags: string[],
-  now = Date.now(),
+  now = serverNow(),
+  onClockOff?: (text: string) => void,
 ): Promise<string | null> {
   try {
     const { id, record } = blockRecord(user, template, description, tags, now);
@@ -59,15 +61,23 @@ export async function publishBlock(
     return id;
   } catch (error) {
     console.error('Failed to publish block:', error);
+    await tellClock(gw, now, error, onClockOff);
     return null;
   }
+}
+
+/** A publish the rules refused for the device clock tells the user so. */
+async function tellClock(gw: CloudGateway, now: number, error: unknown, onClockOff?: (text: string) => void) {
+  const clock = await clockRefusal(gw, now, error);
+  if (clock) onClockOff?.(clock);
 }
 
 export async function publishDesign(
   gw: CloudGateway,
   user: AuthUser,
   design: { name: string; description: string; wall: Wall; fabricCount: number; tags: string[] },
-  now = Date.now(),
+  now = serverNow(),
+  onClockOff?: (text: string) => void,
 ): Promise<string | null> {
   try {
     const { id, record } = designRecord(
@@ -83,6 +93,7 @@ export async function publishDesign(
     return id;
   } catch (error) {
     console.error('Failed to publish design:', error);
+    await tellClock(gw, now, error, onClockOff);
     return null;
   }
 }

@@ -13,6 +13,7 @@ import { asShareId, newShareId } from './ids';
 import { NAME_LIMIT } from './read-texts';
 import { inlineImage, storeImage } from './image-upload';
 import { stripUndefined } from './records';
+import { clockRefusal, serverNow } from './server-clock';
 import { bucketHome, shareImageUse, type BucketHome } from './share-images';
 import type { AuthUser, SharedDesign } from './tool-props';
 
@@ -53,6 +54,8 @@ export interface ShareContext {
   home?: BucketHome;
   /** Told why a share that exists could not be opened (its design failed the restore checks). */
   onRefused?: (reason: string) => void;
+  /** Told what the user should do when a share was refused for the device clock. */
+  onClockOff?: (text: string) => void;
 }
 
 export const shareLink = (linkBase: string, shareId: string) => `${linkBase}?share=${shareId}`;
@@ -107,12 +110,15 @@ export async function createShare(
   fabrics: Fabric[],
 ): Promise<string | null> {
   if (!user) return null;
-  const now = ctx.now ?? Date.now;
+  const now = ctx.now ?? serverNow;
+  const stamp = now();
+  let reached: CloudGateway | null = null;
   let claimed: { gw: CloudGateway; shareId: string; claim: ShareClaim } | null = null;
   try {
     const gw = await ctx.gateway();
+    reached = gw;
     const shareId = (ctx.newId ?? newShareId)();
-    const claim = shareClaim(user, fabrics, now());
+    const claim = shareClaim(user, fabrics, stamp);
     await gw.setDoc(`shareClaims/${shareId}`, claim);
     claimed = { gw, shareId, claim };
     const stored = await Promise.all(
@@ -134,6 +140,8 @@ export async function createShare(
   } catch (error) {
     console.error(SHARE_FAILED, error);
     if (claimed) await dropShareImages(claimed.gw, claimed.shareId, claimed.claim);
+    const clock = reached && (await clockRefusal(reached, stamp, error));
+    if (clock) ctx.onClockOff?.(clock);
     return null;
   }
 }
