@@ -14,6 +14,7 @@ import { NAME_LIMIT } from './read-texts';
 import { inlineImage, storeImage } from './image-upload';
 import { stripUndefined } from './records';
 import { clockRefusal, serverNow } from './server-clock';
+import { shownFabric, shownText } from './shown-text';
 import { bucketHome, shareImageUse, type BucketHome } from './share-images';
 import type { AuthUser, SharedDesign } from './tool-props';
 
@@ -146,8 +147,6 @@ export async function createShare(
   }
 }
 
-const text = (v: unknown, fallback = '') => (typeof v === 'string' ? v : fallback);
-
 async function loadShareImage(address: unknown, home: BucketHome): Promise<string> {
   const use = shareImageUse(address, home);
   if (use === 'none') return '';
@@ -169,7 +168,7 @@ export async function loadSharedDesign(ctx: ShareContext, shareId: string): Prom
       stored.map(async (raw) => {
         const f = (raw ?? {}) as Record<string, unknown>;
         const imageUrl = await loadShareImage(f.storageUrl, home);
-        return stripUndefined({ id: f.id, name: f.name, imageUrl, color: f.color, tags: f.tags });
+        return stripUndefined(shownFabric({ id: f.id, name: f.name, imageUrl, color: f.color, tags: f.tags }));
       }),
     );
     const restored = restoreProjectState({ wall: doc.wall, fabrics });
@@ -180,8 +179,8 @@ export async function loadSharedDesign(ctx: ShareContext, shareId: string): Prom
     return {
       wall: restored.value.wall,
       fabrics: restored.value.fabrics,
-      title: text(doc.title).slice(0, NAME_LIMIT),
-      authorName: text(doc.authorName, ANONYMOUS).slice(0, NAME_LIMIT),
+      title: shownText(doc.title, NAME_LIMIT),
+      authorName: shownText(doc.authorName, NAME_LIMIT, ANONYMOUS),
     };
   } catch (error) {
     console.error(SHARE_LOAD_FAILED, error);
