@@ -72,6 +72,12 @@ describe('a refused write', () => {
     else expect(text).toBeNull();
   });
 
+  it('from a clock that is off keeps the difference learned at sign-in, so the words hold until it is set right', async () => {
+    const gw = stack(6 * MIN);
+    expect(await clockRefusal(gw, Date.now(), denied())).toContain('6 minutes off');
+    expect(Math.abs(serverNow() - Date.now())).toBeLessThanOrEqual(1);
+  });
+
   it('from a stale difference (the clock was set right since) blames nothing and learns afresh', async () => {
     resetServerClock(-6 * MIN);
     const gw = stack(0);

@@ -2,7 +2,7 @@
 // minutes of the server's, so every time the cloud stores is the device clock corrected by the
 // difference learned from the server when a user signs in. A write refused all the same is
 // checked against a fresh reading: when the device clock is the cause, the user is told so (a
-// retry can never help otherwise), and the fresh difference is kept for the next write.
+// retry can never help otherwise).
 import type { CloudGateway } from './cloud-gateway';
 
 /** How far a stored time may lie from the server's (the rules' window). */
@@ -25,12 +25,8 @@ export function resetServerClock(offset = 0): void {
   offsetMs = offset;
 }
 
-/**
- * Reads the server's clock (the issue time of a freshly made sign-in token, whole seconds, so the
- * middle of that second) against the middle of the request here, and keeps the difference. Null
- * when it cannot be read (signed out, offline); the difference learned before stays.
- */
-export async function learnServerClock(gw: CloudGateway, deviceNow = Date.now): Promise<ClockReading | null> {
+/** Reads the server's clock (the issue time of a freshly made sign-in token, whole seconds, so the middle of that second) against the middle of the request here. */
+async function readServerClock(gw: CloudGateway, deviceNow: () => number): Promise<ClockReading | null> {
   const before = deviceNow();
   let issued: number | null;
   try {
@@ -39,10 +35,18 @@ export async function learnServerClock(gw: CloudGateway, deviceNow = Date.now): 
     return null;
   }
   if (issued === null || !Number.isFinite(issued)) return null;
-  const device = (before + deviceNow()) / 2;
-  const server = issued + 500;
-  offsetMs = Math.round(server - device);
-  return { server, device };
+  return { server: issued + 500, device: (before + deviceNow()) / 2 };
+}
+
+const keep = (reading: ClockReading) => {
+  offsetMs = Math.round(reading.server - reading.device);
+};
+
+/** Learns the difference to the server's clock; null when it cannot be read (signed out, offline), the one learned before staying. */
+export async function learnServerClock(gw: CloudGateway, deviceNow = Date.now): Promise<ClockReading | null> {
+  const reading = await readServerClock(gw, deviceNow);
+  if (reading) keep(reading);
+  return reading;
 }
 
 export const clockText = (minutes: number) =>
@@ -53,14 +57,18 @@ const isRefusal = (error: unknown) => (error as { code?: unknown } | null)?.code
 
 /**
  * After a failed write that carried the time `stamp`: the words for the user when the rules
- * refused it because the device clock put the stamp outside the server's window, else null (the
- * failure had another cause, or the server's clock could not be read). A fresh difference is
- * kept either way, so a stale one never refuses the next write.
+ * refused it because the device clock is more than the window off the server's, else null (the
+ * failure had another cause, or the server's clock could not be read). The difference learned at
+ * sign-in stays while the device clock is off, so the words hold until it is set right; when the
+ * device clock is right and only the learned difference went stale (the clock was set right since
+ * sign-in), the fresh one is kept and the next try goes through.
  */
 export async function clockRefusal(gw: CloudGateway, stamp: number, error: unknown): Promise<string | null> {
   if (!isRefusal(error)) return null;
-  const reading = await learnServerClock(gw);
+  const reading = await readServerClock(gw, Date.now);
   if (!reading || Math.abs(stamp - reading.server) <= CLOCK_WINDOW_MS) return null;
   const off = Math.abs(reading.device - reading.server);
-  return off > CLOCK_WINDOW_MS ? clockText(Math.round(off / 60_000)) : null;
+  if (off > CLOCK_WINDOW_MS) return clockText(Math.round(off / 60_000));
+  keep(reading);
+  return null;
 }
