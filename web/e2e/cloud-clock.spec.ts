@@ -9,6 +9,11 @@ import { PASSWORD, signIn, stackPage } from './fixtures/cloud-steps';
 import { MINUTE, moveClock, movableClock } from './fixtures/device-clock';
 import { blockPhoto, chooseFile, openCreateTool } from './fixtures/photo-fixtures';
 
+const SHOTS = process.env.SHOT_DIR;
+const shot = async (page: Page, name: string) => {
+  if (SHOTS) await page.screenshot({ path: `${SHOTS}/${name}.png` });
+};
+
 const CLOCK_OFF = 'Your device clock is 6 minutes off; set it right and try again.';
 
 /** A signed-in user whose clock the journey can move, once the server's clock was learned at sign-in. */
@@ -39,6 +44,7 @@ test('share, publish, session and draft say the clock is 6 minutes off; set righ
   await share.getByPlaceholder('Design title (e.g. Spring Garden Quilt)').fill('Porch');
   await share.getByRole('button', { name: 'Generate Share Link' }).click();
   await expect(share.getByRole('alert')).toHaveText(CLOCK_OFF, { timeout: 20_000 });
+  await shot(page, 'clock-share');
   // Set right, the next try goes through.
   await moveClock(page, 0);
   await share.getByRole('button', { name: 'Generate Share Link' }).click();
@@ -68,6 +74,7 @@ test('share, publish, session and draft say the clock is 6 minutes off; set righ
   await chooseFile(page, 'Click to upload a block photo', 'block.jpg', 'image/jpeg', await blockPhoto(page, 300, 300));
   await tracer.getByRole('button', { name: 'Save Draft' }).click();
   await expect(tracer.locator('.tracer-status')).toHaveText(CLOCK_OFF, { timeout: 20_000 });
+  await shot(page, 'clock-draft');
 });
 
 test('End Session refused for the clock keeps the session; the guest’s pointer says its clock is off', async ({
@@ -104,6 +111,7 @@ test('End Session refused for the clock keeps the session; the guest’s pointer
     timeout: 20_000,
   });
   await expect(annBar).toContainText('Collaborating with Bob');
+  await shot(ann, 'clock-end-session');
   expect(await readDoc(`collabs/${collabId}`)).not.toBeNull();
   expect(await readDoc(`collabEnds/${collabId}`)).toBeNull();
   await expect(bobBar).toContainText('Collaborating with Ann');

@@ -27,6 +27,11 @@ export interface FakeGateway extends CloudGateway {
    * more than five minutes from the server's clock is refused as the rules refuse it.
    */
   timeRule: boolean;
+  /**
+   * When set, a removal is first reported to watchers as this client's own pending write (the
+   * document gone), as the SDK does before the server answers; a refused removal brings it back.
+   */
+  localFirst: boolean;
   /** Makes the named method fail with this error (once per entry). */
   failNext(method: keyof CloudGateway, error: unknown): void;
   emit(user: AuthUser | null): void;
@@ -71,6 +76,7 @@ export function createFakeGateway(): FakeGateway {
     matchReplies: [] as unknown[],
     serverAhead: 0,
     timeRule: false,
+    localFirst: false,
   };
   const serverClock = () => Date.now() + fake.serverAhead;
   const checkTime = (data: unknown) => {
@@ -171,11 +177,18 @@ export function createFakeGateway(): FakeGateway {
         fake.shared.set(path, { ...(current as object), ...structuredClone(data) });
         notify(path);
       }),
-    deleteDoc: (path: string) =>
-      step('deleteDoc', [path], () => {
-        fake.shared.delete(path);
+    deleteDoc: async (path: string) => {
+      if (fake.localFirst && fake.shared.has(path)) for (const report of watchers.get(path) ?? []) report(null, true);
+      try {
+        await step('deleteDoc', [path], () => {
+          fake.shared.delete(path);
+          notify(path);
+        });
+      } catch (error) {
         notify(path);
-      }),
+        throw error;
+      }
+    },
     queryDocs: (q: DocQuery) =>
       step('queryDocs', [q], () => {
         const found = [...fake.shared]

@@ -46,7 +46,9 @@ export function useSessionListener(
   const onReport = useCallback(
     (memory: SessionMemory, data: unknown, pendingWrite: boolean) => {
       if (!data) {
-        close();
+        // This side's own removal not yet stored may still be refused (the document then comes
+        // back): End Session closes once the removal is done; only a stored absence closes here.
+        if (!pendingWrite) close();
         return;
       }
       const record = data as CollabSession;

@@ -102,6 +102,7 @@ it('a design write that fails twice shows in the bar state', async () => {
 
 it('End Session keeps the session and the bar when the session could not be removed, and ends it once it can', async () => {
   vi.spyOn(console, 'error').mockImplementation(() => {});
+  gw.localFirst = true; // the SDK reports its own removal before the server refuses it
   const id = api.collabId;
   const refused = Object.assign(new Error('Missing or insufficient permissions.'), { code: 'permission-denied' });
   for (let i = 0; i < 3; i++) gw.failNext('deleteDoc', refused);
