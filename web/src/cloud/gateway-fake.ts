@@ -28,8 +28,8 @@ export interface FakeGateway extends CloudGateway {
    */
   timeRule: boolean;
   /**
-   * When set, a removal is first reported to watchers as this client's own pending write (the
-   * document gone), as the SDK does before the server answers; a refused removal brings it back.
+   * When set, a removal is first reported to watchers as the document gone, as the SDK does
+   * before the server answers (without a pending mark); a refused removal brings it back.
    */
   localFirst: boolean;
   /** Makes the named method fail with this error (once per entry). */
@@ -178,7 +178,7 @@ export function createFakeGateway(): FakeGateway {
         notify(path);
       }),
     deleteDoc: async (path: string) => {
-      if (fake.localFirst && fake.shared.has(path)) for (const report of watchers.get(path) ?? []) report(null, true);
+      if (fake.localFirst && fake.shared.has(path)) for (const report of watchers.get(path) ?? []) report(null, false);
       try {
         await step('deleteDoc', [path], () => {
           fake.shared.delete(path);

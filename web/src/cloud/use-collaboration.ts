@@ -80,9 +80,14 @@ export function useCollaboration(user: AuthUser | null): CollabApi {
   const endSession = useCallback(async () => {
     if (!isOwner || !collabId) return;
     dispatch({ type: 'notice', text: null });
-    const ended = await endCollab(await loadGateway(), collabId, sessionRef.current, live.current.memory.cache);
-    if (ended.ok) forget();
-    else dispatch({ type: 'notice', text: ended.error });
+    live.current.ending = true;
+    try {
+      const ended = await endCollab(await loadGateway(), collabId, sessionRef.current, live.current.memory.cache);
+      if (ended.ok) forget();
+      else dispatch({ type: 'notice', text: ended.error });
+    } finally {
+      live.current.ending = false;
+    }
   }, [isOwner, collabId, live, forget]);
 
   const leaveSession = useCallback(async () => {
