@@ -69,6 +69,8 @@ export interface CloudGateway {
   /** Removes the first enrolled second factor; nothing when none is enrolled. */
   unenrollFirstFactor(): Promise<void>;
   createVerifier(element: HTMLElement): Verifier;
+  /** The server's clock in epoch milliseconds (whole seconds: a fresh sign-in token's issue time); null when signed out. */
+  serverTime(): Promise<number | null>;
   // Projects: the document database and file storage, under users/{uid}
   listProjectDocs(uid: string, limit: number): Promise<StoredDoc[]>;
   getProjectDoc(uid: string, projectId: string): Promise<unknown | null>;

@@ -4,6 +4,7 @@ import type { BlockTemplate, Wall } from '../model';
 import type { CloudGateway, DocQuery } from './gateway';
 import { blockRecord, COMMUNITY_PAGE, designRecord, readBlock, readDesign } from './community-records';
 import { GALLERY_AHEAD_MS } from './read-texts';
+import { clockRefusal, serverNow } from './server-clock';
 import type { AuthUser, CommunityBlock, CommunityDesign } from './tool-props';
 
 export type CommunityKind = 'blocks' | 'designs';
@@ -30,7 +31,7 @@ export async function searchCommunity(
   gw: CloudGateway,
   kind: CommunityKind,
   search: Search,
-  now = Date.now(),
+  now = serverNow(),
 ): Promise<SearchPage<CommunityBlock | CommunityDesign> | null> {
   // A record stamped ahead of the clocks (or with a time that is not a number) is never listed
   // first: the rules refuse a listing that does not bound publishedAt this way.
@@ -55,7 +56,8 @@ export async function publishBlock(
   template: BlockTemplate,
   description: string,
   tags: string[],
-  now = Date.now(),
+  now = serverNow(),
+  onClockOff?: (text: string) => void,
 ): Promise<string | null> {
   try {
     const { id, record } = blockRecord(user, template, description, tags, now);
@@ -63,15 +65,23 @@ export async function publishBlock(
     return id;
   } catch (error) {
     console.error('Failed to publish block:', error);
+    await tellClock(gw, now, error, onClockOff);
     return null;
   }
+}
+
+/** A publish the rules refused for the device clock tells the user so. */
+async function tellClock(gw: CloudGateway, now: number, error: unknown, onClockOff?: (text: string) => void) {
+  const clock = await clockRefusal(gw, now, error);
+  if (clock) onClockOff?.(clock);
 }
 
 export async function publishDesign(
   gw: CloudGateway,
   user: AuthUser,
   design: { name: string; description: string; wall: Wall; fabricCount: number; tags: string[] },
-  now = Date.now(),
+  now = serverNow(),
+  onClockOff?: (text: string) => void,
 ): Promise<string | null> {
   try {
     const { id, record } = designRecord(
@@ -87,6 +97,7 @@ export async function publishDesign(
     return id;
   } catch (error) {
     console.error('Failed to publish design:', error);
+    await tellClock(gw, now, error, onClockOff);
     return null;
   }
 }

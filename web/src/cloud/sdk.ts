@@ -180,6 +180,10 @@ export function createSdkGateway(): CloudGateway {
       if (first) await multiFactor(user).unenroll(first);
     },
     createVerifier: (element) => new RecaptchaVerifier(auth, element, { size: 'invisible' }),
+    serverTime: async () => {
+      if (!auth.currentUser) return null;
+      return Date.parse((await auth.currentUser.getIdTokenResult(true)).issuedAtTime);
+    },
     listProjectDocs: async (uid, max) => {
       const q = query(collection(db, 'users', uid, 'projects'), orderBy('savedAt', 'desc'), limit(max));
       const snap = await getDocs(q);

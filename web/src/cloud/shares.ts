@@ -15,6 +15,8 @@ import { asShareId, newShareId } from './ids';
 import { FABRIC_LIMIT, NAME_LIMIT } from './read-texts';
 import { inlineImage, storeImage } from './image-upload';
 import { cloudWall, stripUndefined } from './records';
+import { clockRefusal, serverNow } from './server-clock';
+import { shownFabric, shownText } from './shown-text';
 import { bucketHome, shareImageUse, type BucketHome } from './share-images';
 import type { AuthUser, SharedDesign } from './tool-props';
 
@@ -57,6 +59,8 @@ export interface ShareContext {
   home?: BucketHome;
   /** Told why a share that exists could not be opened (its design failed the restore checks). */
   onRefused?: (reason: string) => void;
+  /** Told what the user should do when a share was refused for the device clock. */
+  onClockOff?: (text: string) => void;
 }
 
 export const shareLink = (linkBase: string, shareId: string) => `${linkBase}?share=${shareId}`;
@@ -114,10 +118,13 @@ export async function createShare(
   fabrics: Fabric[],
 ): Promise<string | null> {
   if (!user) return null;
-  const now = ctx.now ?? Date.now;
+  const now = ctx.now ?? serverNow;
+  const stamp = now();
+  let reached: CloudGateway | null = null;
   let claimed: { gw: CloudGateway; shareId: string; claim: ShareClaim } | null = null;
   try {
     const gw = await ctx.gateway();
+    reached = gw;
     const shareId = (ctx.newId ?? newShareId)();
     const claim = shareClaim(user, fabrics);
     const count = (kind: 'claim' | 'share') => ({ uid: user.uid, kind, id: shareId, now: now() });
@@ -142,11 +149,11 @@ export async function createShare(
   } catch (error) {
     console.error(SHARE_FAILED, error);
     if (claimed) await dropShareImages(claimed.gw, claimed.shareId, claimed.claim);
+    const clock = reached && (await clockRefusal(reached, stamp, error));
+    if (clock) ctx.onClockOff?.(clock);
     return null;
   }
 }
-
-const text = (v: unknown, fallback = '') => (typeof v === 'string' ? v : fallback);
 
 async function loadShareImage(address: unknown, home: BucketHome): Promise<string> {
   const use = shareImageUse(address, home);
@@ -169,7 +176,7 @@ export async function loadSharedDesign(ctx: ShareContext, shareId: string): Prom
       stored.map(async (raw) => {
         const f = (raw ?? {}) as Record<string, unknown>;
         const imageUrl = await loadShareImage(f.storageUrl, home);
-        return stripUndefined({ id: f.id, name: f.name, imageUrl, color: f.color, tags: f.tags });
+        return stripUndefined(shownFabric({ id: f.id, name: f.name, imageUrl, color: f.color, tags: f.tags }));
       }),
     );
     const restored = restoreProjectState({ wall: doc.wall, fabrics });
@@ -180,8 +187,8 @@ export async function loadSharedDesign(ctx: ShareContext, shareId: string): Prom
     return {
       wall: restored.value.wall,
       fabrics: restored.value.fabrics,
-      title: text(doc.title).slice(0, NAME_LIMIT),
-      authorName: text(doc.authorName, ANONYMOUS).slice(0, NAME_LIMIT),
+      title: shownText(doc.title, NAME_LIMIT),
+      authorName: shownText(doc.authorName, NAME_LIMIT, ANONYMOUS),
     };
   } catch (error) {
     console.error(SHARE_LOAD_FAILED, error);

@@ -8,6 +8,8 @@ import type { CollabEvent } from './collab-state';
 import { loadGateway } from './gateway';
 import type { AuthUser, CollabRole } from './tool-props';
 
+const POINTER_CLOCK_CHECK_MS = 30_000;
+
 /** Watches the partner's pointer into the state; hands back the writer of this side's. */
 export function useCollabPointer(
   collabId: string | null,
@@ -18,6 +20,9 @@ export function useCollabPointer(
   const userRef = useRef(user);
   userRef.current = user;
   const lastWriteAt = useRef(0);
+  // A refused pointer is checked against the server's clock at most this often, and its words
+  // stay in the bar until a pointer is stored again.
+  const clock = useRef({ checkedAt: -Infinity, told: false });
 
   const updateCursor = useCallback(
     (row: number, col: number) => {
@@ -25,11 +30,18 @@ export function useCollabPointer(
       const now = Date.now();
       if (!collabId || !u || now - lastWriteAt.current < CURSOR_INTERVAL_MS) return;
       lastWriteAt.current = now;
+      const check = now - clock.current.checkedAt >= POINTER_CLOCK_CHECK_MS;
+      if (check) clock.current.checkedAt = now;
       loadGateway()
-        .then((gw) => writeCursor(gw, collabId, role, u, row, col))
+        .then((gw) => writeCursor(gw, collabId, role, u, { row, col }, check))
+        .then((stored) => {
+          if (stored === true && clock.current.told) dispatch({ type: 'notice', text: null });
+          if (typeof stored === 'string') dispatch({ type: 'notice', text: stored });
+          clock.current.told = typeof stored === 'string' || (clock.current.told && stored !== true);
+        })
         .catch(() => {});
     },
-    [collabId, role],
+    [collabId, role, dispatch],
   );
 
   const uid = user?.uid ?? null;

@@ -99,3 +99,25 @@ it('a design write that fails twice shows in the bar state', async () => {
   });
   expect(api.writeError).toBe('Your latest changes could not be sent to the session.');
 });
+
+it('End Session keeps the session and the bar when the session could not be removed, and ends it once it can', async () => {
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+  gw.localFirst = true; // the SDK reports its own removal before the server refuses it
+  const id = api.collabId;
+  const refused = Object.assign(new Error('Missing or insufficient permissions.'), { code: 'permission-denied' });
+  for (let i = 0; i < 3; i++) gw.failNext('deleteDoc', refused);
+  await act(async () => {
+    await api.endSession();
+    await vi.advanceTimersByTimeAsync(10);
+  });
+  expect(api.collabId).toBe(id);
+  expect(api.session).not.toBeNull();
+  expect(api.notice).toBe('The session could not be ended. Please try again.');
+  await act(async () => {
+    await api.endSession();
+    await vi.advanceTimersByTimeAsync(10);
+  });
+  expect(api.collabId).toBeNull();
+  expect(api.session).toBeNull();
+  expect(api.notice).toBeNull();
+});

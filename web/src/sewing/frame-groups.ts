@@ -10,6 +10,8 @@ export interface CutRow {
   shape: string;
   sizeInches: string;
   count: number;
+  /** The pieces those squares are cut into, when `count` counts squares. */
+  pieces?: number;
 }
 
 export interface CutGroup {
