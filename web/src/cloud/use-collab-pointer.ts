@@ -1,5 +1,5 @@
 // The pointers of a live session: the partner's, watched while in a session with a user and
-// swept once it is old, and this side's, written at most every 500 ms.
+// removed 10 s after its own arrival, and this side's, written at most every 500 ms.
 import { useCallback, useEffect, useRef, type Dispatch } from 'react';
 import { writeCursor } from './collab';
 import { newPointerMemory, pointerAfterReport, pointerExpired } from './collab-listeners';
@@ -50,24 +50,33 @@ export function useCollabPointer(
     const memory = newPointerMemory();
     let stop: (() => void) | null = null;
     let on = true;
+    let expiry: ReturnType<typeof setTimeout> | undefined;
+    // Each arrival gets its own removal, at its arrival plus the shown age, so no pointer
+    // outlives that age by waiting for a shared tick.
+    const expireLater = () => {
+      clearTimeout(expiry);
+      expiry = setTimeout(() => {
+        if (on && pointerExpired(memory, Date.now())) dispatch({ type: 'pointerGone' });
+      }, CURSOR_MAX_AGE_MS);
+    };
     loadGateway().then((gw) => {
       if (!on) return;
       stop = gw.watchDoc(
         cursorPath(collabId, otherRole(role)),
         (data) => {
           const next = pointerAfterReport(memory, data, Date.now());
-          if (on && next) dispatch({ type: 'pointer', cursors: next });
+          if (!on || !next) return;
+          dispatch({ type: 'pointer', cursors: next });
+          if (next.length) expireLater();
+          else clearTimeout(expiry);
         },
         () => {},
       );
     });
-    const sweep = setInterval(() => {
-      if (pointerExpired(memory, Date.now())) dispatch({ type: 'pointerGone' });
-    }, CURSOR_MAX_AGE_MS);
     return () => {
       on = false;
       stop?.();
-      clearInterval(sweep);
+      clearTimeout(expiry);
       dispatch({ type: 'pointerGone' });
     };
   }, [collabId, uid, role, dispatch]);
