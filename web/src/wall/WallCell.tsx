@@ -38,7 +38,7 @@ function cellClass(p: WallCellProps): string {
 function WallCellImpl(p: WallCellProps) {
   const { row, col, size, block, handlers: h } = p;
   return (
-    // biome-ignore lint/a11y/useSemanticElements: a place of the wall's grid, laid out with its row's picture under it
+    // biome-ignore lint/a11y/useSemanticElements lint/a11y/useKeyWithClickEvents: a place of the wall's grid, laid out with its row's picture under it; its keys are the grid's, which listens once for all cells
     <div
       className={cellClass(p)}
       role="gridcell"

@@ -2,7 +2,8 @@
 // with its fabrics, a caption and the fabric legend. Blocks are drawn straight onto the quilt's
 // canvas through a cache of region paths and fabric tiles, and blocks that look alike are drawn
 // once and copied (one canvas per block made a 200 x 200 wall take many seconds); the page gets
-// control back between blocks so a big export never freezes it.
+// control back every few milliseconds between blocks, so a big export never freezes it, and hears
+// how far the drawing has got.
 import {
   drawableFabricImages,
   EXPORT_OUTLINE,
@@ -21,10 +22,13 @@ import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../../model';
 import { boundedCanvas, captionText, cellOrigin, SWATCH, type CanvasPlan } from './canvas-plan';
 import { loadImage } from './load-image';
 
-export interface RenderedQuilt {
-  canvas: HTMLCanvasElement;
+/** A decoded fabric photo: an image element, or a bitmap decoded away from the page. */
+export type FabricImage = HTMLImageElement | ImageBitmap;
+
+export interface RenderedQuilt<C extends Surface = HTMLCanvasElement, I extends FabricImage = HTMLImageElement> {
+  canvas: C;
   /** Decoded photo of every fabric whose image loaded. */
-  fabricImages: Map<string, HTMLImageElement>;
+  fabricImages: Map<string, I>;
   /** The fabrics the legend shows, in the design's order. */
   usedFabrics: Fabric[];
 }
@@ -40,15 +44,30 @@ const COLOURS = {
   outline: '#999',
 };
 const LEGEND_FONT = '14px sans-serif';
-/** How long the renderer keeps the page busy before letting it handle input and paint. */
-const SLICE_MS = 30;
+/**
+ * How long the renderer draws before letting the page handle input and paint. The canvas paints
+ * what was drawn when the slice ends, which takes as long again or more, so a slice stays well
+ * under the 50 ms a task may take before the page feels it.
+ */
+const SLICE_MS = 8;
 
-type Ctx = CanvasRenderingContext2D;
+type Surface = HTMLCanvasElement | OffscreenCanvas;
+type Ctx = CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D;
+type MakeCanvas<C extends Surface> = (width: number, height: number) => { canvas: C; ctx: Ctx };
+/** How much of the drawing is done, from 0 to 1. */
+export type DrawProgress = (done: number) => void;
 
-function newCanvas(width: number, height: number): { canvas: HTMLCanvasElement; ctx: Ctx } {
+function newCanvas(width: number, height: number): { canvas: HTMLCanvasElement; ctx: CanvasRenderingContext2D } {
   const canvas = document.createElement('canvas');
   canvas.width = width;
   canvas.height = height;
+  const ctx = canvas.getContext('2d');
+  if (!ctx) throw new Error(`a ${width} x ${height} canvas could not be made`);
+  return { canvas, ctx };
+}
+
+function newOffscreen(width: number, height: number): { canvas: OffscreenCanvas; ctx: Ctx } {
+  const canvas = new OffscreenCanvas(width, height);
   const ctx = canvas.getContext('2d');
   if (!ctx) throw new Error(`a ${width} x ${height} canvas could not be made`);
   return { canvas, ctx };
@@ -62,11 +81,13 @@ function exported(
   block: PlacedBlock,
   template: BlockTemplate,
   drawable: ReadonlyMap<string, string | null>,
-  images: ReadonlyMap<string, HTMLImageElement>,
+  images: ReadonlyMap<string, FabricImage>,
 ): BlockToPaint {
   const photo = (f: RegionFill) => {
     const img = f.fabricId ? images.get(f.fabricId) : undefined;
-    return img ? { image: img, width: img.naturalWidth || img.width, height: img.naturalHeight || img.height } : null;
+    if (!img) return null;
+    const natural = img instanceof ImageBitmap ? img : { width: img.naturalWidth, height: img.naturalHeight };
+    return { image: img, width: natural.width || img.width, height: natural.height || img.height };
   };
   return { block, template, fills: regionFills(template, block, drawable, 10), photo };
 }
@@ -92,8 +113,11 @@ export async function renderBlockCanvas(
   return canvas;
 }
 
+/** Decodes every fabric's photo; one that fails is left out. */
+export type LoadImages<I extends FabricImage> = (fabrics: readonly Fabric[]) => Promise<Map<string, I>>;
+
 /** Every fabric's photo, one after another in list order; one that fails is left out. */
-async function loadFabricImages(fabrics: readonly Fabric[]): Promise<Map<string, HTMLImageElement>> {
+export async function loadFabricImages(fabrics: readonly Fabric[]): Promise<Map<string, HTMLImageElement>> {
   const images = new Map<string, HTMLImageElement>();
   for (const f of fabrics) {
     try {
@@ -112,13 +136,13 @@ function fillWith(ctx: Ctx, style: string | CanvasPattern | null, x: number, y: 
 }
 
 /** The frame fill: the fabric's photo repeated at its own size, nothing while it has not loaded, or the plain colour. */
-function frameStyle(ctx: Ctx, fabricId: string | null, images: Map<string, HTMLImageElement>, plain: string) {
+function frameStyle(ctx: Ctx, fabricId: string | null, images: Map<string, FabricImage>, plain: string) {
   if (!fabricId) return plain;
   const img = images.get(fabricId);
   return img ? ctx.createPattern(img, 'repeat') : null;
 }
 
-function drawFrame(ctx: Ctx, c: CanvasPlan, plan: QuiltPlan, images: Map<string, HTMLImageElement>) {
+function drawFrame(ctx: Ctx, c: CanvasPlan, plan: QuiltPlan, images: Map<string, FabricImage>) {
   const [o, i] = [c.border, c.innerBorder];
   const t = o + i;
   if (o > 0)
@@ -142,6 +166,44 @@ function drawFrame(ctx: Ctx, c: CanvasPlan, plan: QuiltPlan, images: Map<string,
 
 const pause = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
+/** Has the recorded drawing painted now (reading one pixel does), then lets the page run. */
+async function settle(ctx: Ctx): Promise<void> {
+  ctx.getImageData(0, 0, 1, 1);
+  await pause();
+}
+
+/**
+ * Paces the blocks: the canvas only records drawing until something reads it, and painting what
+ * was recorded may take far longer than recording it (a block copied from a shared drawing is
+ * recorded in microseconds). So the recorded blocks are painted every few blocks, the painting
+ * counted in the slice, and the page gets control back once a slice is spent. How many blocks go
+ * between paintings follows what the last ones cost.
+ */
+class Pacer {
+  private sliceStart = performance.now();
+  private lastPaint = this.sliceStart;
+  private sincePaint = 0;
+  private batch = 1;
+
+  constructor(private readonly ctx: Ctx) {}
+
+  /** After each block: true when the page was let run (the caller may say how far it got). */
+  async after(): Promise<boolean> {
+    this.sincePaint++;
+    if (this.sincePaint < this.batch && performance.now() - this.sliceStart < SLICE_MS) return false;
+    this.ctx.getImageData(0, 0, 1, 1);
+    const now = performance.now();
+    const perBlock = Math.max(0.01, (now - this.lastPaint) / this.sincePaint);
+    this.batch = Math.max(1, Math.min(256, Math.floor(SLICE_MS / 2 / perBlock)));
+    this.sincePaint = 0;
+    this.lastPaint = now;
+    if (now - this.sliceStart < SLICE_MS) return false;
+    await pause();
+    this.sliceStart = this.lastPaint = performance.now();
+    return true;
+  }
+}
+
 /** Blocks that look the same (template, orientation and fills) share one drawing. */
 function lookKey({ block, template }: PlannedBlock, drawable: ReadonlyMap<string, string | null>): string {
   const fills = regionFills(template, block, drawable, 10).map((f) =>
@@ -158,7 +220,8 @@ async function drawBlocks(
   c: CanvasPlan,
   plan: QuiltPlan,
   fabrics: readonly Fabric[],
-  images: Map<string, HTMLImageElement>,
+  images: Map<string, FabricImage>,
+  progress?: DrawProgress,
 ) {
   const tiles = new TileCache(newCanvas);
   const drawable = drawableFabricImages(fabrics);
@@ -167,7 +230,7 @@ async function drawBlocks(
   for (const k of keys) counts.set(k, (counts.get(k) ?? 0) + 1);
   const shared = new Map<string, HTMLCanvasElement>();
   const n = c.blockPx;
-  let sliceStart = performance.now();
+  const pacer = new Pacer(ctx);
   for (const [i, planned] of plan.blocks.entries()) {
     const { block, template } = planned;
     const { x, y } = cellOrigin(c, block.row, block.col);
@@ -181,13 +244,7 @@ async function drawBlocks(
     }
     if (drawing) ctx.drawImage(drawing, x, y);
     else paintBlock({ ctx, x, y, n, tiles }, exported(block, template, drawable, images), EXPORT_LOOK);
-    if (performance.now() - sliceStart > SLICE_MS) {
-      // The canvas only records drawing until something reads it; reading one pixel has the
-      // recorded blocks painted now, a slice at a time, instead of all at once in the final encode.
-      ctx.getImageData(0, 0, 1, 1);
-      await pause();
-      sliceStart = performance.now();
-    }
+    if (await pacer.after()) progress?.((i + 1) / plan.blocks.length);
   }
   // With a sashing fabric the empty cells show what lies under them.
   if (c.sashing > 0 && plan.sashingFabricId) return;
@@ -203,7 +260,7 @@ function drawCaptionAndLegend(
   c: CanvasPlan,
   plan: QuiltPlan,
   used: Fabric[],
-  images: Map<string, HTMLImageElement>,
+  images: Map<string, FabricImage>,
 ) {
   ctx.fillStyle = COLOURS.text;
   ctx.font = 'bold 20px sans-serif';
@@ -223,9 +280,42 @@ function drawCaptionAndLegend(
  * The quilt picture at blockPx pixels per block, or fewer when that would make the canvas larger
  * than browsers can encode. Rejects only when drawing itself fails.
  */
-export async function renderQuiltCanvas(wall: Wall, fabrics: Fabric[], blockPx = 300): Promise<RenderedQuilt> {
+export function renderQuiltCanvas(
+  wall: Wall,
+  fabrics: Fabric[],
+  blockPx = 300,
+  progress?: DrawProgress,
+): Promise<RenderedQuilt> {
+  return drawQuilt(wall, fabrics, blockPx, newCanvas, progress);
+}
+
+/** Whether this page can draw the picture on a canvas it can hand to a worker without a copy. */
+export const canDrawOffscreen = () => typeof OffscreenCanvas !== 'undefined';
+
+/**
+ * The quilt picture on an `OffscreenCanvas` (whose pixels move to a worker without a copy), telling
+ * `progress` how much is drawn as it goes.
+ */
+export function renderQuiltPicture<I extends FabricImage>(
+  wall: Wall,
+  fabrics: Fabric[],
+  blockPx: number,
+  load: LoadImages<I>,
+  progress: DrawProgress,
+): Promise<RenderedQuilt<OffscreenCanvas, I>> {
+  return drawQuilt(wall, fabrics, blockPx, newOffscreen, progress, load);
+}
+
+async function drawQuilt<C extends Surface, I extends FabricImage = HTMLImageElement>(
+  wall: Wall,
+  fabrics: Fabric[],
+  blockPx: number,
+  make: MakeCanvas<C>,
+  progress?: DrawProgress,
+  load: LoadImages<I> = loadFabricImages as unknown as LoadImages<I>,
+): Promise<RenderedQuilt<C, I>> {
   const plan = planQuilt(wall);
-  const fabricImages = await loadFabricImages(fabrics);
+  const fabricImages = await load(fabrics);
   const used = usedFabricIds(wall);
   const usedFabrics = fabrics.filter((f) => used.has(f.id));
   const measure = newCanvas(1, 1).ctx;
@@ -235,10 +325,12 @@ export async function renderQuiltCanvas(wall: Wall, fabrics: Fabric[], blockPx =
     blockPx,
     usedFabrics.map((f) => measure.measureText(f.name).width),
   );
-  const { canvas, ctx } = newCanvas(c.width, c.height);
+  const { canvas, ctx } = make(c.width, c.height);
   fillWith(ctx, COLOURS.ground, 0, 0, c.width, c.height);
   drawFrame(ctx, c, plan, fabricImages);
-  await drawBlocks(ctx, c, plan, fabrics, fabricImages);
+  // The frame covers the whole picture: painted in a task of its own, before the first blocks.
+  if (progress) await settle(ctx);
+  await drawBlocks(ctx, c, plan, fabrics, fabricImages, progress);
   drawCaptionAndLegend(ctx, c, plan, usedFabrics, fabricImages);
   return { canvas, fabricImages, usedFabrics };
 }
