@@ -33,7 +33,7 @@ async function client(replies: Reply[]) {
   return import('./encode-client');
 }
 
-const picture = {} as ImageBitmap;
+const picture = { width: 1, height: 1, strips: [] };
 afterEach(() => vi.unstubAllGlobals());
 
 describe('encodeOffPage', () => {

@@ -1,11 +1,18 @@
 // What the page and the exports' worker say to each other.
 import type { DesignPdfInput } from './design-pdf';
 
-/** Make the file: the drawn quilt picture (moved to the worker) as a PNG, or the design PDF. */
+/** The drawn quilt picture as strips of rows, each moved to the worker as a bitmap. */
+export interface PictureStrips {
+  width: number;
+  height: number;
+  strips: { top: number; image: ImageBitmap }[];
+}
+
+/** Make the file: the quilt picture, put together in the worker, as a PNG, or the design PDF. */
 export interface EncodeJob {
   id: number;
   kind: 'png' | 'pdf';
-  picture: ImageBitmap;
+  picture: PictureStrips;
   /** For the PDF: its text and each fabric row with its photo (moved too), when decoded. */
   pdf?: Omit<DesignPdfInput, 'picture' | 'fabricRows'> & {
     fabricRows: { name: string; yards: number; swatch: ImageBitmap | null }[];

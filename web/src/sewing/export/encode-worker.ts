@@ -1,5 +1,5 @@
-// The exports' encoder, away from the page: the drawn quilt picture arrives as a bitmap (moved, not
-// copied) and leaves as a PNG file, or as the design PDF with the picture as JPEG and the fabric
+// The exports' encoder, away from the page: the drawn quilt picture arrives as strips of bitmaps
+// (moved, not copied), is put together here on the one canvas of its whole size, and leaves as a PNG file, or as the design PDF with the picture as JPEG and the fabric
 // swatches. Encoding a picture of tens of millions of pixels, and writing it into the PDF, took the
 // page's thread for seconds. It also decodes the design's inline photos for the drawing (reading a
 // photo's data address on the page took tens of milliseconds each). Imports nothing that touches
@@ -7,7 +7,7 @@
 import { writeDesignPdf } from './design-pdf';
 import { loadJsPdf } from './load-pdf';
 import { dataUrlBlob } from '../../model/data-url';
-import type { DecodeJob, EncodeJob, FromWorker, ToWorker } from './encode-job';
+import type { DecodeJob, EncodeJob, FromWorker, PictureStrips, ToWorker } from './encode-job';
 
 interface WorkerScope {
   onmessage: ((e: MessageEvent<ToWorker>) => void) | null;
@@ -25,6 +25,22 @@ function onCanvas(image: ImageBitmap, width: number, height: number): OffscreenC
   ctx.drawImage(image, 0, 0, width, height);
   return canvas;
 }
+
+/** The whole picture on one canvas; the strips are let go. */
+function whole(picture: PictureStrips): OffscreenCanvas {
+  const canvas = new OffscreenCanvas(picture.width, picture.height);
+  const ctx = canvas.getContext('2d');
+  if (!ctx) throw new Refused('The quilt picture could not be encoded.');
+  for (const strip of picture.strips) {
+    ctx.drawImage(strip.image, 0, strip.top);
+    strip.image.close();
+  }
+  return canvas;
+}
+
+const closeAll = (picture: PictureStrips) => {
+  for (const strip of picture.strips) strip.image.close();
+};
 
 async function encode(canvas: OffscreenCanvas, type: string, quality?: number): Promise<Blob> {
   const blob = await canvas.convertToBlob({ type, quality }).catch(() => null);
@@ -53,7 +69,7 @@ async function pdfOf(job: EncodeJob, progress: (done: number) => void): Promise<
   const JsPdf = await loadJsPdf().catch(() => {
     throw new Refused('The PDF module could not be loaded.');
   });
-  const jpeg = await encode(onCanvas(picture, picture.width, picture.height), 'image/jpeg', 0.92);
+  const jpeg = await encode(whole(picture), 'image/jpeg', 0.92);
   progress(0.6);
   const fabricRows = [];
   for (const row of pdf.fabricRows)
@@ -74,9 +90,9 @@ async function run(job: EncodeJob): Promise<Blob> {
   const progress = (done: number) => scope.postMessage({ id: job.id, type: 'progress', done });
   try {
     if (job.kind === 'pdf') return await pdfOf(job, progress);
-    return await encode(onCanvas(job.picture, job.picture.width, job.picture.height), 'image/png');
+    return await encode(whole(job.picture), 'image/png');
   } finally {
-    job.picture.close();
+    closeAll(job.picture);
   }
 }
 
@@ -95,7 +111,7 @@ scope.onmessage = (e) => {
   const { id } = job;
   // A browser whose workers cannot draw leaves the work to the page.
   if (typeof OffscreenCanvas === 'undefined' || typeof createImageBitmap === 'undefined') {
-    if (job.kind !== 'decode') job.picture.close();
+    if (job.kind !== 'decode') closeAll(job.picture);
     scope.postMessage({ id, type: 'unavailable' });
     return;
   }

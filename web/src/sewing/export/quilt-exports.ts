@@ -10,8 +10,9 @@ import {
   canDrawOffscreen,
   type FabricImage,
   renderQuiltCanvas,
-  renderQuiltPicture,
+  renderQuiltStrips,
   type DrawProgress,
+  type QuiltStrips,
   type RenderedQuilt,
 } from '../render/quilt-canvas';
 import { computeYardage } from '../yardage';
@@ -53,8 +54,9 @@ async function loadOffPage(fabrics: readonly Fabric[]): Promise<Map<string, Fabr
     const address = drawableImageAddress(f.imageUrl);
     if (address && parseDataUrl(address)?.base64) inline.set(f.id, address);
   }
-  const bitmaps = await decodeOffPage([...inline.values()]);
-  const decoded = new Map([...inline.keys()].map((id, i) => [id, bitmaps[i]]));
+  // One photo a message: copying all their addresses into one message was a long task of its own.
+  const decoded = new Map<string, ImageBitmap | null>();
+  for (const [id, address] of inline) decoded.set(id, (await decodeOffPage([address]))[0] ?? null);
   const images = new Map<string, FabricImage>();
   for (const f of fabrics) {
     const bitmap = decoded.get(f.id);
@@ -79,17 +81,16 @@ async function offPage(
   wall: Wall,
   fabrics: Fabric[],
   progress: ExportProgress,
-  job: (
-    q: RenderedQuilt<OffscreenCanvas, FabricImage>,
-  ) => Promise<{ job: Omit<EncodeJob, 'id' | 'picture'>; moved: ImageBitmap[] }>,
+  job: (q: QuiltStrips<FabricImage>) => Promise<{ job: Omit<EncodeJob, 'id' | 'picture'>; moved: ImageBitmap[] }>,
 ): Promise<Blob | null> {
   if (!canEncodeOffPage() || !canDrawOffscreen()) return null;
   try {
-    const q = await drawn(renderQuiltPicture(wall, fabrics, 300, loadOffPage, (d) => progress(d * DRAWN)));
+    const q = await drawn(renderQuiltStrips(wall, fabrics, 300, loadOffPage, (d) => progress(d * DRAWN)));
     const { job: rest, moved } = await job(q);
-    const picture = q.canvas.transferToImageBitmap();
     for (const img of q.fabricImages.values()) if (img instanceof ImageBitmap) img.close();
-    return await encodeOffPage({ ...rest, picture }, [picture, ...moved], (d) => progress(DRAWN + (1 - DRAWN) * d));
+    const picture = { width: q.width, height: q.height, strips: q.strips };
+    const strips = q.strips.map((s) => s.image);
+    return await encodeOffPage({ ...rest, picture }, [...strips, ...moved], (d) => progress(DRAWN + (1 - DRAWN) * d));
   } catch (err) {
     if (err instanceof WorkerUnavailable) return null;
     throw err;
@@ -97,7 +98,7 @@ async function offPage(
 }
 
 /** The fabric rows of the PDF with each photo as a small bitmap to move to the worker. */
-async function swatchBitmaps(wall: Wall, fabrics: Fabric[], q: RenderedQuilt<OffscreenCanvas, FabricImage>) {
+async function swatchBitmaps(wall: Wall, fabrics: Fabric[], q: QuiltStrips<FabricImage>) {
   const rows = await Promise.all(
     computeYardage(wall, fabrics).map(async (r) => {
       const img = q.fabricImages.get(r.fabric.id);

@@ -53,7 +53,6 @@ const SLICE_MS = 8;
 
 type Surface = HTMLCanvasElement | OffscreenCanvas;
 type Ctx = CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D;
-type MakeCanvas<C extends Surface> = (width: number, height: number) => { canvas: C; ctx: Ctx };
 /** How much of the drawing is done, from 0 to 1. */
 export type DrawProgress = (done: number) => void;
 
@@ -135,6 +134,28 @@ function fillWith(ctx: Ctx, style: string | CanvasPattern | null, x: number, y: 
   ctx.fillRect(x, y, w, h);
 }
 
+/** Pixels one band of a large fill covers: filling a whole picture of tens of millions took seconds. */
+const BAND_PIXELS = 1 << 20;
+
+/**
+ * Fills a rectangle in bands of rows, the pacer letting the page run between them; a pattern is
+ * anchored at the canvas's corner whatever the band, so the bands join without a seam.
+ */
+async function fillBanded(
+  ctx: Ctx,
+  style: string | CanvasPattern | null,
+  [x, y, w, h]: readonly [number, number, number, number],
+  pacer?: Pacer,
+) {
+  if (style === null || w <= 0 || h <= 0) return;
+  const rows = pacer ? Math.max(1, Math.floor(BAND_PIXELS / w)) : h;
+  for (let top = 0; top < h; top += rows) {
+    ctx.fillStyle = style;
+    ctx.fillRect(x, y + top, w, Math.min(rows, h - top));
+    await pacer?.after();
+  }
+}
+
 /** The frame fill: the fabric's photo repeated at its own size, nothing while it has not loaded, or the plain colour. */
 function frameStyle(ctx: Ctx, fabricId: string | null, images: Map<string, FabricImage>, plain: string) {
   if (!fabricId) return plain;
@@ -142,35 +163,25 @@ function frameStyle(ctx: Ctx, fabricId: string | null, images: Map<string, Fabri
   return img ? ctx.createPattern(img, 'repeat') : null;
 }
 
-function drawFrame(ctx: Ctx, c: CanvasPlan, plan: QuiltPlan, images: Map<string, FabricImage>) {
+async function drawFrame(ctx: Ctx, c: CanvasPlan, plan: QuiltPlan, images: Map<string, FabricImage>, pacer?: Pacer) {
   const [o, i] = [c.border, c.innerBorder];
   const t = o + i;
-  if (o > 0)
-    fillWith(
-      ctx,
-      frameStyle(ctx, plan.borderFabricId, images, COLOURS.border),
-      20,
-      20,
-      c.gridWidth + 2 * t,
-      c.gridHeight + 2 * t,
-    );
+  await fillBanded(ctx, COLOURS.ground, [0, 0, c.width, c.height], pacer);
+  if (o > 0) {
+    const style = frameStyle(ctx, plan.borderFabricId, images, COLOURS.border);
+    await fillBanded(ctx, style, [20, 20, c.gridWidth + 2 * t, c.gridHeight + 2 * t], pacer);
+  }
   if (i > 0) {
     const style = frameStyle(ctx, plan.innerBorderFabricId, images, COLOURS.innerBorder);
-    fillWith(ctx, style, 20 + o, 20 + o, c.gridWidth + 2 * i, c.gridHeight + 2 * i);
+    await fillBanded(ctx, style, [20 + o, 20 + o, c.gridWidth + 2 * i, c.gridHeight + 2 * i], pacer);
   }
-  fillWith(ctx, COLOURS.quiltArea, c.gridLeft, c.gridTop, c.gridWidth, c.gridHeight);
+  const grid = [c.gridLeft, c.gridTop, c.gridWidth, c.gridHeight] as const;
+  await fillBanded(ctx, COLOURS.quiltArea, grid, pacer);
   const sashingImage = c.sashing > 0 && plan.sashingFabricId ? images.get(plan.sashingFabricId) : undefined;
-  if (sashingImage)
-    fillWith(ctx, ctx.createPattern(sashingImage, 'repeat'), c.gridLeft, c.gridTop, c.gridWidth, c.gridHeight);
+  if (sashingImage) await fillBanded(ctx, ctx.createPattern(sashingImage, 'repeat'), grid, pacer);
 }
 
 const pause = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
-
-/** Has the recorded drawing painted now (reading one pixel does), then lets the page run. */
-async function settle(ctx: Ctx): Promise<void> {
-  ctx.getImageData(0, 0, 1, 1);
-  await pause();
-}
 
 /**
  * Paces the blocks: the canvas only records drawing until something reads it, and painting what
@@ -215,35 +226,58 @@ function lookKey({ block, template }: PlannedBlock, drawable: ReadonlyMap<string
 /** At most this many shared drawings are kept while one picture is drawn. */
 const SHARED_LIMIT = 256;
 
-async function drawBlocks(
-  ctx: Ctx,
-  c: CanvasPlan,
-  plan: QuiltPlan,
-  fabrics: readonly Fabric[],
-  images: Map<string, FabricImage>,
-  progress?: DrawProgress,
-) {
-  const tiles = new TileCache(newCanvas);
+/** What the blocks of one picture share while it is drawn, strip after strip. */
+interface BlockDrawing {
+  tiles: TileCache;
+  drawable: ReadonlyMap<string, string | null>;
+  keys: string[];
+  counts: Map<string, number>;
+  shared: Map<string, HTMLCanvasElement>;
+}
+
+function blockDrawing(plan: QuiltPlan, fabrics: readonly Fabric[]): BlockDrawing {
   const drawable = drawableFabricImages(fabrics);
   const keys = plan.blocks.map((b) => lookKey(b, drawable));
   const counts = new Map<string, number>();
   for (const k of keys) counts.set(k, (counts.get(k) ?? 0) + 1);
-  const shared = new Map<string, HTMLCanvasElement>();
+  return { tiles: new TileCache(newCanvas), drawable, keys, counts, shared: new Map() };
+}
+
+/** The picture's rows a canvas holds: all of them, or one strip. */
+interface Band {
+  top: number;
+  bottom: number;
+}
+
+async function drawBlocks(
+  ctx: Ctx,
+  c: CanvasPlan,
+  plan: QuiltPlan,
+  images: Map<string, FabricImage>,
+  d: BlockDrawing,
+  pacer: Pacer,
+  band: Band,
+  progress?: DrawProgress,
+) {
   const n = c.blockPx;
-  const pacer = new Pacer(ctx);
   for (const [i, planned] of plan.blocks.entries()) {
     const { block, template } = planned;
     const { x, y } = cellOrigin(c, block.row, block.col);
-    const key = keys[i];
-    let drawing = shared.get(key);
-    if (!drawing && (counts.get(key) ?? 0) > 1 && shared.size < SHARED_LIMIT) {
+    if (y >= band.bottom || y + n <= band.top) continue;
+    const key = d.keys[i];
+    let drawing = d.shared.get(key);
+    if (!drawing && (d.counts.get(key) ?? 0) > 1 && d.shared.size < SHARED_LIMIT) {
       const own = newCanvas(n, n);
-      paintBlock({ ctx: own.ctx, x: 0, y: 0, n, tiles }, exported(block, template, drawable, images), EXPORT_LOOK);
+      paintBlock(
+        { ctx: own.ctx, x: 0, y: 0, n, tiles: d.tiles },
+        exported(block, template, d.drawable, images),
+        EXPORT_LOOK,
+      );
       drawing = own.canvas;
-      shared.set(key, drawing);
+      d.shared.set(key, drawing);
     }
     if (drawing) ctx.drawImage(drawing, x, y);
-    else paintBlock({ ctx, x, y, n, tiles }, exported(block, template, drawable, images), EXPORT_LOOK);
+    else paintBlock({ ctx, x, y, n, tiles: d.tiles }, exported(block, template, d.drawable, images), EXPORT_LOOK);
     if (await pacer.after()) progress?.((i + 1) / plan.blocks.length);
   }
   // With a sashing fabric the empty cells show what lies under them.
@@ -286,34 +320,42 @@ export function renderQuiltCanvas(
   blockPx = 300,
   progress?: DrawProgress,
 ): Promise<RenderedQuilt> {
-  return drawQuilt(wall, fabrics, blockPx, newCanvas, progress);
+  return drawQuilt(wall, fabrics, blockPx, progress);
 }
 
-/** Whether this page can draw the picture on a canvas it can hand to a worker without a copy. */
-export const canDrawOffscreen = () => typeof OffscreenCanvas !== 'undefined';
+/** Whether this page can draw the picture in strips it can hand to a worker. */
+export const canDrawOffscreen = () =>
+  typeof OffscreenCanvas !== 'undefined' && typeof createImageBitmap !== 'undefined';
 
 /**
- * The quilt picture on an `OffscreenCanvas` (whose pixels move to a worker without a copy), telling
- * `progress` how much is drawn as it goes.
+ * Where the picture is cut into strips: one a row of blocks (so each block is drawn once), the
+ * margin, borders and caption band in pieces no taller than a strip. The page never makes the
+ * whole picture's canvas, which took seconds to come into being.
  */
-export function renderQuiltPicture<I extends FabricImage>(
-  wall: Wall,
-  fabrics: Fabric[],
-  blockPx: number,
-  load: LoadImages<I>,
-  progress: DrawProgress,
-): Promise<RenderedQuilt<OffscreenCanvas, I>> {
-  return drawQuilt(wall, fabrics, blockPx, newOffscreen, progress, load);
+export function stripBounds(c: CanvasPlan, blockRows: number): { height: number; tops: number[] } {
+  const pitch = c.blockPx + c.gap;
+  const height = Math.max(pitch, 128);
+  const marks = [0, c.height];
+  for (let r = 0; r <= blockRows; r++) marks.push(Math.min(c.height, c.gridTop + r * pitch));
+  const sorted = [...new Set(marks)].sort((a, b) => a - b);
+  const tops: number[] = [];
+  for (let i = 0; i + 1 < sorted.length; i++) {
+    for (let top = sorted[i]; top < sorted[i + 1]; top += height) tops.push(top);
+  }
+  return { height, tops };
 }
 
-async function drawQuilt<C extends Surface, I extends FabricImage = HTMLImageElement>(
-  wall: Wall,
-  fabrics: Fabric[],
-  blockPx: number,
-  make: MakeCanvas<C>,
-  progress?: DrawProgress,
-  load: LoadImages<I> = loadFabricImages as unknown as LoadImages<I>,
-): Promise<RenderedQuilt<C, I>> {
+/** The picture as strips of rows, each a bitmap, to be put together (and encoded) in a worker. */
+export interface QuiltStrips<I extends FabricImage> {
+  width: number;
+  height: number;
+  strips: { top: number; image: ImageBitmap }[];
+  fabricImages: Map<string, I>;
+  usedFabrics: Fabric[];
+}
+
+/** What every drawing of the picture starts from: the plan, the photos, the pixel layout. */
+async function layout<I extends FabricImage>(wall: Wall, fabrics: Fabric[], blockPx: number, load: LoadImages<I>) {
   const plan = planQuilt(wall);
   const fabricImages = await load(fabrics);
   const used = usedFabricIds(wall);
@@ -325,12 +367,51 @@ async function drawQuilt<C extends Surface, I extends FabricImage = HTMLImageEle
     blockPx,
     usedFabrics.map((f) => measure.measureText(f.name).width),
   );
-  const { canvas, ctx } = make(c.width, c.height);
-  fillWith(ctx, COLOURS.ground, 0, 0, c.width, c.height);
-  drawFrame(ctx, c, plan, fabricImages);
-  // The frame covers the whole picture: painted in a task of its own, before the first blocks.
-  if (progress) await settle(ctx);
-  await drawBlocks(ctx, c, plan, fabrics, fabricImages, progress);
+  return { plan, fabricImages, usedFabrics, c };
+}
+
+/**
+ * The quilt picture drawn strip by strip on one small canvas, a few milliseconds at a time,
+ * telling `progress` how much is drawn as it goes.
+ */
+export async function renderQuiltStrips<I extends FabricImage>(
+  wall: Wall,
+  fabrics: Fabric[],
+  blockPx: number,
+  load: LoadImages<I>,
+  progress: DrawProgress,
+): Promise<QuiltStrips<I>> {
+  const { plan, fabricImages, usedFabrics, c } = await layout(wall, fabrics, blockPx, load);
+  const { height, tops } = stripBounds(c, wall.rows);
+  const { canvas, ctx } = newOffscreen(c.width, height);
+  const pacer = new Pacer(ctx);
+  const blocks = blockDrawing(plan, fabrics);
+  const strips: QuiltStrips<I>['strips'] = [];
+  for (const [i, top] of tops.entries()) {
+    const bottom = i + 1 < tops.length ? tops[i + 1] : c.height;
+    ctx.setTransform(1, 0, 0, 1, 0, -top);
+    await drawFrame(ctx, c, plan, fabricImages);
+    await drawBlocks(ctx, c, plan, fabricImages, blocks, pacer, { top, bottom });
+    if (bottom > c.captionY - 30) drawCaptionAndLegend(ctx, c, plan, usedFabrics, fabricImages);
+    strips.push({ top, image: await createImageBitmap(canvas, 0, 0, c.width, bottom - top) });
+    progress(bottom / c.height);
+    await pacer.after();
+  }
+  return { width: c.width, height: c.height, strips, fabricImages, usedFabrics };
+}
+
+async function drawQuilt(
+  wall: Wall,
+  fabrics: Fabric[],
+  blockPx: number,
+  progress?: DrawProgress,
+): Promise<RenderedQuilt> {
+  const { plan, fabricImages, usedFabrics, c } = await layout(wall, fabrics, blockPx, loadFabricImages);
+  const { canvas, ctx } = newCanvas(c.width, c.height);
+  const pacer = new Pacer(ctx);
+  await drawFrame(ctx, c, plan, fabricImages);
+  const everything = { top: 0, bottom: c.height };
+  await drawBlocks(ctx, c, plan, fabricImages, blockDrawing(plan, fabrics), pacer, everything, progress);
   drawCaptionAndLegend(ctx, c, plan, usedFabrics, fabricImages);
   return { canvas, fabricImages, usedFabrics };
 }
