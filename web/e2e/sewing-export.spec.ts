@@ -134,6 +134,8 @@ test('an export that cannot be encoded says so and writes no file', async ({ pag
     HTMLCanvasElement.prototype.toBlob = (callback: BlobCallback) => {
       setTimeout(() => callback(null), 0);
     };
+    // Without OffscreenCanvas the page draws and encodes the picture itself, with the encoder above.
+    delete (window as { OffscreenCanvas?: unknown }).OffscreenCanvas;
   });
   await openDesign(page, RICH, FABRICS);
   let downloads = 0;

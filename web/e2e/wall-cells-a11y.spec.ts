@@ -1,6 +1,6 @@
-// The wall's cells as assistive technology and the keyboard meet them, on every layout: one
-// focusable grid cell a place, named by its row, column and block (or "empty"), and Enter or
-// Space acting on it as the click does.
+// The wall's cells as assistive technology and the keyboard meet them, on every layout: one grid
+// cell a place, named by its row, column and block (or "empty"), the grid one stop of the Tab
+// order, and Enter or Space acting on a cell as the click does.
 import { expect, test, type Page } from '@playwright/test';
 import type { Wall } from '../src/model';
 import { choose, expectBlocks, openWall, placed } from './fixtures/wall-helpers';
@@ -40,10 +40,12 @@ for (const layout of LAYOUTS) {
       await expect(page.locator('.context-label')).toHaveText('Selected Block');
     });
 
-    test('Tab moves the focus from cell to cell', async ({ page }) => {
+    test('the arrow keys move the focus from cell to cell; Tab leaves the wall', async ({ page }) => {
       await cellNamed(page, 'Row 1, column 1: Halves').focus();
-      await page.keyboard.press('Tab');
+      await page.keyboard.press('ArrowRight');
       await expect(cellNamed(page, 'Row 1, column 2: empty')).toBeFocused();
+      await page.keyboard.press('Tab');
+      expect(await page.evaluate(() => !!document.activeElement?.closest('.design-wall-canvas'))).toBe(false);
     });
   });
 }

@@ -1,4 +1,5 @@
-// How amounts are written: yards in eighths, and inches to the eighth a rotary ruler shows.
+// How amounts are written: yards in eighths, and inches to the eighth a rotary ruler shows. It
+// imports nothing, so the exports' worker can write the PDF with it.
 
 const REDUCED = ['', '1/8', '1/4', '3/8', '1/2', '5/8', '3/4', '7/8'];
 

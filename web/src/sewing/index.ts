@@ -3,7 +3,8 @@
 export { ShoppingList, type ShoppingListProps } from './ShoppingList';
 export { useProjectFile, type ProjectFileHook } from './use-project-file';
 export type * from './tool-props';
-export { useExports, type Exports, type ExportKind } from './use-exports';
+export { useExports, type Exports, type ExportKind, type ExportProgressSource } from './use-exports';
+export { ExportProgress } from './ExportProgress';
 // PDF helpers shared with the block studio's sheets and templates.
 export { loadJsPdf, type JsPdfConstructor } from './export/load-pdf';
 export { pdfText } from './export/pdf-text';

@@ -1,11 +1,13 @@
 // Export PNG, Export PDF and Print for the Finish panel. The renderer, the exports and jsPDF load
-// on the first export, never with the page. Each export shows that it is working while it runs
-// and, when it cannot finish, says why in one short message; it never writes a partial file.
-import { useCallback, useMemo, useState } from 'react';
+// on the first export, never with the page. Each export shows that it is working and how far it
+// has got while it runs and, when it cannot finish, says why in one short message; it never
+// writes a partial file. An export already running is not started again.
+import { useCallback, useMemo, useRef, useState } from 'react';
 import type { Fabric, Wall } from '../model';
 import { ExportError } from './export/export-error';
+import { createExportProgress, type ExportKind, type ExportProgressSource } from './export-progress';
 
-export type ExportKind = 'png' | 'pdf' | 'print';
+export type { ExportKind, ExportProgressSource };
 
 export interface Exports {
   exportPNG(): Promise<void>;
@@ -13,6 +15,8 @@ export interface Exports {
   printDesign(): Promise<void>;
   /** The exports now running. */
   busy: ReadonlySet<ExportKind>;
+  /** How far each running export has got. */
+  progress: ExportProgressSource;
 }
 
 const loadExports = () => import('./export/quilt-exports');
@@ -34,6 +38,9 @@ const PREPARING = 'Preparing the design for printing…';
 
 export function useExports(wall: Wall, fabrics: Fabric[]): Exports {
   const [busy, setBusy] = useState<ReadonlySet<ExportKind>>(new Set());
+  const [progress] = useState(createExportProgress);
+  // Known at once, before the page renders the busy button: a second press starts nothing.
+  const running = useRef(new Set<ExportKind>());
   const mark = useCallback((kind: ExportKind, on: boolean) => {
     setBusy((prev) => {
       const next = new Set(prev);
@@ -46,28 +53,39 @@ export function useExports(wall: Wall, fabrics: Fabric[]): Exports {
   const run = useCallback(
     async (
       kind: ExportKind,
-      work: (m: Awaited<ReturnType<typeof loadExports>>) => Promise<void>,
+      work: (m: Awaited<ReturnType<typeof loadExports>>, step: (done: number) => void) => Promise<void>,
       onFail?: () => void,
     ) => {
+      running.current.add(kind);
       mark(kind, true);
+      progress.set(kind, 0);
       try {
         const m = await loadExports().catch(() => {
           throw new ExportError('The export module could not be loaded.');
         });
-        await work(m);
+        await work(m, (done) => progress.set(kind, done));
       } catch (err) {
         onFail?.();
         window.alert(failureText(kind, err));
       } finally {
+        running.current.delete(kind);
+        progress.end(kind);
         mark(kind, false);
       }
     },
-    [mark],
+    [mark, progress],
   );
 
-  const exportPNG = useCallback(() => run('png', (m) => m.exportPng(wall, fabrics)), [run, wall, fabrics]);
-  const exportPDF = useCallback(() => run('pdf', (m) => m.exportPdf(wall, fabrics)), [run, wall, fabrics]);
+  const exportPNG = useCallback(async () => {
+    if (running.current.has('png')) return;
+    await run('png', (m, step) => m.exportPng(wall, fabrics, step));
+  }, [run, wall, fabrics]);
+  const exportPDF = useCallback(async () => {
+    if (running.current.has('pdf')) return;
+    await run('pdf', (m, step) => m.exportPdf(wall, fabrics, step));
+  }, [run, wall, fabrics]);
   const printDesign = useCallback(async () => {
+    if (running.current.has('print')) return;
     // Opened now, while the click still allows it; the sheet is written once it is drawn.
     const win = window.open('', '_blank');
     if (!win) return;
@@ -75,10 +93,13 @@ export function useExports(wall: Wall, fabrics: Fabric[]): Exports {
     if (win.document.body) win.document.body.textContent = PREPARING;
     await run(
       'print',
-      (m) => m.writePrintSheet(win, wall, fabrics),
+      (m, step) => m.writePrintSheet(win, wall, fabrics, step),
       () => win.close(),
     );
   }, [run, wall, fabrics]);
 
-  return useMemo(() => ({ exportPNG, exportPDF, printDesign, busy }), [exportPNG, exportPDF, printDesign, busy]);
+  return useMemo(
+    () => ({ exportPNG, exportPDF, printDesign, busy, progress }),
+    [exportPNG, exportPDF, printDesign, busy, progress],
+  );
 }

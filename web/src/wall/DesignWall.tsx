@@ -1,12 +1,14 @@
 // The design wall for the straight and brick layouts: a grid of square cells fitted to the
 // element, with sashing between the blocks and an outer and inner border around them. Every
 // change goes out through the callbacks; the wall keeps only gesture state that is never stored.
-import { useMemo, useRef, type ReactNode } from 'react';
-import type { Cell } from '../model';
+import { useMemo, useRef, type ReactNode, type RefObject } from 'react';
+import type { Cell, PlacedBlock } from '../model';
 import { NO_PAINTS, useBlockFabrics } from './block-fabrics';
 import { fabricBackground } from './fabric-image';
+import { menuTarget } from './grid-keys';
 import { usePictures } from './use-pictures';
 import { useBlockCallbacks } from './use-block-callbacks';
+import { useGridKeys, type GridKeyProps } from './use-grid-keys';
 import { useMeasuredSize } from './use-measured-size';
 import { useWallGestures, type FillRect, type WallGestures } from './use-wall-gestures';
 import { useViewScale, ViewScale } from './view-scale';
@@ -43,6 +45,9 @@ interface GridProps {
   models: readonly RowModel[];
   /** The selected block's cell, or null. */
   selected: Cell | null;
+  /** The wall's one tab stop and the grid's key handling. */
+  focus: Cell;
+  keys: GridKeyProps;
 }
 
 const NO_FILL = { fillFrom: -1, fillTo: -1 };
@@ -82,6 +87,7 @@ function wallRow(g: GridProps, row: number, kind: RowKind, sashingBackground = '
       dragOverCol={colIn(gestures.dragOver, row)}
       hintCol={colIn(gestures.hint, row)}
       pickerCol={colIn(gestures.picker, row)}
+      focusCol={colIn(g.focus, row)}
       {...fillColumns(gestures.fill, row)}
       handlers={gestures.handlers}
       blockCallbacks={g.blockCallbacks}
@@ -131,7 +137,7 @@ function sashedGrid(g: GridProps, frame: FrameFabrics): ReactNode {
   }
   return (
     // biome-ignore lint/a11y/useSemanticElements: the cells form one grid of places on the quilt; no table element fits a picture laid out by rows
-    <div className="wall-grid" role="grid" style={{ display: 'flex', flexDirection: 'column' }}>
+    <div className="wall-grid" role="grid" style={{ display: 'flex', flexDirection: 'column' }} {...g.keys}>
       {wallRows}
     </div>
   );
@@ -149,6 +155,7 @@ function plainGrid(g: GridProps, kind: 'plain' | 'brick'): ReactNode {
       className={kind === 'brick' ? 'wall-grid wall-grid-brick' : 'wall-grid'}
       role="grid"
       style={{ display: 'flex', flexDirection: 'column', gap: CELL_GAP }}
+      {...g.keys}
     >
       {wallRows}
     </div>
@@ -188,6 +195,38 @@ function framed(grid: ReactNode, sizes: WallSizes, frame: FrameFabrics): ReactNo
   return out;
 }
 
+const blockAt = (blocks: readonly PlacedBlock[], { row, col }: Cell) =>
+  blocks.find((b) => b.row === row && b.col === col);
+
+/** The wall's keys: Enter or Space as a click on the cell, the menu key as a right-click on it. */
+function useWallKeys(
+  props: DesignWallProps,
+  gestures: WallGestures,
+  blockCallbacks: BlockCallbacks,
+  pitch: number,
+  scroller: RefObject<HTMLElement | null>,
+) {
+  return useGridKeys({
+    rows: props.wall.rows,
+    cols: props.wall.cols,
+    pitch,
+    scroller,
+    activate(cell) {
+      const block = blockAt(props.wall.blocks, cell);
+      if (block) blockCallbacks.onClickBlock(block.id);
+      else gestures.handlers.click(cell.row, cell.col);
+    },
+    menu(cell) {
+      const block = blockAt(props.wall.blocks, cell);
+      if (!block) return;
+      const target = menuTarget(block, props.selectedBlockId, props.selectedRegionId);
+      if (target.kind === 'region' && blockCallbacks.onClearRegion)
+        blockCallbacks.onClearRegion(block.id, target.regionId);
+      else props.onRemoveBlock(cell.row, cell.col);
+    },
+  });
+}
+
 export function DesignWall(props: DesignWallProps) {
   // Only the cell size follows from the box: a new box with the same cells draws nothing new.
   const [ref, measured, ready] = useMeasuredSize<HTMLDivElement>(
@@ -208,6 +247,7 @@ export function DesignWall(props: DesignWallProps) {
   const pictureOf = usePictures(props.wall.customTemplates, blockFabrics.of, props.wall.blocks.length);
   const { blocks, rows, cols } = props.wall;
   const pitch = sizes.cell + (props.wall.layout !== 'brick' && sizes.sashing > 0 ? sizes.sashing : CELL_GAP);
+  const keys = useWallKeys(props, gestures, blockCallbacks, pitch, ref);
   // A click that only selects, hovers or drags renders the wall again; each row's record stays
   // the same object, so only the rows the change touches render, and each of those only the
   // cells whose props changed.
@@ -241,6 +281,8 @@ export function DesignWall(props: DesignWallProps) {
     blockCallbacks,
     models,
     selected: selectedBlock ? { row: selectedBlock.row, col: selectedBlock.col } : null,
+    focus: keys.focus,
+    keys: keys.gridProps,
   };
   const drawGrid = () => {
     const frame = frameFabrics(props.wall, props.fabrics);

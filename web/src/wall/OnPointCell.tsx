@@ -3,7 +3,7 @@
 // the box that takes the pointer and the interactive picture, and is the one focusable, named
 // element of its place.
 import { memo, type DragEvent, type MouseEvent } from 'react';
-import { cellName, onCellKey } from './cell-a11y';
+import { cellName } from './cell-a11y';
 import { CellBlock } from './cell-block';
 import type { CellBlockProps } from './wall-props';
 
@@ -23,6 +23,8 @@ export interface OnPointCellProps extends CellBlockProps {
   side: number;
   templateChosen: boolean;
   isDragOver: boolean;
+  /** The wall's one stop of the Tab order (the grid moves it with the keys). */
+  tabStop: boolean;
   handlers: DiamondHandlers;
 }
 
@@ -48,10 +50,8 @@ function OnPointCellImpl(p: OnPointCellProps) {
       data-col={col}
       className="on-point-cell"
       role="gridcell"
-      tabIndex={0}
+      tabIndex={p.tabStop ? 0 : -1}
       aria-label={cellName(row, col, p.block, p.customTemplates)}
-      // Enter or Space: the click on an empty diamond, or a click on the block.
-      onKeyDown={(e) => onCellKey(e, () => (p.block ? p.blockCallbacks.onClickBlock(p.block.id) : h.click(row, col)))}
     >
       {p.block ? (
         <foreignObject

@@ -2,12 +2,13 @@
 // the setting area around and between them painted with one fabric. One SVG drawing fitted to the
 // element, with the resting blocks of each row painted into one picture (`RowPicture`) under the
 // cells; every change goes out through the callbacks.
-import { useCallback, useId, useMemo, useState, type DragEvent, type ReactNode } from 'react';
+import { useCallback, useId, useMemo, useState, type DragEvent, type ReactNode, type RefObject } from 'react';
 import { TEMPLATE_DRAG_TYPE } from '../catalogue';
 import { drawableImageAddress, type Cell, type PlacedBlock } from '../model';
 import { NO_PAINTS, useBlockFabrics, type BlockFabrics } from './block-fabrics';
 import type { WallPicture } from './block-picture';
 import { idPrefix } from './dom-ids';
+import { menuTarget } from './grid-keys';
 import {
   cellCentre,
   cornerTriangles,
@@ -20,6 +21,7 @@ import { OnPointCell, type DiamondHandlers } from './OnPointCell';
 import { RowPicture, type RowBlock } from './RowPicture';
 import { SETTING_PLAIN } from './surface';
 import { useBlockCallbacks } from './use-block-callbacks';
+import { useGridKeys, type GridKeyProps } from './use-grid-keys';
 import { useLatest, useMeasuredSize } from './use-measured-size';
 import { usePictures } from './use-pictures';
 import { useViewScale, ViewScale } from './view-scale';
@@ -86,6 +88,9 @@ interface DrawingProps {
   prefix: string;
   fabricsOf: BlockFabrics['of'];
   pictureOf: (block: PlacedBlock) => WallPicture | null;
+  /** The wall's one tab stop and the grid's key handling. */
+  focus: Cell;
+  keys: GridKeyProps;
 }
 
 /**
@@ -120,7 +125,16 @@ function rowPictures({ props, g, byCell, pictureOf }: DrawingProps): ReactNode[]
   return out;
 }
 
-function diamonds({ props, g, byCell, handlers, dragOver, blockCallbacks, fabricsOf }: DrawingProps): ReactNode[] {
+function diamonds({
+  props,
+  g,
+  byCell,
+  handlers,
+  dragOver,
+  blockCallbacks,
+  fabricsOf,
+  focus,
+}: DrawingProps): ReactNode[] {
   const { wall } = props;
   const rows: ReactNode[] = [];
   for (let r = 0; r < wall.rows; r++) {
@@ -145,6 +159,7 @@ function diamonds({ props, g, byCell, handlers, dragOver, blockCallbacks, fabric
           hasFabricSelected={!!props.selectedFabricId}
           templateChosen={!!props.selectedTemplateId}
           isDragOver={sameCell(dragOver, { row: r, col: c })}
+          tabStop={focus.row === r && focus.col === c}
           handlers={handlers}
           blockCallbacks={blockCallbacks}
         />,
@@ -192,7 +207,7 @@ function drawing(d: DrawingProps): ReactNode {
       </defs>
       <rect x={0} y={0} width={size.width} height={size.height} rx={8} fill="#e0d8d0" />
       {/* biome-ignore lint/a11y/useSemanticElements: the cells form one grid of places on the quilt, drawn in the setting's SVG */}
-      <g clipPath={`url(#${clipId})`} role="grid">
+      <g clipPath={`url(#${clipId})`} role="grid" {...d.keys}>
         {/* biome-ignore lint/a11y/noStaticElementInteractions: the setting takes the chosen fabric on a pointer click, like the regions of the blocks */}
         <rect
           className="setting-area"
@@ -238,6 +253,35 @@ function drawing(d: DrawingProps): ReactNode {
   );
 }
 
+/** The wall's keys: Enter or Space as a click on the diamond, the menu key as a right-click on its block. */
+function useDiamondKeys(
+  props: OnPointWallProps,
+  byCell: Map<string, PlacedBlock>,
+  handlers: DiamondHandlers,
+  blockCallbacks: BlockCallbacks,
+  pitch: number,
+  scroller: RefObject<HTMLElement | null>,
+) {
+  return useGridKeys({
+    rows: props.wall.rows,
+    cols: props.wall.cols,
+    pitch,
+    scroller,
+    activate({ row, col }) {
+      const block = byCell.get(cellKey(row, col));
+      if (block) blockCallbacks.onClickBlock(block.id);
+      else handlers.click(row, col);
+    },
+    // This wall removes no blocks: only a filled region is cleared, as a right-click on it does.
+    menu({ row, col }) {
+      const block = byCell.get(cellKey(row, col));
+      if (!block) return;
+      const target = menuTarget(block, props.selectedBlockId, props.selectedRegionId);
+      if (target.kind === 'region') blockCallbacks.onClearRegion?.(block.id, target.regionId);
+    },
+  });
+}
+
 export function OnPointWall(props: OnPointWallProps) {
   const [ref, measured, ready] = useMeasuredSize<HTMLDivElement>();
   const scale = useViewScale(ref);
@@ -249,12 +293,25 @@ export function OnPointWall(props: OnPointWallProps) {
   const blockFabrics = useBlockFabrics(props.fabrics, props.wall.blocks.length);
   const fabricsOf = blockFabrics.of;
   const pictureOf = usePictures(props.wall.customTemplates, fabricsOf, props.wall.blocks.length);
+  const keys = useDiamondKeys(props, byCell, handlers, blockCallbacks, g.diagonal, ref);
   return (
     <div className="design-wall-canvas on-point-canvas" ref={ref} data-photos-ready={blockFabrics.photosReady}>
       <ViewScale.Provider value={scale}>
         {ready &&
           blockFabrics.settled &&
-          drawing({ props, g, byCell, handlers, dragOver, blockCallbacks, prefix, fabricsOf, pictureOf })}
+          drawing({
+            props,
+            g,
+            byCell,
+            handlers,
+            dragOver,
+            blockCallbacks,
+            prefix,
+            fabricsOf,
+            pictureOf,
+            focus: keys.focus,
+            keys: keys.gridProps,
+          })}
       </ViewScale.Provider>
     </div>
   );

@@ -1,6 +1,6 @@
 // One cell of the straight or brick wall: a placed block, or an empty place that takes blocks.
 import { memo, type ReactNode } from 'react';
-import { cellName, onCellKey } from './cell-a11y';
+import { cellName } from './cell-a11y';
 import { CellBlock } from './cell-block';
 import type { CellHandlers } from './use-wall-gestures';
 import type { CellBlockProps } from './wall-props';
@@ -19,6 +19,8 @@ export interface WallCellProps extends CellBlockProps {
   isDragOver: boolean;
   inFill: boolean;
   showHint: boolean;
+  /** The wall's one stop of the Tab order (the grid moves it with the keys). */
+  tabStop: boolean;
   /** The quick picker, when it is open on this cell. */
   picker: ReactNode;
   handlers: CellHandlers;
@@ -36,14 +38,12 @@ function cellClass(p: WallCellProps): string {
 function WallCellImpl(p: WallCellProps) {
   const { row, col, size, block, handlers: h } = p;
   return (
-    // biome-ignore lint/a11y/useSemanticElements: a place of the wall's grid, laid out with its row's picture under it
+    // biome-ignore lint/a11y/useSemanticElements lint/a11y/useKeyWithClickEvents: a place of the wall's grid, laid out with its row's picture under it; its keys are the grid's, which listens once for all cells
     <div
       className={cellClass(p)}
       role="gridcell"
-      tabIndex={0}
+      tabIndex={p.tabStop ? 0 : -1}
       aria-label={cellName(row, col, block, p.customTemplates)}
-      // Enter or Space: the click on an empty cell, or a click on the block.
-      onKeyDown={(e) => onCellKey(e, () => (block ? p.blockCallbacks.onClickBlock(block.id) : h.click(row, col)))}
       // An occupied cell lets its row's picture of the block show through.
       style={{ width: size, height: size, background: block ? 'transparent' : undefined }}
       data-row={row}

@@ -37,6 +37,8 @@ export interface WallRowProps {
   dragOverCol: number;
   hintCol: number;
   pickerCol: number;
+  /** The column of the wall's one tab stop when it is in this row, else -1. */
+  focusCol: number;
   /** The drag fill's columns within this row (inclusive), or -1 and -1. */
   fillFrom: number;
   fillTo: number;
@@ -90,6 +92,7 @@ function cell(p: WallRowProps, col: number): ReactNode {
       isDragOver={col === p.dragOverCol}
       inFill={col >= p.fillFrom && col <= p.fillTo && p.fillFrom >= 0}
       showHint={col === p.hintCol}
+      tabStop={col === p.focusCol}
       picker={col === p.pickerCol ? <QuickPicker onPick={p.pick} pickerRef={p.pickerRef} /> : null}
       handlers={p.handlers}
       blockCallbacks={p.blockCallbacks}

@@ -1,7 +1,6 @@
-import type { KeyboardEvent } from 'react';
-import { describe, expect, it, vi } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import type { BlockTemplate, PlacedBlock } from '../model';
-import { cellName, onCellKey } from './cell-a11y';
+import { cellName } from './cell-a11y';
 
 const block = (templateId: string): PlacedBlock => ({
   id: 'b',
@@ -21,26 +20,5 @@ describe('cellName', () => {
     [1, 0, block('gone'), 'Row 2, column 1: unknown block'],
   ])('(%i, %i) is named "%s"', (row, col, b, name) => {
     expect(cellName(row, col, b, [own])).toBe(name);
-  });
-});
-
-describe('onCellKey', () => {
-  const cellEl = {};
-  const press = (key: string, over: Partial<KeyboardEvent> = {}) => {
-    const act = vi.fn();
-    const preventDefault = vi.fn();
-    onCellKey({ key, target: cellEl, currentTarget: cellEl, preventDefault, ...over } as unknown as KeyboardEvent, act);
-    return { acted: act.mock.calls.length, prevented: preventDefault.mock.calls.length };
-  };
-  it.each([
-    ['Enter', {}, 1],
-    [' ', {}, 1],
-    ['a', {}, 0],
-    ['Tab', {}, 0],
-    ['Enter', { ctrlKey: true }, 0],
-    // A key on a control inside the cell (a quick picker button) is that control's.
-    ['Enter', { target: {} }, 0],
-  ])('%j %j acts %i times', (key, over, times) => {
-    expect(press(key, over as Partial<KeyboardEvent>)).toEqual({ acted: times, prevented: times });
   });
 });

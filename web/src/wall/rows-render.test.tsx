@@ -73,10 +73,16 @@ const fill = (id: string, regionId: string) => (w: Wall) => ({
 const FABRICS = [{ id: 'f', name: 'F', imageUrl: '', color: '#cc3333' }];
 
 let root: Root;
+let host: HTMLDivElement;
 beforeEach(() => {
-  root = createRoot(document.createElement('div'));
+  host = document.createElement('div');
+  document.body.append(host);
+  root = createRoot(host);
 });
-afterEach(() => act(() => root.unmount()));
+afterEach(() => {
+  act(() => root.unmount());
+  host.remove();
+});
 
 function draw(wall: Wall, selection: { block?: string; region?: string; template?: string } = {}) {
   act(() =>
@@ -141,5 +147,34 @@ describe.each([
     draw(wall);
     // The block views do not show the placement cue; only the empty cell does, and no picture changes.
     expect(draw(wall, { template: 'sq' })).toEqual({ blocks: [], rows: [] });
+  });
+});
+
+describe.each(['straight', 'brick'] as const)('the %s wall under the keyboard', (layout) => {
+  const cellAt = (r: number, c: number) =>
+    host.querySelector(`[role="gridcell"][data-row="${r}"][data-col="${c}"]`) as HTMLElement;
+  const press = (key: string) =>
+    act(() => {
+      document.activeElement?.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+    });
+
+  it('is one tab stop, and a move renders the two cells it leaves and reaches, no picture', () => {
+    draw(start(layout, 0));
+    const stops = () =>
+      [...host.querySelectorAll('[role="gridcell"][tabindex="0"]')].map((e) => e.getAttribute('aria-label'));
+    expect(stops()).toEqual(['Row 1, column 1: Square']);
+    act(() => cellAt(0, 0).focus());
+    renders.blocks.length = 0;
+    press('ArrowRight');
+    expect(document.activeElement).toBe(cellAt(0, 1));
+    expect(stops()).toEqual(['Row 1, column 2: Square']);
+    expect({ blocks: renders.blocks.splice(0).sort(), rows: renders.rows.splice(0) }).toEqual({
+      blocks: ['b00', 'b01'],
+      rows: [],
+    });
+    // The wall shows no rows here (no layout): a page is one row.
+    press('PageDown');
+    press('End');
+    expect(document.activeElement).toBe(cellAt(1, SIDE - 1));
   });
 });

@@ -1,7 +1,7 @@
 // The pages of the design PDF, written onto a document with jsPDF's calls: the picture on page 1,
 // the fabric legend with yardage, the total, backing and binding after it, and a footer on every
 // page once all pages exist. Letter size in points; y is a text baseline.
-import { formatEighths } from '../yardage';
+import { formatEighths } from '../formats';
 import { FOOTER_TEXT } from '../product-address';
 import { type FinishedSize, figure, finishedLine, finishedSize } from '../finished-size';
 import { backingAndBinding } from './backing';

@@ -2,7 +2,8 @@
 // with its fabrics, a caption and the fabric legend. Blocks are drawn straight onto the quilt's
 // canvas through a cache of region paths and fabric tiles, and blocks that look alike are drawn
 // once and copied (one canvas per block made a 200 x 200 wall take many seconds); the page gets
-// control back between blocks so a big export never freezes it.
+// control back every few milliseconds between blocks, so a big export never freezes it, and hears
+// how far the drawing has got.
 import {
   drawableFabricImages,
   EXPORT_OUTLINE,
@@ -21,10 +22,13 @@ import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../../model';
 import { boundedCanvas, captionText, cellOrigin, SWATCH, type CanvasPlan } from './canvas-plan';
 import { loadImage } from './load-image';
 
-export interface RenderedQuilt {
-  canvas: HTMLCanvasElement;
+/** A decoded fabric photo: an image element, or a bitmap decoded away from the page. */
+export type FabricImage = HTMLImageElement | ImageBitmap;
+
+export interface RenderedQuilt<C extends Surface = HTMLCanvasElement, I extends FabricImage = HTMLImageElement> {
+  canvas: C;
   /** Decoded photo of every fabric whose image loaded. */
-  fabricImages: Map<string, HTMLImageElement>;
+  fabricImages: Map<string, I>;
   /** The fabrics the legend shows, in the design's order. */
   usedFabrics: Fabric[];
 }
@@ -40,15 +44,29 @@ const COLOURS = {
   outline: '#999',
 };
 const LEGEND_FONT = '14px sans-serif';
-/** How long the renderer keeps the page busy before letting it handle input and paint. */
-const SLICE_MS = 30;
+/**
+ * How long the renderer draws before letting the page handle input and paint. The canvas paints
+ * what was drawn when the slice ends, which takes as long again or more, so a slice stays well
+ * under the 50 ms a task may take before the page feels it.
+ */
+const SLICE_MS = 8;
 
-type Ctx = CanvasRenderingContext2D;
+type Surface = HTMLCanvasElement | OffscreenCanvas;
+type Ctx = CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D;
+/** How much of the drawing is done, from 0 to 1. */
+export type DrawProgress = (done: number) => void;
 
-function newCanvas(width: number, height: number): { canvas: HTMLCanvasElement; ctx: Ctx } {
+function newCanvas(width: number, height: number): { canvas: HTMLCanvasElement; ctx: CanvasRenderingContext2D } {
   const canvas = document.createElement('canvas');
   canvas.width = width;
   canvas.height = height;
+  const ctx = canvas.getContext('2d');
+  if (!ctx) throw new Error(`a ${width} x ${height} canvas could not be made`);
+  return { canvas, ctx };
+}
+
+function newOffscreen(width: number, height: number): { canvas: OffscreenCanvas; ctx: Ctx } {
+  const canvas = new OffscreenCanvas(width, height);
   const ctx = canvas.getContext('2d');
   if (!ctx) throw new Error(`a ${width} x ${height} canvas could not be made`);
   return { canvas, ctx };
@@ -62,11 +80,13 @@ function exported(
   block: PlacedBlock,
   template: BlockTemplate,
   drawable: ReadonlyMap<string, string | null>,
-  images: ReadonlyMap<string, HTMLImageElement>,
+  images: ReadonlyMap<string, FabricImage>,
 ): BlockToPaint {
   const photo = (f: RegionFill) => {
     const img = f.fabricId ? images.get(f.fabricId) : undefined;
-    return img ? { image: img, width: img.naturalWidth || img.width, height: img.naturalHeight || img.height } : null;
+    if (!img) return null;
+    const natural = img instanceof ImageBitmap ? img : { width: img.naturalWidth, height: img.naturalHeight };
+    return { image: img, width: natural.width || img.width, height: natural.height || img.height };
   };
   return { block, template, fills: regionFills(template, block, drawable, 10), photo };
 }
@@ -92,8 +112,11 @@ export async function renderBlockCanvas(
   return canvas;
 }
 
+/** Decodes every fabric's photo; one that fails is left out. */
+export type LoadImages<I extends FabricImage> = (fabrics: readonly Fabric[]) => Promise<Map<string, I>>;
+
 /** Every fabric's photo, one after another in list order; one that fails is left out. */
-async function loadFabricImages(fabrics: readonly Fabric[]): Promise<Map<string, HTMLImageElement>> {
+export async function loadFabricImages(fabrics: readonly Fabric[]): Promise<Map<string, HTMLImageElement>> {
   const images = new Map<string, HTMLImageElement>();
   for (const f of fabrics) {
     try {
@@ -111,36 +134,86 @@ function fillWith(ctx: Ctx, style: string | CanvasPattern | null, x: number, y: 
   ctx.fillRect(x, y, w, h);
 }
 
+/** Pixels one band of a large fill covers: filling a whole picture of tens of millions took seconds. */
+const BAND_PIXELS = 1 << 20;
+
+/**
+ * Fills a rectangle in bands of rows, the pacer letting the page run between them; a pattern is
+ * anchored at the canvas's corner whatever the band, so the bands join without a seam.
+ */
+async function fillBanded(
+  ctx: Ctx,
+  style: string | CanvasPattern | null,
+  [x, y, w, h]: readonly [number, number, number, number],
+  pacer?: Pacer,
+) {
+  if (style === null || w <= 0 || h <= 0) return;
+  const rows = pacer ? Math.max(1, Math.floor(BAND_PIXELS / w)) : h;
+  for (let top = 0; top < h; top += rows) {
+    ctx.fillStyle = style;
+    ctx.fillRect(x, y + top, w, Math.min(rows, h - top));
+    await pacer?.after();
+  }
+}
+
 /** The frame fill: the fabric's photo repeated at its own size, nothing while it has not loaded, or the plain colour. */
-function frameStyle(ctx: Ctx, fabricId: string | null, images: Map<string, HTMLImageElement>, plain: string) {
+function frameStyle(ctx: Ctx, fabricId: string | null, images: Map<string, FabricImage>, plain: string) {
   if (!fabricId) return plain;
   const img = images.get(fabricId);
   return img ? ctx.createPattern(img, 'repeat') : null;
 }
 
-function drawFrame(ctx: Ctx, c: CanvasPlan, plan: QuiltPlan, images: Map<string, HTMLImageElement>) {
+async function drawFrame(ctx: Ctx, c: CanvasPlan, plan: QuiltPlan, images: Map<string, FabricImage>, pacer?: Pacer) {
   const [o, i] = [c.border, c.innerBorder];
   const t = o + i;
-  if (o > 0)
-    fillWith(
-      ctx,
-      frameStyle(ctx, plan.borderFabricId, images, COLOURS.border),
-      20,
-      20,
-      c.gridWidth + 2 * t,
-      c.gridHeight + 2 * t,
-    );
+  await fillBanded(ctx, COLOURS.ground, [0, 0, c.width, c.height], pacer);
+  if (o > 0) {
+    const style = frameStyle(ctx, plan.borderFabricId, images, COLOURS.border);
+    await fillBanded(ctx, style, [20, 20, c.gridWidth + 2 * t, c.gridHeight + 2 * t], pacer);
+  }
   if (i > 0) {
     const style = frameStyle(ctx, plan.innerBorderFabricId, images, COLOURS.innerBorder);
-    fillWith(ctx, style, 20 + o, 20 + o, c.gridWidth + 2 * i, c.gridHeight + 2 * i);
+    await fillBanded(ctx, style, [20 + o, 20 + o, c.gridWidth + 2 * i, c.gridHeight + 2 * i], pacer);
   }
-  fillWith(ctx, COLOURS.quiltArea, c.gridLeft, c.gridTop, c.gridWidth, c.gridHeight);
+  const grid = [c.gridLeft, c.gridTop, c.gridWidth, c.gridHeight] as const;
+  await fillBanded(ctx, COLOURS.quiltArea, grid, pacer);
   const sashingImage = c.sashing > 0 && plan.sashingFabricId ? images.get(plan.sashingFabricId) : undefined;
-  if (sashingImage)
-    fillWith(ctx, ctx.createPattern(sashingImage, 'repeat'), c.gridLeft, c.gridTop, c.gridWidth, c.gridHeight);
+  if (sashingImage) await fillBanded(ctx, ctx.createPattern(sashingImage, 'repeat'), grid, pacer);
 }
 
 const pause = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+
+/**
+ * Paces the blocks: the canvas only records drawing until something reads it, and painting what
+ * was recorded may take far longer than recording it (a block copied from a shared drawing is
+ * recorded in microseconds). So the recorded blocks are painted every few blocks, the painting
+ * counted in the slice, and the page gets control back once a slice is spent. How many blocks go
+ * between paintings follows what the last ones cost.
+ */
+class Pacer {
+  private sliceStart = performance.now();
+  private lastPaint = this.sliceStart;
+  private sincePaint = 0;
+  private batch = 1;
+
+  constructor(private readonly ctx: Ctx) {}
+
+  /** After each block: true when the page was let run (the caller may say how far it got). */
+  async after(): Promise<boolean> {
+    this.sincePaint++;
+    if (this.sincePaint < this.batch && performance.now() - this.sliceStart < SLICE_MS) return false;
+    this.ctx.getImageData(0, 0, 1, 1);
+    const now = performance.now();
+    const perBlock = Math.max(0.01, (now - this.lastPaint) / this.sincePaint);
+    this.batch = Math.max(1, Math.min(256, Math.floor(SLICE_MS / 2 / perBlock)));
+    this.sincePaint = 0;
+    this.lastPaint = now;
+    if (now - this.sliceStart < SLICE_MS) return false;
+    await pause();
+    this.sliceStart = this.lastPaint = performance.now();
+    return true;
+  }
+}
 
 /** Blocks that look the same (template, orientation and fills) share one drawing. */
 function lookKey({ block, template }: PlannedBlock, drawable: ReadonlyMap<string, string | null>): string {
@@ -153,41 +226,59 @@ function lookKey({ block, template }: PlannedBlock, drawable: ReadonlyMap<string
 /** At most this many shared drawings are kept while one picture is drawn. */
 const SHARED_LIMIT = 256;
 
-async function drawBlocks(
-  ctx: Ctx,
-  c: CanvasPlan,
-  plan: QuiltPlan,
-  fabrics: readonly Fabric[],
-  images: Map<string, HTMLImageElement>,
-) {
-  const tiles = new TileCache(newCanvas);
+/** What the blocks of one picture share while it is drawn, strip after strip. */
+interface BlockDrawing {
+  tiles: TileCache;
+  drawable: ReadonlyMap<string, string | null>;
+  keys: string[];
+  counts: Map<string, number>;
+  shared: Map<string, HTMLCanvasElement>;
+}
+
+function blockDrawing(plan: QuiltPlan, fabrics: readonly Fabric[]): BlockDrawing {
   const drawable = drawableFabricImages(fabrics);
   const keys = plan.blocks.map((b) => lookKey(b, drawable));
   const counts = new Map<string, number>();
   for (const k of keys) counts.set(k, (counts.get(k) ?? 0) + 1);
-  const shared = new Map<string, HTMLCanvasElement>();
+  return { tiles: new TileCache(newCanvas), drawable, keys, counts, shared: new Map() };
+}
+
+/** The picture's rows a canvas holds: all of them, or one strip. */
+interface Band {
+  top: number;
+  bottom: number;
+}
+
+async function drawBlocks(
+  ctx: Ctx,
+  c: CanvasPlan,
+  plan: QuiltPlan,
+  images: Map<string, FabricImage>,
+  d: BlockDrawing,
+  pacer: Pacer,
+  band: Band,
+  progress?: DrawProgress,
+) {
   const n = c.blockPx;
-  let sliceStart = performance.now();
   for (const [i, planned] of plan.blocks.entries()) {
     const { block, template } = planned;
     const { x, y } = cellOrigin(c, block.row, block.col);
-    const key = keys[i];
-    let drawing = shared.get(key);
-    if (!drawing && (counts.get(key) ?? 0) > 1 && shared.size < SHARED_LIMIT) {
+    if (y >= band.bottom || y + n <= band.top) continue;
+    const key = d.keys[i];
+    let drawing = d.shared.get(key);
+    if (!drawing && (d.counts.get(key) ?? 0) > 1 && d.shared.size < SHARED_LIMIT) {
       const own = newCanvas(n, n);
-      paintBlock({ ctx: own.ctx, x: 0, y: 0, n, tiles }, exported(block, template, drawable, images), EXPORT_LOOK);
+      paintBlock(
+        { ctx: own.ctx, x: 0, y: 0, n, tiles: d.tiles },
+        exported(block, template, d.drawable, images),
+        EXPORT_LOOK,
+      );
       drawing = own.canvas;
-      shared.set(key, drawing);
+      d.shared.set(key, drawing);
     }
     if (drawing) ctx.drawImage(drawing, x, y);
-    else paintBlock({ ctx, x, y, n, tiles }, exported(block, template, drawable, images), EXPORT_LOOK);
-    if (performance.now() - sliceStart > SLICE_MS) {
-      // The canvas only records drawing until something reads it; reading one pixel has the
-      // recorded blocks painted now, a slice at a time, instead of all at once in the final encode.
-      ctx.getImageData(0, 0, 1, 1);
-      await pause();
-      sliceStart = performance.now();
-    }
+    else paintBlock({ ctx, x, y, n, tiles: d.tiles }, exported(block, template, d.drawable, images), EXPORT_LOOK);
+    if (await pacer.after()) progress?.((i + 1) / plan.blocks.length);
   }
   // With a sashing fabric the empty cells show what lies under them.
   if (c.sashing > 0 && plan.sashingFabricId) return;
@@ -203,7 +294,7 @@ function drawCaptionAndLegend(
   c: CanvasPlan,
   plan: QuiltPlan,
   used: Fabric[],
-  images: Map<string, HTMLImageElement>,
+  images: Map<string, FabricImage>,
 ) {
   ctx.fillStyle = COLOURS.text;
   ctx.font = 'bold 20px sans-serif';
@@ -223,9 +314,50 @@ function drawCaptionAndLegend(
  * The quilt picture at blockPx pixels per block, or fewer when that would make the canvas larger
  * than browsers can encode. Rejects only when drawing itself fails.
  */
-export async function renderQuiltCanvas(wall: Wall, fabrics: Fabric[], blockPx = 300): Promise<RenderedQuilt> {
+export function renderQuiltCanvas(
+  wall: Wall,
+  fabrics: Fabric[],
+  blockPx = 300,
+  progress?: DrawProgress,
+): Promise<RenderedQuilt> {
+  return drawQuilt(wall, fabrics, blockPx, progress);
+}
+
+/** Whether this page can draw the picture in strips it can hand to a worker. */
+export const canDrawOffscreen = () =>
+  typeof OffscreenCanvas !== 'undefined' && typeof createImageBitmap !== 'undefined';
+
+/**
+ * Where the picture is cut into strips: one a row of blocks (so each block is drawn once), the
+ * margin, borders and caption band in pieces no taller than a strip. The page never makes the
+ * whole picture's canvas, which took seconds to come into being.
+ */
+export function stripBounds(c: CanvasPlan, blockRows: number): { height: number; tops: number[] } {
+  const pitch = c.blockPx + c.gap;
+  const height = Math.max(pitch, 128);
+  const marks = [0, c.height];
+  for (let r = 0; r <= blockRows; r++) marks.push(Math.min(c.height, c.gridTop + r * pitch));
+  const sorted = [...new Set(marks)].sort((a, b) => a - b);
+  const tops: number[] = [];
+  for (let i = 0; i + 1 < sorted.length; i++) {
+    for (let top = sorted[i]; top < sorted[i + 1]; top += height) tops.push(top);
+  }
+  return { height, tops };
+}
+
+/** The picture as strips of rows, each a bitmap, to be put together (and encoded) in a worker. */
+export interface QuiltStrips<I extends FabricImage> {
+  width: number;
+  height: number;
+  strips: { top: number; image: ImageBitmap }[];
+  fabricImages: Map<string, I>;
+  usedFabrics: Fabric[];
+}
+
+/** What every drawing of the picture starts from: the plan, the photos, the pixel layout. */
+async function layout<I extends FabricImage>(wall: Wall, fabrics: Fabric[], blockPx: number, load: LoadImages<I>) {
   const plan = planQuilt(wall);
-  const fabricImages = await loadFabricImages(fabrics);
+  const fabricImages = await load(fabrics);
   const used = usedFabricIds(wall);
   const usedFabrics = fabrics.filter((f) => used.has(f.id));
   const measure = newCanvas(1, 1).ctx;
@@ -235,10 +367,51 @@ export async function renderQuiltCanvas(wall: Wall, fabrics: Fabric[], blockPx =
     blockPx,
     usedFabrics.map((f) => measure.measureText(f.name).width),
   );
+  return { plan, fabricImages, usedFabrics, c };
+}
+
+/**
+ * The quilt picture drawn strip by strip on one small canvas, a few milliseconds at a time,
+ * telling `progress` how much is drawn as it goes.
+ */
+export async function renderQuiltStrips<I extends FabricImage>(
+  wall: Wall,
+  fabrics: Fabric[],
+  blockPx: number,
+  load: LoadImages<I>,
+  progress: DrawProgress,
+): Promise<QuiltStrips<I>> {
+  const { plan, fabricImages, usedFabrics, c } = await layout(wall, fabrics, blockPx, load);
+  const { height, tops } = stripBounds(c, wall.rows);
+  const { canvas, ctx } = newOffscreen(c.width, height);
+  const pacer = new Pacer(ctx);
+  const blocks = blockDrawing(plan, fabrics);
+  const strips: QuiltStrips<I>['strips'] = [];
+  for (const [i, top] of tops.entries()) {
+    const bottom = i + 1 < tops.length ? tops[i + 1] : c.height;
+    ctx.setTransform(1, 0, 0, 1, 0, -top);
+    await drawFrame(ctx, c, plan, fabricImages);
+    await drawBlocks(ctx, c, plan, fabricImages, blocks, pacer, { top, bottom });
+    if (bottom > c.captionY - 30) drawCaptionAndLegend(ctx, c, plan, usedFabrics, fabricImages);
+    strips.push({ top, image: await createImageBitmap(canvas, 0, 0, c.width, bottom - top) });
+    progress(bottom / c.height);
+    await pacer.after();
+  }
+  return { width: c.width, height: c.height, strips, fabricImages, usedFabrics };
+}
+
+async function drawQuilt(
+  wall: Wall,
+  fabrics: Fabric[],
+  blockPx: number,
+  progress?: DrawProgress,
+): Promise<RenderedQuilt> {
+  const { plan, fabricImages, usedFabrics, c } = await layout(wall, fabrics, blockPx, loadFabricImages);
   const { canvas, ctx } = newCanvas(c.width, c.height);
-  fillWith(ctx, COLOURS.ground, 0, 0, c.width, c.height);
-  drawFrame(ctx, c, plan, fabricImages);
-  await drawBlocks(ctx, c, plan, fabrics, fabricImages);
+  const pacer = new Pacer(ctx);
+  await drawFrame(ctx, c, plan, fabricImages);
+  const everything = { top: 0, bottom: c.height };
+  await drawBlocks(ctx, c, plan, fabricImages, blockDrawing(plan, fabrics), pacer, everything, progress);
   drawCaptionAndLegend(ctx, c, plan, usedFabrics, fabricImages);
   return { canvas, fabricImages, usedFabrics };
 }

@@ -15,6 +15,8 @@ interface FinishPanelProps {
   onSashing: (sashing: Sashing) => void;
   onToggleBorder: () => void;
   onBorder: (border: Border) => void;
+  /** Shown under the tools: how far the running exports have got. */
+  progress?: ReactNode;
 }
 
 const SASHING_WIDTHS = [0.5, 1, 1.5, 2, 2.5, 3];
@@ -38,6 +40,7 @@ export function FinishPanel(props: FinishPanelProps) {
         </>
       )}
       <ToolSection title="Tools" tools={FINISH_TOOLS} {...props} />
+      {props.progress}
       <ToolSection title="Create" tools={CREATE_TOOLS} {...props} />
     </div>
   );

@@ -10,6 +10,9 @@ import { INITIAL_INTERFACE, type InterfaceActions } from '../interface-state';
 import type { AppMode, SidebarTab } from '../modes';
 import { LeftPanelContent } from './left-panel-content';
 
+const NOTHING_RUNNING = new Map();
+const NO_PROGRESS = { subscribe: () => () => {}, get: () => NOTHING_RUNNING };
+
 afterEach(unmountAll);
 
 const nothing = () => {};
@@ -45,7 +48,7 @@ function Panel({ first, sidebarTab }: { first: WallStore; sidebarTab: SidebarTab
       }}
       offerSignIn={false}
       projectFile={{ busy: false } as unknown as ProjectFileHook}
-      exports={{ busy: new Set() } as unknown as Exports}
+      exports={{ busy: new Set(), progress: NO_PROGRESS } as unknown as Exports}
     />
   );
 }

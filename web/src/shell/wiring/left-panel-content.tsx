@@ -3,7 +3,7 @@
 import type { ReactNode } from 'react';
 import type { BlockTemplate, WallStore } from '../../model';
 import { BlockPicker } from '../../catalogue';
-import type { Exports, ProjectFileHook } from '../../sewing';
+import { ExportProgress, type Exports, type ProjectFileHook } from '../../sewing';
 import { canOpen, type Dialogs } from '../dialogs';
 import type { InterfaceActions, InterfaceState } from '../interface-state';
 import { DesignPanel } from '../layout/DesignPanel';
@@ -122,6 +122,7 @@ function FinishArea({ store, dialogs, projectFile, exports }: LeftPanelContentPr
       onSashing={store.setSashing}
       onToggleBorder={() => store.setBorder(toggledBorder(wall.border))}
       onBorder={store.setBorder}
+      progress={<ExportProgress source={exports.progress} />}
     />
   );
 }
