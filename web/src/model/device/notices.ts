@@ -29,14 +29,18 @@ export const STORAGE_NOTICES: Record<StorageNoticeKind, string> = {
 
 type Listener = (notice: StorageNotice) => void;
 const listeners = new Set<Listener>();
+/** Kinds reported and not yet over. */
+const open = new Set<StorageNoticeKind>();
 
 export function reportStorageProblem(kind: StorageNoticeKind, message: string = STORAGE_NOTICES[kind]): void {
   const notice = { kind, message };
+  open.add(kind);
   for (const l of [...listeners]) l(notice);
 }
 
-/** A problem reported before is over: the design was kept after all. */
+/** A problem reported before is over (the design was kept after all, a later save succeeded). */
 export function reportStorageResolved(kind: StorageNoticeKind): void {
+  if (!open.delete(kind)) return;
   const notice: StorageNotice = { kind, message: '', resolved: true };
   for (const l of [...listeners]) l(notice);
 }
