@@ -7,11 +7,20 @@ export type StorageNoticeKind =
   | 'load-failed'
   | 'images-waiting'
   | 'record-unreadable'
-  | 'record-set-aside';
+  | 'record-set-aside'
+  | 'design-conflict';
+
+/** A choice the notice offers; the notice goes once it is made. */
+export interface StorageNoticeAction {
+  label: string;
+  run: () => void;
+}
 
 export interface StorageNotice {
   kind: StorageNoticeKind;
   message: string;
+  /** Choices the user must make (the notice has no plain dismiss then). */
+  actions?: StorageNoticeAction[];
   /** The problem of this kind is over (a late write landed after all): its notice can go. */
   resolved?: true;
 }
@@ -25,6 +34,9 @@ export const STORAGE_NOTICES: Record<StorageNoticeKind, string> = {
     'They will appear as soon as it lets go.',
   'record-unreadable': 'A stored record could not be read. It is kept until you change the design.',
   'record-set-aside': 'A stored record that could not be read was set aside.',
+  'design-conflict':
+    'This design was changed in another Tessaline window or tab. Changes made here are not saved ' +
+    'until you choose: open the newer design, or keep this one as a device project and then open the newer one.',
 };
 
 type Listener = (notice: StorageNotice) => void;
@@ -32,8 +44,12 @@ const listeners = new Set<Listener>();
 /** Kinds reported and not yet over. */
 const open = new Set<StorageNoticeKind>();
 
-export function reportStorageProblem(kind: StorageNoticeKind, message: string = STORAGE_NOTICES[kind]): void {
-  const notice = { kind, message };
+export function reportStorageProblem(
+  kind: StorageNoticeKind,
+  message: string = STORAGE_NOTICES[kind],
+  actions?: StorageNoticeAction[],
+): void {
+  const notice: StorageNotice = actions ? { kind, message, actions } : { kind, message };
   open.add(kind);
   for (const l of [...listeners]) l(notice);
 }
