@@ -1,9 +1,9 @@
 // Journey: in the desktop host (fake bridge), a quilter changes the design and keeps working
-// without a pause; the change is stored all the same, and a new start (as after a crash, with no
-// unload of the first page) shows it.
+// without a pause; the change is stored within a second all the same, and a new start (as after a
+// crash, with no unload of the first page) shows it.
 import { test, expect, type Page } from '@playwright/test';
 import { installFakeHost } from './fixtures/host-bridge';
-import { readLocalStorage } from './fixtures/storage';
+import { readDesignHead } from './fixtures/storage';
 
 // ---- How the journey changes and reads the design through the page (follows the page's UI) ----
 const ui = {
@@ -15,11 +15,10 @@ const ui = {
 
 // ---- What the device must hold (follows the storage format, not the page) ----
 async function storedRows(page: Page): Promise<number | undefined> {
-  const text = (await readLocalStorage(page))['tessaline-wall-local'];
-  return text === undefined ? undefined : JSON.parse(text).rows;
+  return (await readDesignHead(page))?.fields.rows as number | undefined;
 }
 
-test('a change made while the pointer never rests is stored within a few seconds, as a new start shows', async ({
+test('a change made while the pointer never rests is stored within a second, as a new start shows', async ({
   page,
   context,
 }) => {
@@ -27,6 +26,7 @@ test('a change made while the pointer never rests is stored within a few seconds
   await installFakeHost(page);
   await ui.open(page);
   await expect(ui.wallSize(page)).toHaveText('4 × 4');
+  const clickedAt = await page.evaluate(() => Date.now());
   await ui.rowsPlus(page).click();
   await expect(ui.wallSize(page)).toHaveText('5 × 4');
 
@@ -42,6 +42,8 @@ test('a change made while the pointer never rests is stored within a few seconds
     if (stored === 5) break;
   }
   expect(stored).toBe(5);
+  const head = await readDesignHead(page);
+  expect((head?.savedAt ?? Number.POSITIVE_INFINITY) - clickedAt).toBeLessThanOrEqual(1000);
 
   // Nothing has unloaded the first page: a new start, as after a crash, shows the stored design.
   const next = await context.newPage();

@@ -28,6 +28,9 @@ import {
 import { reportStorageProblem, reportStorageResolved } from './notices';
 import { rememberRecords, SAVE_WARNING, wallTextFrom, writeDesignRecords } from './design-records';
 import { noteLoaded } from './durable-design';
+import { toFabricMeta } from './design-parts';
+
+export { toFabricMeta };
 import { findDurableRecord, keyValueMarks, saveRecords, type FoundRecord } from './durable-current';
 
 export { SAVE_WARNING };
@@ -56,15 +59,6 @@ function startedSave(): () => void {
 }
 
 const isRecord = (v: unknown): v is Record<string, unknown> => typeof v === 'object' && v !== null && !Array.isArray(v);
-
-/** A fabric without its image; absent fields stay absent. */
-export function toFabricMeta(f: Fabric): FabricMeta {
-  const meta: FabricMeta = { id: f.id, name: f.name };
-  if (f.color !== undefined) meta.color = f.color;
-  if (f.tags !== undefined) meta.tags = f.tags;
-  if (f.cropRect !== undefined) meta.cropRect = f.cropRect;
-  return meta;
-}
 
 /** The photos of the listed fabrics, in their order. */
 function photoAddresses(metas: readonly FabricMeta[], images: FabricImageMap): string[] {
@@ -316,7 +310,9 @@ async function readKeyValueDesign(dev: ResolvedDevice, s: string): Promise<LoadO
       ? missing<FabricMeta[]>('the stored fabric list')
       : parse(fabricsText, restoreFabrics, 'the stored fabric list');
   const wallRead = async () =>
-    wallText === null ? ([missing<Wall>('the stored wall'), null] as [RestoreResult<Wall>, null]) : readWall(db, wallText);
+    wallText === null
+      ? ([missing<Wall>('the stored wall'), null] as [RestoreResult<Wall>, null])
+      : readWall(db, wallText);
   const outcome = await withImages(dev, s, metas, wallRead, { wallText, fabricsText, copied });
   if (outcome.kind === 'failed') reportStorageProblem('load-failed');
   return outcome;

@@ -32,6 +32,15 @@ export interface DesignDiff {
   head: HeadFields;
 }
 
+/** A fabric without its image; absent fields stay absent. */
+export function toFabricMeta(f: Fabric): FabricMeta {
+  const meta: FabricMeta = { id: f.id, name: f.name };
+  if (f.color !== undefined) meta.color = f.color;
+  if (f.tags !== undefined) meta.tags = f.tags;
+  if (f.cropRect !== undefined) meta.cropRect = f.cropRect;
+  return meta;
+}
+
 const APART = new Set(['blocks', 'customTemplates', 'applique']);
 
 /** A key per block, stable while the block keeps its id; ids that repeat get a numbered key. */

@@ -196,7 +196,7 @@ describe('another page writing the same design', () => {
     const stop = onDesignConflict((scope) => conflicts.push(scope));
     await saveCurrentDesign(small, fabrics, 'u1');
     await otherPageSaves(small);
-    if (heard) otherPageCommitted('u1', 2, 'another-page');
+    if (heard) otherPageCommitted('u1', 2, 'another-page', designs);
     const stored = structuredClone(designs.scopes.get('u1'));
     const imagesBefore = structuredClone(db.get('fabric-images', 'current-u1'));
     await saveCurrentDesign({ ...small, rows: 9 }, [], 'u1');
@@ -212,7 +212,7 @@ describe('another page writing the same design', () => {
   it('a page that loads again after the conflict writes on from the newer revision', async () => {
     await saveCurrentDesign(small, fabrics, 'u1');
     await otherPageSaves(small);
-    otherPageCommitted('u1', 2, 'another-page');
+    otherPageCommitted('u1', 2, 'another-page', designs);
     await readCurrentDesign('u1');
     await saveCurrentDesign({ ...small, rows: 9 }, fabrics, 'u1');
     expect(designs.scopes.get('u1')?.get(HEAD_PART)).toMatchObject({ rev: 3 });

@@ -6,7 +6,15 @@
 import type { Fabric, FabricMeta, Wall } from '../types';
 import type { ResolvedDevice } from './gateway';
 import { HEAD_PART, revOf, type DesignBackend, type StoredParts } from './design-db';
-import { diffDesign, fingerprint, joinDesign, writtenFrom, type HeadFields, type WrittenDesign } from './design-parts';
+import {
+  diffDesign,
+  fingerprint,
+  joinDesign,
+  toFabricMeta,
+  writtenFrom,
+  type HeadFields,
+  type WrittenDesign,
+} from './design-parts';
 import { fabricsKey, wallKey } from './keys';
 
 /** How many key-value copies a scope's record remembers as its own (older than or equal to it). */
@@ -26,6 +34,8 @@ interface ScopeState {
   known: string[];
   /** `known` has marks the stored record lacks. */
   knownDirty: boolean;
+  /** The design last handed to a commit, for telling another page's commit of the same design apart. */
+  latest: { wall: Wall; fabrics: readonly Fabric[] } | null;
   /** Commits of this scope, one after the other. */
   tail: Promise<unknown>;
 }
@@ -36,7 +46,17 @@ export const PAGE_WRITER = `page-${Date.now().toString(36)}-${Math.random().toSt
 function stateOf(scope: string): ScopeState {
   let st = states.get(scope);
   if (!st) {
-    st = { rev: 0, written: null, head: null, conflict: null, committed: null, known: [], knownDirty: false, tail: Promise.resolve() };
+    st = {
+      rev: 0,
+      written: null,
+      head: null,
+      conflict: null,
+      committed: null,
+      known: [],
+      knownDirty: false,
+      latest: null,
+      tail: Promise.resolve(),
+    };
     states.set(scope, st);
   }
   return st;
@@ -64,26 +84,37 @@ function raiseConflict(scope: string, rev: number): void {
   for (const l of [...conflictListeners]) l(scope, rev);
 }
 
-/** Another page's commit, heard through the channel (or a test). */
-export function otherPageCommitted(scope: string, rev: number, writer: string): void {
+/**
+ * Another page's commit, heard through the channel (or a test). A newer revision of a design this
+ * page writes is a conflict, unless it holds the very design this page has (two pages that opened
+ * it at once); a page that has handed nothing over yet learns of it at its first commit.
+ */
+export function otherPageCommitted(scope: string, rev: number, writer: string, backend: DesignBackend | null): void {
   const st = states.get(scope);
   if (!st || writer === PAGE_WRITER || rev <= st.rev) return;
-  raiseConflict(scope, rev);
+  const run = st.tail.then(async () => {
+    const mine = st.latest ?? st.committed;
+    if (rev <= st.rev || st.conflict !== null || !mine) return;
+    if (backend && (await storedIsSame(backend, scope, mine.wall, mine.fabrics))) {
+      Object.assign(st, { rev, ...writtenFrom(mine.wall, mine.fabrics) });
+      return;
+    }
+    raiseConflict(scope, rev);
+  });
+  st.tail = run.catch(() => undefined);
 }
 
 let channel: BroadcastChannel | null = null;
-let heard: (() => void) | null = null;
 
 /** Listens for other pages' commits; `onOther` hears of every one (their images may have changed). */
-export function listenForOtherPages(onOther: () => void): void {
-  heard = onOther;
+export function listenForOtherPages(onOther: () => void, backend: () => DesignBackend | null): void {
   if (channel || typeof BroadcastChannel === 'undefined') return;
   channel = new BroadcastChannel('tessaline-designs');
   channel.onmessage = (event: MessageEvent) => {
     const m = event.data as { scope?: unknown; rev?: unknown; writer?: unknown } | null;
     if (typeof m?.scope !== 'string' || typeof m.rev !== 'number' || typeof m.writer !== 'string') return;
-    heard?.();
-    otherPageCommitted(m.scope, m.rev, m.writer);
+    onOther();
+    otherPageCommitted(m.scope, m.rev, m.writer, backend());
   };
 }
 
@@ -110,6 +141,7 @@ export function commitDesign(
   toMeta: (f: Fabric) => FabricMeta,
 ): Promise<CommitOutcome> {
   const st = stateOf(scope);
+  st.latest = { wall, fabrics };
   const run = st.tail.then(async (): Promise<CommitOutcome> => {
     if (st.conflict !== null) return 'conflict';
     const diff = diffDesign(st.written, wall, fabrics, toMeta);
@@ -120,6 +152,11 @@ export function commitDesign(
     const head = { rev, writer: PAGE_WRITER, savedAt: Date.now(), ...diff.head };
     const result = await backend.commit({ scope, expectRev: st.rev, head, puts, deletes: diff.deletes });
     if (!result.ok) {
+      // Two pages that opened the same design at once both write it back: no conflict in that.
+      if (await storedIsSame(backend, scope, wall, fabrics)) {
+        Object.assign(st, { rev: result.rev, ...writtenFrom(wall, fabrics), committed: { wall, fabrics } });
+        return 'unchanged';
+      }
       raiseConflict(scope, result.rev);
       return 'conflict';
     }
@@ -129,6 +166,25 @@ export function commitDesign(
   });
   st.tail = run.catch(() => undefined);
   return run;
+}
+
+/** The stored record holds exactly this design. */
+async function storedIsSame(
+  backend: DesignBackend,
+  scope: string,
+  wall: Wall,
+  fabrics: readonly Fabric[],
+): Promise<boolean> {
+  try {
+    const stored = await readStoredDesign(backend, scope);
+    return (
+      stored !== null &&
+      JSON.stringify(stored.wall) === JSON.stringify(wall) &&
+      JSON.stringify(stored.fabrics) === JSON.stringify(fabrics.map(toFabricMeta))
+    );
+  } catch {
+    return false;
+  }
 }
 
 export interface StoredDesign {
@@ -178,6 +234,7 @@ export function noteLoaded(
   st.written = was?.written ?? null;
   st.head = was?.head ?? null;
   st.committed = fromStore;
+  st.latest = null;
   st.known = copies.slice(-KNOWN_COPIES);
   st.knownDirty = fromStore === null || newCopy;
 }
@@ -203,7 +260,13 @@ function commitKnown(backend: DesignBackend, scope: string): Promise<unknown> {
   const run = st.tail.then(async () => {
     if (st.conflict !== null || !st.head || !st.knownDirty) return;
     const head = { rev: st.rev, writer: PAGE_WRITER, savedAt: Date.now(), ...st.head };
-    const result = await backend.commit({ scope, expectRev: st.rev, head, puts: [[KNOWN_PART, st.known]], deletes: [] });
+    const result = await backend.commit({
+      scope,
+      expectRev: st.rev,
+      head,
+      puts: [[KNOWN_PART, st.known]],
+      deletes: [],
+    });
     if (result.ok) st.knownDirty = false;
   });
   st.tail = run.catch(() => undefined);

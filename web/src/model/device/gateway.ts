@@ -55,7 +55,10 @@ export function otherPageWrote(key: string | null): void {
 
 if (typeof window !== 'undefined') {
   window.addEventListener('storage', (e) => otherPageWrote(e.key));
-  listenForOtherPages(() => otherPageWrote(null));
+  listenForOtherPages(
+    () => otherPageWrote(null),
+    () => current?.designs ?? null,
+  );
 }
 
 export function device(): ResolvedDevice {
