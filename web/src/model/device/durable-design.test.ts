@@ -209,6 +209,27 @@ describe('another page writing the same design', () => {
     stop();
   });
 
+  it.each([
+    ['heard on the channel first', true],
+    ['found when this page commits', false],
+  ])('the same design written back by two pages that opened it at once is no conflict (%s)', async (_, heard) => {
+    const conflicts: string[] = [];
+    const stop = onDesignConflict((scope) => conflicts.push(scope));
+    // What the other page's first commit leaves: the design both pages opened, at revision 1.
+    await saveCurrentDesign(small, fabrics, 'u1');
+    const theirs = structuredClone(designs.scopes.get('u1') as Map<string, unknown>);
+    designs.scopes.clear();
+    restart();
+    expect(await readCurrentDesign('u1')).toEqual({ kind: 'empty' });
+    designs.scopes.set('u1', theirs);
+    if (heard) otherPageCommitted('u1', 1, 'another-page', designs);
+    await saveCurrentDesign(small, fabrics, 'u1');
+    await saveCurrentDesign({ ...small, rows: 9 }, fabrics, 'u1');
+    expect(conflicts).toEqual([]);
+    expect(designs.scopes.get('u1')?.get(HEAD_PART)).toMatchObject({ rev: 2, fields: { rows: 9 } });
+    stop();
+  });
+
   it('a page that loads again after the conflict writes on from the newer revision', async () => {
     await saveCurrentDesign(small, fabrics, 'u1');
     await otherPageSaves(small);
