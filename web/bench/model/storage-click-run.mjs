@@ -5,7 +5,9 @@
 // is the trace's EventTiming duration, input to the next frame. Its storage time is the renderer
 // main thread's work from 400 ms to 1,000 ms after it, when the autosave commits the change (the
 // page is otherwise idle then), reported as the sum and the longest task; the whole key-value copy
-// written once the user rests (1,400 ms to 2,400 ms after) is reported apart.
+// written once the user rests (1,400 ms to 2,400 ms after) is reported apart. The reference: the
+// same windows after clicks that only select a region (no change, nothing stored), which hold
+// whatever else the page does after a click (the wall's own work at rest).
 // Usage: node bench/model/storage-click-run.mjs   (after vite build, and the wall bench page:
 //   BENCH_PAGE=wall vite build -c bench/vite.config.ts)
 import { designInputs, openSeeded } from '../wall/app-design.mjs';
@@ -18,11 +20,11 @@ const CLICKS = Number(process.env.STORAGE_CLICKS ?? 10);
 const GAP_MS = 2500;
 const BUDGET_MS = 8;
 
-/** Main-thread tasks of the renderer between `from` and `to` ms after each click's input. */
-function tasksAfter(events, from, to) {
+/** Main-thread tasks of the renderer between `from` and `to` ms after each click's input of `type`. */
+function tasksAfter(events, from, to, type = 'contextmenu') {
   const main = events.find((e) => e.ph === 'M' && e.name === 'thread_name' && e.args?.name === 'CrRendererMain');
   const inputs = events
-    .filter((e) => e.name === 'EventTiming' && e.ph === 'b' && e.args?.data?.type === 'contextmenu')
+    .filter((e) => e.name === 'EventTiming' && e.ph === 'b' && e.args?.data?.type === type)
     .map((e) => e.ts)
     .sort((a, b) => a - b);
   return inputs.map((at) => {
@@ -50,7 +52,11 @@ const browser = await launchChromium();
 let worst = 0;
 try {
   const { geometry, photos } = await designInputs(browser, new URL(benchPage.url).port);
-  console.log(`storage per click, ${CLICKS} right-clicks ${GAP_MS} ms apart per wall, load average ${loadavg().map((l) => l.toFixed(1)).join(' ')}:`);
+  console.log(
+    `storage per click, ${CLICKS} right-clicks ${GAP_MS} ms apart per wall, load average ${loadavg()
+      .map((l) => l.toFixed(1))
+      .join(' ')}:`,
+  );
   for (const side of SIDES) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
     const { page, wallChars } = await openSeeded(context, `${app.url}/seed`, side, photos);
@@ -59,21 +65,26 @@ try {
     await page.waitForTimeout(4000);
     const targets = [];
     for (let i = 0; i < CLICKS; i++) targets.push(await regionPoint(page, geometry, i % 4, (i * 3) % 7, 4 + i));
-    const events = await traced(browser, page, `storage-${side}`, async () => {
-      for (const t of targets) {
-        await page.mouse.click(t.x, t.y, { button: 'right' });
-        await page.waitForTimeout(GAP_MS);
-      }
-    });
+    const clicks = (button) =>
+      traced(browser, page, `storage-${side}-${button}`, async () => {
+        for (const t of targets) {
+          await page.mouse.click(t.x, t.y, { button });
+          await page.waitForTimeout(GAP_MS);
+        }
+      });
+    const selects = await clicks('left');
+    const events = await clicks('right');
     const own = interactions(events, POINTER);
     const commits = tasksAfter(events, 400, 1000);
     const copies = tasksAfter(events, 1400, 2400);
+    const idle = tasksAfter(selects, 400, 1000, 'pointerdown');
     const longest = Math.max(...commits.map((c) => c.longest));
     worst = Math.max(worst, median(commits.map((c) => c.longest)));
     console.log(
       `  ${side} x ${side} (${(wallChars / 1e6).toFixed(2)} M characters): click ${f(median(own))} ms (median, input to frame); ` +
         `storage ${f(median(commits.map((c) => c.sum)))} ms main thread, longest task ${f(median(commits.map((c) => c.longest)))} ms ` +
-        `(median; worst ${longest.toFixed(1)} ms); whole copy at rest: longest task ${f(median(copies.map((c) => c.longest)))} ms`,
+        `(median; worst ${longest.toFixed(1)} ms); whole copy at rest: longest task ${f(median(copies.map((c) => c.longest)))} ms; ` +
+        `reference, select clicks (nothing stored): ${f(median(idle.map((c) => c.sum)))} ms main thread, longest task ${f(median(idle.map((c) => c.longest)))} ms`,
     );
     await context.close();
   }

@@ -89,7 +89,9 @@ export function browserDesignBackend(factory: () => IDBFactory = () => indexedDB
     const values = store.getAll(scopeRange(scope));
     await withTimeLimit(done(tx), LIMIT_MS, `reading ${DESIGNS_DB_NAME}`);
     const parts: StoredParts = new Map();
-    keys.result.forEach((key, i) => parts.set((key as [string, string])[1], values.result[i]));
+    keys.result.forEach((key, i) => {
+      parts.set((key as [string, string])[1], values.result[i]);
+    });
     return parts.has(HEAD_PART) ? parts : null;
   }
 

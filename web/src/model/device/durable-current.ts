@@ -7,15 +7,17 @@ import type { Fabric, FabricMeta, Wall } from '../types';
 import type { DurableDevice, ResolvedDevice } from './gateway';
 import { pageActivity } from '../user-activity';
 import { SAVE_WARNING, writeDesignRecords } from './design-records';
-import {
-  commitDesign,
-  inConflict,
-  keyValueMark,
-  readStoredDesign,
-  rememberCopy,
-  type StoredDesign,
-} from './durable-design';
+import { commitDesign, inConflict, readStoredDesign, rememberCopy, type StoredDesign } from './durable-design';
 import { reportStorageResolved } from './notices';
+import { fingerprint } from './design-parts';
+import { fabricsKey, wallKey } from './keys';
+
+/** The fingerprint of the scope's key-value records as they stand, or null when there are none. */
+export function keyValueMark(dev: ResolvedDevice, scope: string): string | null {
+  const wall = dev.kv.getItem(wallKey(scope));
+  const fabrics = dev.kv.getItem(fabricsKey(scope));
+  return wall === null && fabrics === null ? null : fingerprint(wall, fabrics);
+}
 
 /** How long after the last commit the user must rest before the whole key-value copy is written. */
 export const COPY_REST_MS = 1000;

@@ -4,18 +4,8 @@
 // only once the user rests, or when the page goes away. A page that learns another page stored a
 // newer revision of its scope stops writing it until the user chooses what to keep.
 import type { Fabric, FabricMeta, Wall } from '../types';
-import type { ResolvedDevice } from './gateway';
 import { HEAD_PART, revOf, type DesignBackend, type StoredParts } from './design-db';
-import {
-  diffDesign,
-  fingerprint,
-  joinDesign,
-  toFabricMeta,
-  writtenFrom,
-  type HeadFields,
-  type WrittenDesign,
-} from './design-parts';
-import { fabricsKey, wallKey } from './keys';
+import { diffDesign, joinDesign, toFabricMeta, writtenFrom, type HeadFields, type WrittenDesign } from './design-parts';
 
 /** How many key-value copies a scope's record remembers as its own (older than or equal to it). */
 const KNOWN_COPIES = 30;
@@ -206,13 +196,6 @@ export async function readStoredDesign(backend: DesignBackend, scope: string): P
   const joined = joinDesign(parts, head as HeadFields);
   const known = parts.get(KNOWN_PART);
   return { rev: revOf(head), ...joined, known: Array.isArray(known) ? known.map(String) : [] };
-}
-
-/** The fingerprint of the scope's key-value records as they stand, or null when there are none. */
-export function keyValueMark(dev: ResolvedDevice, scope: string): string | null {
-  const wall = dev.kv.getItem(wallKey(scope));
-  const fabrics = dev.kv.getItem(fabricsKey(scope));
-  return wall === null && fabrics === null ? null : fingerprint(wall, fabrics);
 }
 
 /**
