@@ -12,6 +12,8 @@ const BLOCK_PREFIX = 'b:';
 
 /** What the last commit (or the load) left stored, by reference. */
 export interface WrittenDesign {
+  /** The wall's block list these were taken from: the same list again changes no block. */
+  list: readonly PlacedBlock[];
   blocks: Map<string, PlacedBlock>;
   order: string[];
   templates: unknown;
@@ -43,15 +45,19 @@ export function toFabricMeta(f: Fabric): FabricMeta {
 
 const APART = new Set(['blocks', 'customTemplates', 'applique']);
 
-/** A key per block, stable while the block keeps its id; ids that repeat get a numbered key. */
-function blockKeys(blocks: readonly PlacedBlock[]): string[] {
-  const used = new Set<string>();
-  return blocks.map((b) => {
-    let key = String(b.id);
-    for (let n = 2; used.has(key); n++) key = `${String(b.id)}\u0000${n}`;
-    used.add(key);
-    return key;
-  });
+/** Each block by a key that stays while the block keeps its id; ids that repeat get a numbered key. */
+function keyBlocks(blocks: readonly PlacedBlock[], each?: (key: string, block: PlacedBlock, i: number) => void) {
+  const order: string[] = new Array(blocks.length);
+  const byKey = new Map<string, PlacedBlock>();
+  for (let i = 0; i < blocks.length; i++) {
+    const block = blocks[i];
+    let key = String(block.id);
+    for (let n = 2; byKey.has(key); n++) key = `${String(block.id)}\u0000${n}`;
+    byKey.set(key, block);
+    order[i] = key;
+    each?.(key, block, i);
+  }
+  return { order, byKey };
 }
 
 function headFields(wall: Wall): HeadFields {
@@ -60,8 +66,6 @@ function headFields(wall: Wall): HeadFields {
   for (const k of keys) if (!APART.has(k)) fields[k] = (wall as unknown as Record<string, unknown>)[k];
   return { keys, fields };
 }
-
-const sameList = (a: readonly string[], b: readonly string[]) => a.length === b.length && a.every((k, i) => k === b[i]);
 
 /** The parts that changed since `before` (all of them when nothing is known to be stored). */
 export function diffDesign(
@@ -72,19 +76,29 @@ export function diffDesign(
 ): DesignDiff {
   const puts: [string, unknown][] = [];
   const deletes: string[] = [];
-  const order = blockKeys(wall.blocks);
-  const blocks = new Map<string, PlacedBlock>();
-  order.forEach((key, i) => {
-    const block = wall.blocks[i];
-    blocks.set(key, block);
-    if (before?.blocks.get(key) !== block) puts.push([BLOCK_PREFIX + key, block]);
-  });
-  if (before) for (const key of before.blocks.keys()) if (!blocks.has(key)) deletes.push(BLOCK_PREFIX + key);
-  if (!before || !sameList(before.order, order)) puts.push([ORDER_PART, order]);
+  let order: string[];
+  let blocks: Map<string, PlacedBlock>;
+  if (before && before.list === wall.blocks) ({ order, blocks } = before);
+  else {
+    let moved = !before || before.order.length !== wall.blocks.length;
+    ({ order, byKey: blocks } = keyBlocks(wall.blocks, (key, block, i) => {
+      if (before?.blocks.get(key) !== block) puts.push([BLOCK_PREFIX + key, block]);
+      if (!moved && before?.order[i] !== key) moved = true;
+    }));
+    if (before) for (const key of before.blocks.keys()) if (!blocks.has(key)) deletes.push(BLOCK_PREFIX + key);
+    if (moved) puts.push([ORDER_PART, order]);
+  }
   if (!before || before.templates !== wall.customTemplates) puts.push([TEMPLATES_PART, wall.customTemplates ?? null]);
   if (!before || before.applique !== wall.applique) puts.push([APPLIQUE_PART, wall.applique ?? null]);
   if (!before || before.fabrics !== fabrics) puts.push([FABRICS_PART, fabrics.map(toMeta)]);
-  const written = { blocks, order, templates: wall.customTemplates, applique: wall.applique, fabrics };
+  const written = {
+    list: wall.blocks,
+    blocks,
+    order,
+    templates: wall.customTemplates,
+    applique: wall.applique,
+    fabrics,
+  };
   return { puts, deletes, written, head: headFields(wall) };
 }
 
@@ -115,9 +129,15 @@ export function joinDesign(parts: Map<string, unknown>, head: HeadFields): Joine
 
 /** What a design put in place from the store counts as written, so its first save writes nothing. */
 export function writtenFrom(wall: Wall, fabrics: readonly Fabric[]): { written: WrittenDesign; head: HeadFields } {
-  const order = blockKeys(wall.blocks);
-  const blocks = new Map(order.map((key, i) => [key, wall.blocks[i]]));
-  const written = { blocks, order, templates: wall.customTemplates, applique: wall.applique, fabrics };
+  const { order, byKey: blocks } = keyBlocks(wall.blocks);
+  const written = {
+    list: wall.blocks,
+    blocks,
+    order,
+    templates: wall.customTemplates,
+    applique: wall.applique,
+    fabrics,
+  };
   return { written, head: headFields(wall) };
 }
 
