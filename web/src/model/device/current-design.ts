@@ -127,28 +127,32 @@ export function saveCurrentDesign(
   const s = resolveScope(scope);
   if (!s) return Promise.resolve();
   let dev: ResolvedDevice;
-  let records: Promise<boolean>;
+  let records: Promise<unknown>;
+  /** False when another page stored a newer design under this scope: its images are not this page's to prune. */
+  let mine: Promise<boolean>;
   try {
     dev = device();
-    records = hasDesignStore(dev)
-      ? saveRecords(dev, s, wall, fabrics, toFabricMeta)
-      : Promise.resolve(writeDesignRecords(dev, s, wall, fabrics.map(toFabricMeta))).then(() => {
-          reportStorageResolved('save-failed');
-          return true;
-        });
+    if (hasDesignStore(dev)) {
+      mine = saveRecords(dev, s, wall, fabrics, toFabricMeta).catch((error: unknown) => {
+        recordsFailed(error);
+        return true;
+      });
+      records = mine;
+    } else {
+      records = Promise.resolve(writeDesignRecords(dev, s, wall, fabrics.map(toFabricMeta))).then(
+        () => reportStorageResolved('save-failed'),
+        recordsFailed,
+      );
+      mine = Promise.resolve(true);
+    }
   } catch (error) {
     recordsFailed(error);
     return Promise.resolve();
   }
-  const written = records.catch((error: unknown) => {
-    recordsFailed(error);
-    return true;
-  });
   const handedOver = startedSave();
   const imagesSaved = saves(async () => {
     try {
-      // Another page stored a newer design under this scope: its images are not this page's to prune.
-      if (await written) await saveImages(dev, currentImagesKey(s), fabrics, options, handedOver);
+      if (await mine) await saveImages(dev, currentImagesKey(s), fabrics, options, handedOver);
     } catch (error) {
       console.warn(SAVE_WARNING, error);
       reportStorageProblem('images-failed');
@@ -156,7 +160,7 @@ export function saveCurrentDesign(
       handedOver();
     }
   });
-  return Promise.all([written, imagesSaved]).then(() => undefined);
+  return Promise.all([records, imagesSaved]).then(() => undefined);
 }
 
 function recordsFailed(error: unknown): void {

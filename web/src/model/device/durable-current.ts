@@ -8,7 +8,7 @@ import type { DurableDevice, ResolvedDevice } from './gateway';
 import { pageActivity } from '../user-activity';
 import { SAVE_WARNING, writeDesignRecords } from './design-records';
 import { commitDesign, inConflict, readStoredDesign, rememberCopy, type StoredDesign } from './durable-design';
-import { reportStorageResolved } from './notices';
+import { reportStorageProblem, reportStorageResolved } from './notices';
 import { fingerprint } from './design-parts';
 import { fabricsKey, wallKey } from './keys';
 
@@ -90,11 +90,18 @@ export async function saveRecords(
   try {
     outcome = await commitDesign(dev.designs, s, wall, fabrics, toMeta);
   } catch (error) {
-    // No durable store here (or it failed): the whole records now, as before there was one.
+    // No durable store here (or it failed): the whole records now, as before there was one. A
+    // large wall's body may take a while; the images need not wait for it.
     console.warn(SAVE_WARNING, error);
     requested.delete(s);
-    await writeDesignRecords(dev, s, wall, fabrics.map(toMeta));
-    reportStorageResolved('save-failed');
+    const written = new Promise((resolve) => resolve(writeDesignRecords(dev, s, wall, fabrics.map(toMeta))));
+    written.then(
+      () => reportStorageResolved('save-failed'),
+      (failed: unknown) => {
+        console.warn(SAVE_WARNING, failed);
+        reportStorageProblem('save-failed');
+      },
+    );
     return true;
   }
   if (outcome === 'conflict') {

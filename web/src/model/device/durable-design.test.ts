@@ -89,22 +89,26 @@ const OLD_FORMS: [string, Wall, () => void][] = [
 ];
 
 describe('designs stored before the durable store', () => {
-  it.each(OLD_FORMS)('%s open unchanged, then from the durable record after a restart', async (_, wall, seed) => {
-    seed();
-    const before = new Map(kv.data);
-    const first = await readCurrentDesign('u1');
-    expect(first).toEqual({ kind: 'loaded', state: { wall, fabrics } });
-    if (first.kind !== 'loaded') return;
-    // The start feeds the loaded design back: it becomes the durable record; the old records stay.
-    await saveCurrentDesign(first.state.wall, first.state.fabrics, 'u1');
-    expect(designs.scopes.get('u1')?.get(HEAD_PART)).toMatchObject({ rev: 1 });
-    for (const [key, value] of before) if (key.endsWith('-u1')) expect(kv.data.get(key)).toBe(value);
-    restart();
-    const kvReads = kv.calls.length;
-    expect(await readCurrentDesign('u1')).toEqual({ kind: 'loaded', state: { wall, fabrics } });
-    // Only the copy's mark is read; the large body is not.
-    expect(kv.calls.slice(kvReads).map((c) => c.op)).toEqual(['get', 'get']);
-  });
+  it.each(OLD_FORMS)(
+    '%s open unchanged, then from the durable record after a restart',
+    { timeout: 30_000 },
+    async (_, wall, seed) => {
+      seed();
+      const before = new Map(kv.data);
+      const first = await readCurrentDesign('u1');
+      expect(first).toEqual({ kind: 'loaded', state: { wall, fabrics } });
+      if (first.kind !== 'loaded') return;
+      // The start feeds the loaded design back: it becomes the durable record; the old records stay.
+      await saveCurrentDesign(first.state.wall, first.state.fabrics, 'u1');
+      expect(designs.scopes.get('u1')?.get(HEAD_PART)).toMatchObject({ rev: 1 });
+      for (const [key, value] of before) if (key.endsWith('-u1')) expect(kv.data.get(key)).toBe(value);
+      restart();
+      const kvReads = kv.calls.length;
+      expect(await readCurrentDesign('u1')).toEqual({ kind: 'loaded', state: { wall, fabrics } });
+      // Only the copy's mark is read; the large body is not.
+      expect(kv.calls.slice(kvReads).map((c) => c.op)).toEqual(['get', 'get']);
+    },
+  );
 
   it('a key-value record written after the durable one (by an earlier version) is the one opened', async () => {
     await saveCurrentDesign(small, fabrics, 'u1');

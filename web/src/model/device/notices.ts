@@ -99,6 +99,11 @@ export function reportUnreadableRecord(record: UnreadableRecord): void {
   );
 }
 
+/** Forgets which problems are open (tests start each from none). */
+export function forgetOpenNotices(): void {
+  open.clear();
+}
+
 /** Calls the listener with every later notice; returns the unsubscribe. */
 export function subscribeStorageNotices(listener: Listener): () => void {
   listeners.add(listener);
