@@ -1,11 +1,11 @@
 #!/usr/bin/env node
 // The storage time of a click beside the click's own time, in the built application on a stored
 // photo wall (49-region blocks, 40 photo fabrics) of 20 x 20 and 40 x 40, in the desktop host (fake
-// bridge). Each click is real input (a right-click that clears a region: one change); its own time
+// bridge). Each click is real input (a right-click that clears a region: one change), 5 s apart; its own time
 // is the trace's EventTiming duration, input to the next frame. Its storage time is the renderer
-// main thread's work from 400 ms to 1,000 ms after it, when the autosave commits the change (the
+// main thread's work from 400 ms to 1,200 ms after it, when the autosave commits the change (the
 // page is otherwise idle then), reported as the sum and the longest task; the whole key-value copy
-// written once the user rests (1,400 ms to 2,400 ms after) is reported apart. The reference: the
+// written once the user rests (1,200 ms to 4,500 ms after) is reported apart. The reference: the
 // same windows after clicks that only select a region (no change, nothing stored), which hold
 // whatever else the page does after a click (the wall's own work at rest).
 // Usage: node bench/model/storage-click-run.mjs   (after vite build, and the wall bench page:
@@ -17,7 +17,7 @@ import { loadavg } from 'node:os';
 
 const SIDES = (process.env.STORAGE_SIDES ?? '20,40').split(',').map(Number);
 const CLICKS = Number(process.env.STORAGE_CLICKS ?? 10);
-const GAP_MS = 2500;
+const GAP_MS = 5000;
 const BUDGET_MS = 8;
 
 /** Main-thread tasks of the renderer between `from` and `to` ms after each click's input of `type`. */
@@ -75,9 +75,9 @@ try {
     const selects = await clicks('left');
     const events = await clicks('right');
     const own = interactions(events, POINTER);
-    const commits = tasksAfter(events, 400, 1000);
-    const copies = tasksAfter(events, 1400, 2400);
-    const idle = tasksAfter(selects, 400, 1000, 'pointerdown');
+    const commits = tasksAfter(events, 400, 1200);
+    const copies = tasksAfter(events, 1200, 4500);
+    const idle = tasksAfter(selects, 400, 1200, 'pointerdown');
     const longest = Math.max(...commits.map((c) => c.longest));
     worst = Math.max(worst, median(commits.map((c) => c.longest)));
     console.log(

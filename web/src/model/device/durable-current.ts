@@ -20,9 +20,9 @@ export function keyValueMark(dev: ResolvedDevice, scope: string): string | null 
 }
 
 /** How long after the last commit the user must rest before the whole key-value copy is written. */
-export const COPY_REST_MS = 1000;
+export const COPY_REST_MS = 2000;
 /** Input this recent means the user is still at work: the copy waits. */
-const QUIET_MS = 400;
+const QUIET_MS = 1000;
 
 export interface FoundRecord {
   record: StoredDesign | null;
