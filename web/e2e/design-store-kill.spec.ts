@@ -93,10 +93,11 @@ test('a quilter clicking every 300 ms on a 40 x 40 wall loses at most the last s
       await expect(ui.wallSize(chromium.page)).toHaveText(/^40 × \d+/, { timeout: 60_000 });
       const [, cols] = await ui.size(chromium.page);
       const kept = cols - 40;
-      // Every click done more than a second before the kill is kept; the first click not kept tells what was lost.
+      // Every click done more than a second before the kill is kept; the first click not kept tells
+      // what was lost (a click that answered only as the kill began is no loss).
       const mustKeep = clicked.filter((t) => t <= at - 1000).length;
       const firstLost = clicked[kept];
-      lost.push(firstLost === undefined ? 0 : at - firstLost);
+      lost.push(firstLost === undefined ? 0 : Math.max(0, at - firstLost));
       report(
         `clicking every 300 ms, killed at ${(at / 1000).toFixed(1)} s: ${kept} of ${clicked.length} clicks kept, ${mustKeep} had to be`,
       );
