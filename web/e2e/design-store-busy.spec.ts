@@ -24,9 +24,12 @@ test('a change made while the pointer never rests is stored within a second, as 
 }) => {
   test.setTimeout(60_000);
   await installFakeHost(page);
+  // When the click reached the page, on the page's clock (the clock of the stored record's time).
+  await page.addInitScript(() =>
+    window.addEventListener('pointerdown', () => Object.assign(window, { __downAt: Date.now() }), true),
+  );
   await ui.open(page);
   await expect(ui.wallSize(page)).toHaveText('4 × 4');
-  const clickedAt = await page.evaluate(() => Date.now());
   await ui.rowsPlus(page).click();
   await expect(ui.wallSize(page)).toHaveText('5 × 4');
 
@@ -43,6 +46,7 @@ test('a change made while the pointer never rests is stored within a second, as 
   }
   expect(stored).toBe(5);
   const head = await readDesignHead(page);
+  const clickedAt = await page.evaluate(() => (window as unknown as { __downAt: number }).__downAt);
   expect((head?.savedAt ?? Number.POSITIVE_INFINITY) - clickedAt).toBeLessThanOrEqual(1000);
 
   // Nothing has unloaded the first page: a new start, as after a crash, shows the stored design.

@@ -16,13 +16,19 @@ import { fabricsKey, wallKey } from './keys';
 export function keyValueMark(dev: ResolvedDevice, scope: string): string | null {
   const wall = dev.kv.getItem(wallKey(scope));
   const fabrics = dev.kv.getItem(fabricsKey(scope));
+  copyLengths.set(scope, (wall?.length ?? 0) + (fabrics?.length ?? 0));
   return wall === null && fabrics === null ? null : fingerprint(wall, fabrics);
 }
 
+/** How long the scope's key-value copy was when last read or written (characters). */
+const copyLengths = new Map<string, number>();
+/** A copy this short is written with the commit: it costs the page well under a millisecond. */
+export const SMALL_COPY_CHARS = 100_000;
+
 /** How long after the last commit the user must rest before the whole key-value copy is written. */
-export const COPY_REST_MS = 2000;
+export const COPY_REST_MS = 1000;
 /** Input this recent means the user is still at work: the copy waits. */
-const QUIET_MS = 1000;
+const QUIET_MS = 400;
 
 export interface FoundRecord {
   record: StoredDesign | null;
@@ -109,7 +115,11 @@ export async function saveRecords(
     return false;
   }
   reportStorageResolved('save-failed');
-  if (outcome === 'committed') copyWhenResting();
+  if (outcome === 'committed') {
+    const length = copyLengths.get(s);
+    if (length !== undefined && length <= SMALL_COPY_CHARS) writeKeyValueCopies();
+    else copyWhenResting();
+  }
   return true;
 }
 
@@ -156,6 +166,7 @@ export function writeKeyValueCopies(): void {
 /** Drops copies not yet written (tests). */
 export function forgetKeyValueCopies(): void {
   requested.clear();
+  copyLengths.clear();
   if (copyTimer !== null) clearTimeout(copyTimer);
   copyTimer = null;
 }
