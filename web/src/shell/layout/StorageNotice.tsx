@@ -17,7 +17,7 @@ export function StorageNotice() {
   const notice = notices.at(-1);
   if (!notice) return null;
   return (
-    <div className="storage-notice" role="alert">
+    <div className={notice.actions ? 'storage-notice storage-notice-choice' : 'storage-notice'} role="alert">
       <span>{notice.message}</span>
       {notice.actions ? (
         notice.actions.map((action) => (
