@@ -1,9 +1,9 @@
 // Journey: in the desktop host (fake bridge), a quilter changes the design and keeps working
-// without a pause; the change is stored all the same, and a new start (as after a crash, with no
-// unload of the first page) shows it.
+// without a pause; the change is stored within a second all the same, and a new start (as after a
+// crash, with no unload of the first page) shows it.
 import { test, expect, type Page } from '@playwright/test';
 import { installFakeHost } from './fixtures/host-bridge';
-import { readLocalStorage } from './fixtures/storage';
+import { readDesignHead } from './fixtures/storage';
 
 // ---- How the journey changes and reads the design through the page (follows the page's UI) ----
 const ui = {
@@ -15,16 +15,19 @@ const ui = {
 
 // ---- What the device must hold (follows the storage format, not the page) ----
 async function storedRows(page: Page): Promise<number | undefined> {
-  const text = (await readLocalStorage(page))['tessaline-wall-local'];
-  return text === undefined ? undefined : JSON.parse(text).rows;
+  return (await readDesignHead(page))?.fields.rows as number | undefined;
 }
 
-test('a change made while the pointer never rests is stored within a few seconds, as a new start shows', async ({
+test('a change made while the pointer never rests is stored within a second, as a new start shows', async ({
   page,
   context,
 }) => {
   test.setTimeout(60_000);
   await installFakeHost(page);
+  // When the click reached the page, on the page's clock (the clock of the stored record's time).
+  await page.addInitScript(() =>
+    window.addEventListener('pointerdown', () => Object.assign(window, { __downAt: Date.now() }), true),
+  );
   await ui.open(page);
   await expect(ui.wallSize(page)).toHaveText('4 × 4');
   await ui.rowsPlus(page).click();
@@ -42,6 +45,9 @@ test('a change made while the pointer never rests is stored within a few seconds
     if (stored === 5) break;
   }
   expect(stored).toBe(5);
+  const head = await readDesignHead(page);
+  const clickedAt = await page.evaluate(() => (window as unknown as { __downAt: number }).__downAt);
+  expect((head?.savedAt ?? Number.POSITIVE_INFINITY) - clickedAt).toBeLessThanOrEqual(1000);
 
   // Nothing has unloaded the first page: a new start, as after a crash, shows the stored design.
   const next = await context.newPage();

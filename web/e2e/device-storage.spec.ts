@@ -274,47 +274,67 @@ for (const [half, entries] of [
   });
 }
 
-test('a full storage keeps the last saved design whole and tells the user', async ({ page }) => {
-  await page.addInitScript(() => {
-    const setItem = Storage.prototype.setItem;
-    Storage.prototype.setItem = function (this: Storage, key: string, value: string) {
-      const limit = (window as unknown as { __LIMIT__?: number }).__LIMIT__;
-      if (limit !== undefined) {
-        let size = 0;
-        for (let i = 0; i < this.length; i++) {
-          const k = this.key(i) as string;
-          if (k !== key) size += k.length + (this.getItem(k) ?? '').length;
-        }
-        if (size + key.length + String(value).length > limit) {
-          throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
-        }
-      }
-      setItem.call(this, key, value);
-    };
-  });
-  await seedThenOpenInHost(
-    page,
-    { 'tessaline-wall-local': JSON.stringify(oldWall), 'tessaline-fabrics-local': JSON.stringify(oldFabrics) },
-    {},
-  );
-  await expect(ui.wallSize(page)).toHaveText('3 × 7');
-  await page.waitForTimeout(AUTOSAVE_AND_MARGIN_MS);
-  const before = await readLocalStorage(page);
-  // No room left: not even a record of the same length can be written again.
-  await page.evaluate(() => {
-    let size = 0;
-    for (let i = 0; i < localStorage.length; i++) {
-      const k = localStorage.key(i) as string;
-      size += k.length + (localStorage.getItem(k) ?? '').length;
+for (const durable of [false, true]) {
+  const title = durable
+    ? 'a full key-value storage: the change is kept in the design store, and the key-value records stay whole'
+    : 'a full storage with no design store keeps the last saved design whole and tells the user';
+  test(title, async ({ page }) => {
+    if (!durable) {
+      // A browser where the design store cannot be opened: the key-value records are all there is.
+      await page.addInitScript(() => {
+        const open = IDBFactory.prototype.open;
+        IDBFactory.prototype.open = function (this: IDBFactory, name: string, version?: number) {
+          if (name === 'tessaline-designs') throw new DOMException('refused', 'UnknownError');
+          return open.call(this, name, version);
+        };
+      });
     }
-    (window as unknown as { __LIMIT__?: number }).__LIMIT__ = size - 1;
+    await page.addInitScript(() => {
+      const setItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (this: Storage, key: string, value: string) {
+        const limit = (window as unknown as { __LIMIT__?: number }).__LIMIT__;
+        if (limit !== undefined) {
+          let size = 0;
+          for (let i = 0; i < this.length; i++) {
+            const k = this.key(i) as string;
+            if (k !== key) size += k.length + (this.getItem(k) ?? '').length;
+          }
+          if (size + key.length + String(value).length > limit) {
+            throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+          }
+        }
+        setItem.call(this, key, value);
+      };
+    });
+    await seedThenOpenInHost(
+      page,
+      { 'tessaline-wall-local': JSON.stringify(oldWall), 'tessaline-fabrics-local': JSON.stringify(oldFabrics) },
+      {},
+    );
+    await expect(ui.wallSize(page)).toHaveText('3 × 7');
+    await page.waitForTimeout(AUTOSAVE_AND_MARGIN_MS);
+    const before = await readLocalStorage(page);
+    // No room left: not even a record of the same length can be written again.
+    await page.evaluate(() => {
+      let size = 0;
+      for (let i = 0; i < localStorage.length; i++) {
+        const k = localStorage.key(i) as string;
+        size += k.length + (localStorage.getItem(k) ?? '').length;
+      }
+      (window as unknown as { __LIMIT__?: number }).__LIMIT__ = size - 1;
+    });
+    await page.getByRole('button', { name: 'Cols +' }).click();
+    if (durable) await page.waitForTimeout(AUTOSAVE_AND_MARGIN_MS + 1000);
+    else await expect(page.getByRole('alert')).toHaveText(/Your design could not be saved on this device/);
+    const after = await readLocalStorage(page);
+    expect(after['tessaline-wall-local']).toBe(before['tessaline-wall-local']);
+    expect(after['tessaline-fabrics-local']).toBe(before['tessaline-fabrics-local']);
+    if (!durable) return;
+    await expect(page.getByRole('alert')).toHaveCount(0);
+    await page.reload();
+    await expect(ui.wallSize(page)).toHaveText('3 × 8');
   });
-  await page.getByRole('button', { name: 'Cols +' }).click();
-  await expect(page.getByRole('alert')).toHaveText(/Your design could not be saved on this device/);
-  const after = await readLocalStorage(page);
-  expect(after['tessaline-wall-local']).toBe(before['tessaline-wall-local']);
-  expect(after['tessaline-fabrics-local']).toBe(before['tessaline-fabrics-local']);
-});
+}
 
 test('a database held open at an older version by another page: the design is kept and the user told', async ({
   page,

@@ -116,6 +116,7 @@ for (const bad of WRONG_KINDS) {
     expect(aside).toMatch(new RegExp(`^${bad.key}-unreadable-`));
     expect(await readIdb(page, bad.store, aside as string)).toEqual(bad.value);
     await expect.poll(() => readIdb(page, bad.store, bad.key)).not.toEqual(bad.value);
-    expect(JSON.parse((await readLocalStorage(page))[WALL_KEY]).rows).toBe(4);
+    // The key-value copy follows once the user rests.
+    await expect.poll(async () => JSON.parse((await readLocalStorage(page))[WALL_KEY]).rows).toBe(4);
   });
 }

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { AUTOSAVE_MAX_WAIT_MS, AUTOSAVE_QUIET_MS, createAutoSaver, flushWhenLeaving, type WhenIdle } from './autosave';
+import { AUTOSAVE_DELAY_MS, AUTOSAVE_HELD_MAX_MS, createAutoSaver, flushWhenLeaving } from './autosave';
 import { watchUserActivity } from './user-activity';
 import { wallWith } from './test-support';
 import type { saveCurrentDesign } from './device/current-design';
@@ -7,23 +7,13 @@ import type { saveCurrentDesign } from './device/current-design';
 let save: ReturnType<typeof vi.fn<typeof saveCurrentDesign>>;
 const wall = (rows: number) => wallWith([], rows, 4);
 
-/** A page: its input goes through the real watcher; idle periods come `idleAfter` ms after asked. */
-function page(idleAfter = 0) {
+/** A page whose input goes through the real watcher. */
+function page() {
   const win = new EventTarget();
   const activity = watchUserActivity(win as unknown as Window);
-  const idleAsks: number[] = [];
-  const whenIdle: WhenIdle = (run, timeoutMs) => {
-    idleAsks.push(timeoutMs);
-    if (idleAfter === 0) {
-      run();
-      return () => {};
-    }
-    const id = setTimeout(run, Math.min(idleAfter, timeoutMs));
-    return () => clearTimeout(id);
-  };
-  const saver = createAutoSaver({ save, merge: vi.fn(async () => {}), activity, whenIdle });
+  const saver = createAutoSaver({ save, merge: vi.fn(async () => {}), activity });
   const input = (type: string) => win.dispatchEvent(new Event(type));
-  return { saver, input, idleAsks };
+  return { saver, input };
 }
 
 beforeEach(() => {
@@ -32,91 +22,93 @@ beforeEach(() => {
 });
 afterEach(() => vi.useRealTimers());
 
+/** When (ms from the start) each design was written, by its row count. */
+function writeTimes(start: number) {
+  const times = new Map<number, number>();
+  save.mockImplementation(async (w) => {
+    if (!times.has(w.rows)) times.set(w.rows, Date.now() - start);
+  });
+  return times;
+}
+
 describe('the autosave while the user works', () => {
-  it('after a single change and no more input, writes 500 ms later in an idle period', () => {
-    const { saver, input, idleAsks } = page();
+  it.each([
+    ['the pointer keeps moving', ['pointermove']],
+    ['the user keeps clicking without changing anything', ['pointerdown', 'pointerup']],
+    ['keys are pressed', ['keydown']],
+    ['the wheel turns', ['wheel']],
+  ])('writes a change 500 ms after it while %s', (_, events) => {
+    const { saver, input } = page();
     input('pointerdown');
     input('pointerup');
     saver.feed(wall(3), [], 'u1');
-    vi.advanceTimersByTime(499);
+    for (let t = 0; t < AUTOSAVE_DELAY_MS - 20; t += 20) {
+      for (const e of events) input(e);
+      vi.advanceTimersByTime(20);
+    }
     expect(save).not.toHaveBeenCalled();
-    vi.advanceTimersByTime(1);
-    expect(idleAsks).toEqual([1000]);
+    vi.advanceTimersByTime(20);
     expect(save).toHaveBeenCalledWith(wall(3), [], 'u1', { pruneImages: true });
   });
 
-  it('holds the write while a pointer is down, and writes once the user pauses after letting go', () => {
+  it('a user changing the design every 300 ms has every change written within 500 ms of it', () => {
     const { saver, input } = page();
-    saver.feed(wall(3), [], 'u1');
-    input('pointerdown');
-    vi.advanceTimersByTime(3000);
-    expect(save).not.toHaveBeenCalled();
-    input('pointerup');
-    vi.advanceTimersByTime(AUTOSAVE_QUIET_MS - 1);
-    expect(save).not.toHaveBeenCalled();
-    vi.advanceTimersByTime(1);
-    expect(save).toHaveBeenCalledTimes(1);
+    const start = Date.now();
+    const times = writeTimes(start);
+    const changedAt = new Map<number, number>();
+    for (let n = 1; n <= 34; n++) {
+      input('pointerdown');
+      input('pointerup');
+      changedAt.set(n, Date.now() - start);
+      saver.feed(wall(n), [], 'u1');
+      for (let i = 0; i < 3; i++) {
+        input('pointermove');
+        vi.advanceTimersByTime(100);
+      }
+    }
+    vi.advanceTimersByTime(AUTOSAVE_DELAY_MS);
+    // A change is written by the first write at or after it (that write holds it, or a later design).
+    const written = [...times.values()];
+    for (const [, at] of changedAt) {
+      const by = written.find((w) => w >= at);
+      expect(by).toBeDefined();
+      expect((by as number) - at).toBeLessThanOrEqual(AUTOSAVE_DELAY_MS);
+    }
+    expect(save).toHaveBeenLastCalledWith(wall(34), [], 'u1', { pruneImages: true });
   });
 
   it.each([
-    ['pointer moves', ['pointermove']],
-    ['clicks', ['pointerdown', 'pointerup']],
-    ['keys', ['keydown']],
-    ['a drag from the picker', ['dragstart', 'dragover']],
-  ])('holds the write through %s a moment apart and writes in the first pause', (_, events) => {
+    ['a pointer is held down', ['pointerdown'], ['pointerup']],
+    ['a drag is under way', ['dragstart', 'dragover'], ['dragend']],
+  ])('holds the write while %s, until let go', (_, hold, letGo) => {
     const { saver, input } = page();
     saver.feed(wall(3), [], 'u1');
-    for (let t = 0; t < 2000; t += 300) {
-      for (const e of events) input(e);
-      vi.advanceTimersByTime(300);
-    }
+    for (const e of hold) input(e);
+    vi.advanceTimersByTime(700);
     expect(save).not.toHaveBeenCalled();
-    input('dragend');
-    vi.advanceTimersByTime(AUTOSAVE_QUIET_MS);
+    for (const e of letGo) input(e);
+    vi.advanceTimersByTime(50);
     expect(save).toHaveBeenCalledTimes(1);
   });
 
-  it('input that comes while the write waits for an idle period puts it back to the next pause', () => {
-    const { saver, input } = page(200);
+  it('never holds a write more than a second after the change, however long the pointer stays down', () => {
+    const { saver, input } = page();
     saver.feed(wall(3), [], 'u1');
-    vi.advanceTimersByTime(600);
     input('pointerdown');
-    vi.advanceTimersByTime(100);
+    vi.advanceTimersByTime(AUTOSAVE_HELD_MAX_MS - 1);
     expect(save).not.toHaveBeenCalled();
-    input('pointerup');
-    vi.advanceTimersByTime(AUTOSAVE_QUIET_MS + 200);
+    vi.advanceTimersByTime(1);
     expect(save).toHaveBeenCalledTimes(1);
-  });
-
-  it('a user who never pauses, changing the design every 450 ms, is written by the cap with the latest design', () => {
-    const { saver, input } = page();
-    const start = Date.now();
-    let savedAfter = -1;
-    save.mockImplementation(async () => {
-      savedAfter = Date.now() - start;
-    });
-    let n = 0;
-    for (let t = 0; t < AUTOSAVE_MAX_WAIT_MS + 1000; t += 450) {
-      input('pointerdown');
-      input('pointerup');
-      if (savedAfter < 0) saver.feed(wall(++n), [], 'u1');
-      vi.advanceTimersByTime(150);
-      input('pointermove');
-      vi.advanceTimersByTime(300);
-    }
-    expect(save).toHaveBeenCalledTimes(1);
-    expect(savedAfter).toBe(AUTOSAVE_MAX_WAIT_MS);
-    expect(save).toHaveBeenCalledWith(wall(n), [], 'u1', { pruneImages: true });
   });
 
   it('a held write is made at once under its own scope when the scope changes', () => {
     const { saver, input } = page();
     saver.feed(wall(4), [], 'u1');
     input('pointerdown');
-    vi.advanceTimersByTime(2000);
+    vi.advanceTimersByTime(700);
     saver.feed(wall(4), [], 'u2', { enabled: false });
     expect(save).toHaveBeenCalledWith(wall(4), [], 'u1', { pruneImages: true });
-    vi.advanceTimersByTime(AUTOSAVE_MAX_WAIT_MS);
+    vi.advanceTimersByTime(5000);
     expect(save).toHaveBeenCalledTimes(1);
   });
 });
@@ -137,10 +129,10 @@ describe('leaving the page while a write is held', () => {
     flushWhenLeaving(win as unknown as Window, doc as unknown as Document, saver);
     saver.feed(wall(6), [], 'u1');
     input('pointerdown');
-    vi.advanceTimersByTime(1000);
+    vi.advanceTimersByTime(700);
     leave(win, doc);
     expect(save).toHaveBeenCalledWith(wall(6), [], 'u1', { pruneImages: true });
-    vi.advanceTimersByTime(AUTOSAVE_MAX_WAIT_MS);
+    vi.advanceTimersByTime(5000);
     expect(save).toHaveBeenCalledTimes(1);
   });
 

@@ -23,18 +23,20 @@ beforeEach(() => {
 afterEach(() => vi.useRealTimers());
 
 describe('autosave', () => {
-  it('writes once, 500 ms after the last of ten changes 100 ms apart', () => {
+  it('writes ten changes 100 ms apart within 500 ms of each: one write per half second, the latest design each time', () => {
     const a = saver();
     for (let i = 1; i <= 10; i++) {
       a.feed(wall(i), [], 'u1');
       vi.advanceTimersByTime(100);
+      // The first write comes 500 ms after the first change, holding the five made by then.
+      if (i === 4) expect(save).not.toHaveBeenCalled();
+      if (i === 5) expect(save).toHaveBeenLastCalledWith(wall(5), [], 'u1', { pruneImages: true });
     }
-    expect(save).not.toHaveBeenCalled();
-    vi.advanceTimersByTime(399);
-    expect(save).not.toHaveBeenCalled();
-    vi.advanceTimersByTime(1);
-    expect(save).toHaveBeenCalledTimes(1);
-    expect(save).toHaveBeenCalledWith(wall(10), [], 'u1', { pruneImages: true });
+    // The tenth, made at 900 ms, is written with the next five at 1,000 ms.
+    expect(save).toHaveBeenCalledTimes(2);
+    expect(save).toHaveBeenLastCalledWith(wall(10), [], 'u1', { pruneImages: true });
+    vi.advanceTimersByTime(2000);
+    expect(save).toHaveBeenCalledTimes(2);
   });
 
   it('adds the fabrics to the library only when there are some, without waiting for the save', () => {

@@ -1,23 +1,22 @@
-// The autosave: 500 ms after the last change of the design it is fed, the design is written
-// under its scope and its fabrics are added to the global library. Writing a large design takes
-// a while, so when the user is at work then (a pointer held down, a drag, input a moment ago)
-// the write waits for a pause and runs in idle time, but never longer than a fixed cap after the
-// first change it holds. A write still pending when the scope changes is made at once, under the
-// scope it belongs to, and so is one still pending when the page goes away or is hidden.
+// The autosave: every change of the design it is fed is written within 500 ms of it, under its
+// scope, and its fabrics are added to the global library. Each write commits only what changed, so
+// it is cheap and waits for nothing but a pointer held down or a drag under way, and never more
+// than a second after the change. A write still pending when the scope changes is made at once,
+// under the scope it belongs to, and so is one still pending when the page goes away or is hidden.
 import { useEffect, useState } from 'react';
 import type { Fabric, StorageScope, Wall } from './types';
 import { runsInDesktopHost } from './environment';
 import { saveCurrentDesign } from './device/current-design';
+import { writeKeyValueCopies } from './device/durable-current';
 import { mergeGlobalFabrics } from './device/global-fabrics';
 import { NO_ACTIVITY, pageActivity, type UserActivity } from './user-activity';
 
+/** The longest a change waits for its write. */
 export const AUTOSAVE_DELAY_MS = 500;
-/** Input within this long before a write is due means the user is still at work. */
-export const AUTOSAVE_QUIET_MS = 400;
-/** The longest a change waits for its write while the user keeps working. */
-export const AUTOSAVE_MAX_WAIT_MS = 5000;
-/** How long a write due in a pause waits for the page to be idle. */
-const IDLE_WAIT_MS = 1000;
+/** The longest a held pointer or a drag under way may hold a change's write. */
+export const AUTOSAVE_HELD_MAX_MS = 1000;
+/** How often a write held by a pointer looks again whether it was let go. */
+const HELD_POLL_MS = 50;
 /** How long a flush before the program ends waits for its writes. */
 const FLUSH_LIMIT_MS = 3000;
 
@@ -29,9 +28,6 @@ export interface AutoSaveOptions {
   keepUnreadable?: boolean;
 }
 
-/** Runs `run` when the page is idle, at the latest after `timeoutMs`; gives a cancel. */
-export type WhenIdle = (run: () => void, timeoutMs: number) => () => void;
-
 export interface AutoSaverDeps {
   save?: typeof saveCurrentDesign;
   merge?: typeof mergeGlobalFabrics;
@@ -39,7 +35,6 @@ export interface AutoSaverDeps {
   isDesktopHost?: () => boolean;
   /** The user's input; without it the write is made when due. */
   activity?: UserActivity;
-  whenIdle?: WhenIdle;
   now?: () => number;
 }
 
@@ -52,20 +47,10 @@ export interface AutoSaver {
   flushNow(): Promise<unknown>;
 }
 
-/** requestIdleCallback where the page has it; elsewhere (some web views) the user's pause is the moment. */
-export const pageWhenIdle: WhenIdle = (run, timeoutMs) => {
-  if (typeof requestIdleCallback !== 'function') {
-    run();
-    return () => {};
-  }
-  const id = requestIdleCallback(run, { timeout: timeoutMs });
-  return () => cancelIdleCallback(id);
-};
-
 interface Pending {
   scope: StorageScope | null;
   write: () => Promise<unknown>;
-  /** When the first change this write holds was fed: the cap counts from there. */
+  /** When the first change this write holds was fed: its time counts from there. */
   since: number;
 }
 
@@ -75,21 +60,13 @@ export function createAutoSaver(deps: AutoSaverDeps = {}): AutoSaver {
   const delay = deps.delayMs ?? AUTOSAVE_DELAY_MS;
   const isDesktop = deps.isDesktopHost ?? runsInDesktopHost;
   const activity = deps.activity ?? NO_ACTIVITY;
-  const whenIdle = deps.whenIdle ?? pageWhenIdle;
   const now = deps.now ?? Date.now;
   let timer: ReturnType<typeof setTimeout> | null = null;
-  let stopIdle: (() => void) | null = null;
   let pending: Pending | null = null;
 
-  function stopWaiting(): void {
+  function cancel(): void {
     if (timer !== null) clearTimeout(timer);
     timer = null;
-    stopIdle?.();
-    stopIdle = null;
-  }
-
-  function cancel(): void {
-    stopWaiting();
     pending = null;
   }
 
@@ -99,36 +76,21 @@ export function createAutoSaver(deps: AutoSaverDeps = {}): AutoSaver {
     return p ? p.write() : Promise.resolve();
   }
 
-  function waitUntil(at: number, then: () => void): void {
-    timer = setTimeout(then, Math.max(0, at - now()));
+  function waitUntil(at: number): void {
+    timer = setTimeout(due, Math.max(0, at - now()));
   }
 
-  /** The write is due: made now, in the next idle period, or after the user's pause. */
+  /** The write is due: made now, unless a pointer is held or a drag is under way (for at most a second). */
   function due(): void {
-    stopWaiting();
+    timer = null;
     if (!pending) return;
     const t = now();
-    const cap = pending.since + AUTOSAVE_MAX_WAIT_MS;
-    if (t >= cap) {
-      void runPending();
+    const last = pending.since + AUTOSAVE_HELD_MAX_MS;
+    if (activity.gestureHeld() && t < last) {
+      waitUntil(Math.min(t + HELD_POLL_MS, last));
       return;
     }
-    const pause = activity.gestureHeld() ? t + AUTOSAVE_QUIET_MS : activity.lastInputAt() + AUTOSAVE_QUIET_MS;
-    if (pause > t) {
-      waitUntil(Math.min(pause, cap), due);
-      return;
-    }
-    const waiting = whenIdle(
-      () => {
-        stopIdle = null;
-        // Input that came while waiting for the idle period puts the write back to a pause.
-        const busy = activity.gestureHeld() || now() - activity.lastInputAt() < AUTOSAVE_QUIET_MS;
-        if (busy && pending && now() < pending.since + AUTOSAVE_MAX_WAIT_MS) due();
-        else void runPending();
-      },
-      Math.max(0, Math.min(IDLE_WAIT_MS, cap - t)),
-    );
-    if (pending) stopIdle = waiting;
+    void runPending();
   }
 
   return {
@@ -151,8 +113,8 @@ export function createAutoSaver(deps: AutoSaverDeps = {}): AutoSaver {
             fabrics.length > 0 ? (keep ? merge(fabrics, keep) : merge(fabrics)) : null,
           ]),
       };
-      // A change that comes just before the cap does not push the write past it.
-      waitUntil(Math.min(now() + delay, pending.since + AUTOSAVE_MAX_WAIT_MS), due);
+      // Later changes do not push the write of the first one back.
+      waitUntil(pending.since + delay);
     },
   };
 }
@@ -191,7 +153,9 @@ export async function flushAutoSaves(limitMs = FLUSH_LIMIT_MS): Promise<void> {
     timer = setTimeout(resolve, limitMs);
   });
   // A database that never answers must not keep the program from restarting.
-  await Promise.race([Promise.all([...live].map((saver) => saver.flushNow())), limit]);
+  const writes = Promise.all([...live].map((saver) => saver.flushNow()));
+  writeKeyValueCopies();
+  await Promise.race([writes, limit]);
   clearTimeout(timer);
 }
 
@@ -205,9 +169,13 @@ export function flushWhenLeaving(
   doc: Pick<Document, 'addEventListener' | 'removeEventListener' | 'visibilityState'>,
   saver: AutoSaver,
 ): () => void {
-  const flush = () => saver.flush();
+  // The whole key-value copy too: the durable store's commit may not finish before the page ends.
+  const flush = () => {
+    saver.flush();
+    writeKeyValueCopies();
+  };
   const hidden = () => {
-    if (doc.visibilityState === 'hidden') saver.flush();
+    if (doc.visibilityState === 'hidden') flush();
   };
   win.addEventListener('pagehide', flush);
   win.addEventListener('beforeunload', flush);

@@ -6,7 +6,10 @@ import type { LoadOutcome } from './load-outcome';
 import { createEmptyWall } from './wall';
 import { LOAD_WARNING } from './device/current-design';
 import { fillImages } from './device/load-images';
-import { reportStorageProblem } from './device/notices';
+import { reportStorageProblem, reportStorageResolved } from './device/notices';
+import { onDesignConflict } from './device/durable-design';
+import { saveDeviceProject } from './device/projects';
+import { resolveScope } from './environment';
 
 /** What the session may do to the undo store. */
 export interface SessionDesk {
@@ -15,6 +18,8 @@ export interface SessionDesk {
   /** Another scope's design: nothing of the previous one may be undone into it or stay selected. */
   replace(wall: Wall, fabrics: Fabric[]): void;
   fabrics(): Fabric[];
+  /** The design as it stands now. */
+  design(): { wall: Wall; fabrics: Fabric[] };
   /** Fabrics changed without an edit: nothing recorded. */
   setFabrics(fabrics: Fabric[]): void;
 }
@@ -129,6 +134,34 @@ export function createDesignSession(desk: SessionDesk, options: SessionOptions):
       )
       .finally(() => clearTimeout(limit));
   }
+
+  /** Puts the scope's stored design in place again (it was changed by another page). */
+  function reload(): void {
+    if (!scopeGiven) return;
+    scopeGiven = false;
+    setScope(scope);
+  }
+
+  const KEEP_NAME = 'Kept from another window';
+  onDesignConflict((conflictScope) => {
+    if (!scopeGiven || !loaded || resolveScope(scope) !== conflictScope) return;
+    const open = () => {
+      reportStorageResolved('design-conflict');
+      reload();
+    };
+    const keep = () => {
+      const { wall, fabrics } = desk.design();
+      const stamp = new Date().toLocaleString();
+      saveDeviceProject(`${KEEP_NAME} ${stamp}`, wall, fabrics).then(open, (error: unknown) => {
+        console.warn('Keeping the design as a device project failed:', error);
+        reportStorageProblem('save-failed');
+      });
+    };
+    reportStorageProblem('design-conflict', undefined, [
+      { label: 'Open the newer design', run: open },
+      { label: 'Keep mine as a project', run: keep },
+    ]);
+  });
 
   return {
     setScope,

@@ -157,6 +157,7 @@ export function createWallStore(options: StoreOptions = {}): WallStoreHandle {
         open.base = wall;
       },
       fabrics: () => working.fabrics,
+      design: () => ({ wall: working.wall, fabrics: working.fabrics }),
       setFabrics(fabrics) {
         working = { ...working, fabrics };
       },

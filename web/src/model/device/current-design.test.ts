@@ -7,7 +7,7 @@ import { createFakeKeyValueStorage, type FakeKeyValueStorage } from './kv-fake';
 import { createFakeIndexedStore, type FakeIndexedStore } from './idb-fake';
 import { createWallStore } from '../store';
 import { mergeGlobalFabrics } from './global-fabrics';
-import { subscribeStorageNotices } from './notices';
+import { forgetOpenNotices, subscribeStorageNotices } from './notices';
 import { loadCurrentDesign, readCurrentDesign, saveCurrentDesign } from './current-design';
 import { withTimeLimit } from './time-limit';
 
@@ -22,6 +22,7 @@ beforeEach(() => {
   kv = createFakeKeyValueStorage();
   db = createFakeIndexedStore();
   setDevice({ kv, db });
+  forgetOpenNotices();
   warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
 });
 

@@ -6,7 +6,7 @@ import type { Fabric, FabricImageMap, FabricMeta, ProjectState, StorageScope, Wa
 import type { LoadOutcome } from '../load-outcome';
 import { resolveScope } from '../environment';
 import { restoreFabrics, restoreWall, type RestoreResult } from '../restore';
-import { device, type ResolvedDevice } from './gateway';
+import { device, hasDesignStore, type ResolvedDevice } from './gateway';
 import { forgetMap, knownMap, learnMapJob } from './stored-images';
 import { fillImages, readImagesWhenFree, stillWaiting, withinGrace } from './load-images';
 import type { IndexedStore } from './idb';
@@ -25,8 +25,13 @@ import {
   unreadableKey,
   wallKey,
 } from './keys';
-import { reportStorageProblem } from './notices';
+import { reportStorageProblem, reportStorageResolved } from './notices';
 import { rememberRecords, SAVE_WARNING, wallTextFrom, writeDesignRecords } from './design-records';
+import { noteLoaded } from './durable-design';
+import { toFabricMeta } from './design-parts';
+
+export { toFabricMeta };
+import { findDurableRecord, keyValueMarks, saveRecords, type FoundRecord } from './durable-current';
 
 export { SAVE_WARNING };
 export const LOAD_WARNING = 'Load failed:';
@@ -54,15 +59,6 @@ function startedSave(): () => void {
 }
 
 const isRecord = (v: unknown): v is Record<string, unknown> => typeof v === 'object' && v !== null && !Array.isArray(v);
-
-/** A fabric without its image; absent fields stay absent. */
-export function toFabricMeta(f: Fabric): FabricMeta {
-  const meta: FabricMeta = { id: f.id, name: f.name };
-  if (f.color !== undefined) meta.color = f.color;
-  if (f.tags !== undefined) meta.tags = f.tags;
-  if (f.cropRect !== undefined) meta.cropRect = f.cropRect;
-  return meta;
-}
 
 /** The photos of the listed fabrics, in their order. */
 function photoAddresses(metas: readonly FabricMeta[], images: FabricImageMap): string[] {
@@ -131,10 +127,24 @@ export function saveCurrentDesign(
   const s = resolveScope(scope);
   if (!s) return Promise.resolve();
   let dev: ResolvedDevice;
-  let records: Promise<void> | null;
+  let records: Promise<unknown>;
+  /** False when another page stored a newer design under this scope: its images are not this page's to prune. */
+  let mine: Promise<boolean>;
   try {
     dev = device();
-    records = writeDesignRecords(dev, s, wall, fabrics.map(toFabricMeta));
+    if (hasDesignStore(dev)) {
+      mine = saveRecords(dev, s, wall, fabrics, toFabricMeta).catch((error: unknown) => {
+        recordsFailed(error);
+        return true;
+      });
+      records = mine;
+    } else {
+      records = Promise.resolve(writeDesignRecords(dev, s, wall, fabrics.map(toFabricMeta))).then(
+        () => reportStorageResolved('save-failed'),
+        recordsFailed,
+      );
+      mine = Promise.resolve(true);
+    }
   } catch (error) {
     recordsFailed(error);
     return Promise.resolve();
@@ -142,7 +152,7 @@ export function saveCurrentDesign(
   const handedOver = startedSave();
   const imagesSaved = saves(async () => {
     try {
-      await saveImages(dev, currentImagesKey(s), fabrics, options, handedOver);
+      if (await mine) await saveImages(dev, currentImagesKey(s), fabrics, options, handedOver);
     } catch (error) {
       console.warn(SAVE_WARNING, error);
       reportStorageProblem('images-failed');
@@ -150,7 +160,7 @@ export function saveCurrentDesign(
       handedOver();
     }
   });
-  return Promise.all([records?.catch(recordsFailed), imagesSaved]).then(() => undefined);
+  return Promise.all([records, imagesSaved]).then(() => undefined);
 }
 
 function recordsFailed(error: unknown): void {
@@ -236,14 +246,53 @@ function parse<T>(text: string, restore: (raw: unknown) => RestoreResult<T>, wha
   }
 }
 
+/** The stored records as read from key-value storage, for remembering or setting them aside. */
+interface RecordTexts {
+  wallText: string | null;
+  fabricsText: string | null;
+  copied: boolean;
+}
+
 /**
- * Reads the scope's stored design. A failure is told apart from nothing stored and carries the
- * parts that did read, so the caller can show them and hold back writes over the stored design.
+ * The design of the records read, with its images: read from the start (and their photos decoded)
+ * while the wall is read; images that do not come in time are filled in when they come.
  */
-export async function readCurrentDesign(scope?: StorageScope | null): Promise<LoadOutcome> {
-  const s = resolveScope(scope);
-  if (!s) return { kind: 'empty' };
-  const dev = device();
+async function withImages(
+  dev: ResolvedDevice,
+  s: string,
+  metas: RestoreResult<FabricMeta[]>,
+  wallRead: () => Promise<[RestoreResult<Wall>, string | null]>,
+  texts: RecordTexts | null,
+): Promise<LoadOutcome> {
+  const read = readImagesWhenFree(dev, currentImagesKey(s));
+  if (metas.ok && metas.value.length) {
+    const prefetched = read.then((images) => images && prefetchPhotos(photoAddresses(metas.value, images)));
+    photosOnTheirWay(prefetched);
+  }
+  const [wall, wallBody] = await wallRead();
+  const early = await withinGrace(read);
+  const late = stillWaiting(early) ? { lateImages: read } : {};
+  const images = stillWaiting(early) || early === null ? emptyImageMap() : early;
+  const fabrics = metas.ok ? metas.value.map((m) => withImage(m, images)) : undefined;
+  const reasons = [wall, metas].flatMap((r) => (r.ok ? [] : [r.reason]));
+  if (texts && !texts.copied) reasons.push('the design stored without a scope could not be copied whole');
+  if (wall.ok && fabrics && reasons.length === 0) {
+    const { wallText, fabricsText } = texts ?? {};
+    if (texts?.copied && wallText && wallBody !== null && fabricsText) {
+      rememberRecords(dev, s, wallText, wallBody, fabricsText);
+    }
+    return { kind: 'loaded', state: { wall: wall.value, fabrics }, ...late };
+  }
+  console.warn(LOAD_WARNING, new Error(reasons.join('; ')));
+  if (texts) {
+    if (!wall.ok && texts.wallText !== null) setAside(dev.kv, wallKey(s), texts.wallText);
+    if (!metas.ok && texts.fabricsText !== null) setAside(dev.kv, fabricsKey(s), texts.fabricsText);
+  }
+  return { kind: 'failed', wall: wall.ok ? wall.value : undefined, fabrics, ...late };
+}
+
+/** The scope's design from its key-value records (the form every earlier version stored). */
+async function readKeyValueDesign(dev: ResolvedDevice, s: string): Promise<LoadOutcome> {
   const { kv, db } = dev;
   let texts: [string | null, string | null];
   let copied = true;
@@ -264,31 +313,48 @@ export async function readCurrentDesign(scope?: StorageScope | null): Promise<Lo
     fabricsText === null
       ? missing<FabricMeta[]>('the stored fabric list')
       : parse(fabricsText, restoreFabrics, 'the stored fabric list');
-  // The images are read (and their photos decoded) while the wall is read, not after it.
-  const read = readImagesWhenFree(dev, currentImagesKey(s));
-  if (metas.ok && metas.value.length) {
-    const prefetched = read.then((images) => images && prefetchPhotos(photoAddresses(metas.value, images)));
-    photosOnTheirWay(prefetched);
-  }
-  const [wall, wallBody] = wallText === null ? [missing<Wall>('the stored wall'), null] : await readWall(db, wallText);
-  const early = await withinGrace(read);
-  // Images that do not come in time are filled in when they come; the records are shown now.
-  const late = stillWaiting(early) ? { lateImages: read } : {};
-  const images = stillWaiting(early) || early === null ? emptyImageMap() : early;
-  const fabrics = metas.ok ? metas.value.map((m) => withImage(m, images)) : undefined;
-  const reasons = [wall, metas].flatMap((r) => (r.ok ? [] : [r.reason]));
-  if (!copied) reasons.push('the design stored without a scope could not be copied whole');
-  if (wall.ok && fabrics && reasons.length === 0) {
-    if (copied && wallText !== null && wallBody !== null && fabricsText !== null) {
-      rememberRecords(dev, s, wallText, wallBody, fabricsText);
+  const wallRead = async () =>
+    wallText === null
+      ? ([missing<Wall>('the stored wall'), null] as [RestoreResult<Wall>, null])
+      : readWall(db, wallText);
+  const outcome = await withImages(dev, s, metas, wallRead, { wallText, fabricsText, copied });
+  if (outcome.kind === 'failed') reportStorageProblem('load-failed');
+  return outcome;
+}
+
+/**
+ * Reads the scope's stored design: its record in the durable store when that is as new as the
+ * key-value records, else the key-value records (a design stored before the durable store, or
+ * by a version that knows only them). A failure is told apart from nothing stored and carries the
+ * parts that did read, so the caller can show them and hold back writes over the stored design.
+ */
+export async function readCurrentDesign(scope?: StorageScope | null): Promise<LoadOutcome> {
+  const s = resolveScope(scope);
+  if (!s) return { kind: 'empty' };
+  const dev = device();
+  if (!hasDesignStore(dev)) return readKeyValueDesign(dev, s);
+  const found = await findDurableRecord(dev, s);
+  if (found.record && found.current) {
+    const { record } = found;
+    const wallRead = async () => [restoreWall(record.wall), null] as [RestoreResult<Wall>, null];
+    const outcome = await withImages(dev, s, restoreFabrics(record.fabrics), wallRead, null);
+    if (outcome.kind === 'loaded') {
+      noteLoaded(s, record.rev, outcome.state, record.known, false);
+      return outcome;
     }
-    return { kind: 'loaded', state: { wall: wall.value, fabrics }, ...late };
+    // The key-value copy is the one to open; the record is written over by the next change.
+    const fromCopy = await readKeyValueDesign(dev, s);
+    if (fromCopy.kind !== 'empty') return noteKeyValueLoad(dev, s, found, fromCopy);
+    // No copy either: the record stays until the user changes what the page could read of it.
+    reportStorageProblem('load-failed');
+    return noteKeyValueLoad(dev, s, found, outcome);
   }
-  console.warn(LOAD_WARNING, new Error(reasons.join('; ')));
-  if (!wall.ok && wallText !== null) setAside(kv, wallKey(s), wallText);
-  if (!metas.ok && fabricsText !== null) setAside(kv, fabricsKey(s), fabricsText);
-  reportStorageProblem('load-failed');
-  return { kind: 'failed', wall: wall.ok ? wall.value : undefined, fabrics, ...late };
+  return noteKeyValueLoad(dev, s, found, await readKeyValueDesign(dev, s));
+}
+
+function noteKeyValueLoad(dev: ResolvedDevice, s: string, found: FoundRecord, outcome: LoadOutcome): LoadOutcome {
+  noteLoaded(s, found.rev, null, keyValueMarks(dev, s, found.record?.known ?? []), true);
+  return outcome;
 }
 
 /** The scope's stored design, or null when nothing is stored or it cannot be read. */

@@ -7,17 +7,26 @@ import { createStoredImages, forgetAll, type StoredImages } from './stored-image
 import { FABRICS_KEY_PREFIX, WALL_KEY_PREFIX } from './keys';
 import { forgetFetchedImages } from './image-data';
 import { reportUnreadableRecord } from './notices';
+import { browserDesignBackend, type DesignBackend } from './design-db';
+import { listenForOtherPages } from './durable-design';
 
 export interface Device {
   kv: KeyValueStorage;
   db: IndexedStore;
   /** Where image-map and library jobs run; on this thread when not given. */
   images?: ImageJobRunner;
+  /** The durable design store; without it the current design is kept in key-value storage alone. */
+  designs?: DesignBackend;
 }
 
-export interface ResolvedDevice extends Required<Device> {
+export interface ResolvedDevice extends Required<Omit<Device, 'designs'>> {
+  designs: DesignBackend | null;
   stored: StoredImages;
 }
+
+export type DurableDevice = ResolvedDevice & { designs: DesignBackend };
+
+export const hasDesignStore = (dev: ResolvedDevice): dev is DurableDevice => dev.designs !== null;
 
 let current: ResolvedDevice | null = null;
 
@@ -32,7 +41,7 @@ function tellingUnreadable(run: ImageJobRunner): ImageJobRunner {
 
 function resolve(d: Device): ResolvedDevice {
   const images = tellingUnreadable(d.images ?? localImageJobs(d.db));
-  return { kv: d.kv, db: d.db, images, stored: createStoredImages() };
+  return { kv: d.kv, db: d.db, images, designs: d.designs ?? null, stored: createStoredImages() };
 }
 
 /**
@@ -44,12 +53,19 @@ export function otherPageWrote(key: string | null): void {
   if (current && saved) forgetAll(current.stored);
 }
 
-if (typeof window !== 'undefined') window.addEventListener('storage', (e) => otherPageWrote(e.key));
+if (typeof window !== 'undefined') {
+  window.addEventListener('storage', (e) => otherPageWrote(e.key));
+  listenForOtherPages(
+    () => otherPageWrote(null),
+    () => current?.designs ?? null,
+  );
+}
 
 export function device(): ResolvedDevice {
   if (!current) {
     const db = browserIndexedStore();
-    current = resolve({ kv: browserKeyValueStorage(), db, images: workerImageJobs(db) });
+    const designs = typeof indexedDB === 'undefined' ? undefined : browserDesignBackend();
+    current = resolve({ kv: browserKeyValueStorage(), db, images: workerImageJobs(db), designs });
   }
   return current;
 }

@@ -7,11 +7,20 @@ export type StorageNoticeKind =
   | 'load-failed'
   | 'images-waiting'
   | 'record-unreadable'
-  | 'record-set-aside';
+  | 'record-set-aside'
+  | 'design-conflict';
+
+/** A choice the notice offers; the notice goes once it is made. */
+export interface StorageNoticeAction {
+  label: string;
+  run: () => void;
+}
 
 export interface StorageNotice {
   kind: StorageNoticeKind;
   message: string;
+  /** Choices the user must make (the notice has no plain dismiss then). */
+  actions?: StorageNoticeAction[];
   /** The problem of this kind is over (a late write landed after all): its notice can go. */
   resolved?: true;
 }
@@ -25,18 +34,29 @@ export const STORAGE_NOTICES: Record<StorageNoticeKind, string> = {
     'They will appear as soon as it lets go.',
   'record-unreadable': 'A stored record could not be read. It is kept until you change the design.',
   'record-set-aside': 'A stored record that could not be read was set aside.',
+  'design-conflict':
+    'This design was changed in another Tessaline window or tab. Changes made here are not saved ' +
+    'until you choose: open the newer design, or keep this one as a device project and then open the newer one.',
 };
 
 type Listener = (notice: StorageNotice) => void;
 const listeners = new Set<Listener>();
+/** Kinds reported and not yet over. */
+const open = new Set<StorageNoticeKind>();
 
-export function reportStorageProblem(kind: StorageNoticeKind, message: string = STORAGE_NOTICES[kind]): void {
-  const notice = { kind, message };
+export function reportStorageProblem(
+  kind: StorageNoticeKind,
+  message: string = STORAGE_NOTICES[kind],
+  actions?: StorageNoticeAction[],
+): void {
+  const notice: StorageNotice = actions ? { kind, message, actions } : { kind, message };
+  open.add(kind);
   for (const l of [...listeners]) l(notice);
 }
 
-/** A problem reported before is over: the design was kept after all. */
+/** A problem reported before is over (the design was kept after all, a later save succeeded). */
 export function reportStorageResolved(kind: StorageNoticeKind): void {
+  if (!open.delete(kind)) return;
   const notice: StorageNotice = { kind, message: '', resolved: true };
   for (const l of [...listeners]) l(notice);
 }
@@ -77,6 +97,11 @@ export function reportUnreadableRecord(record: UnreadableRecord): void {
     'record-set-aside',
     `${what} set aside in this device’s database (tessaline-db): ${setAside.join('; ')}.`,
   );
+}
+
+/** Forgets which problems are open (tests start each from none). */
+export function forgetOpenNotices(): void {
+  open.clear();
 }
 
 /** Calls the listener with every later notice; returns the unsubscribe. */
