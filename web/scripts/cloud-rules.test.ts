@@ -145,7 +145,7 @@ describe('file storage rules (through the stand-in for the Java rules runtime)',
     ['a byte over 6 MiB is refused', 6 * MIB + 1, 403],
   ] as const)('an image %s', async (_what, size, status) => {
     expect(await upload('users/ann/big', 'owner', 'image/png', sized(size))).toBe(status);
-  });
+  }, 30_000);
 
   it.each([
     ['owner', 200],
