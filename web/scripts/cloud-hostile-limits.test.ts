@@ -236,9 +236,13 @@ describe('share images: the size the app uploads, and readable only through a wr
     ['its folder listed signed out', () => listFolder(`shares/${S}`, null), 403],
     ['its folder listed by its author', () => listFolder(`shares/${S}`, 'ann'), 403],
     ['an image of another share id read signed out', () => download(`shares/${newShareId()}/a`, null), 403],
-  ] as const)('%s', async (_what, run, status) => {
-    expect(await run()).toBe(status);
-  }, 30_000);
+  ] as const)(
+    '%s',
+    async (_what, run, status) => {
+      expect(await run()).toBe(status);
+    },
+    30_000,
+  );
 });
 
 describe('the gallery listing bounds publishedAt, so a record stamped ahead never comes first', () => {

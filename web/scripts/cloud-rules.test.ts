@@ -143,9 +143,13 @@ describe('file storage rules (through the stand-in for the Java rules runtime)',
   it.each([
     ['at 6 MiB is kept', 6 * MIB, 200],
     ['a byte over 6 MiB is refused', 6 * MIB + 1, 403],
-  ] as const)('an image %s', async (_what, size, status) => {
-    expect(await upload('users/ann/big', 'owner', 'image/png', sized(size))).toBe(status);
-  }, 30_000);
+  ] as const)(
+    'an image %s',
+    async (_what, size, status) => {
+      expect(await upload('users/ann/big', 'owner', 'image/png', sized(size))).toBe(status);
+    },
+    30_000,
+  );
 
   it.each([
     ['owner', 200],
