@@ -8,6 +8,8 @@
 //                                                          n+2 (storage), n+3 and n+4 (hub, logging),
 //                                                          n+5 (functions)
 //   node stack.mjs stop --dir <folder>
+// Beside the emulators, the sweep of abandoned share claims runs on a timer (../../functions/
+// sweep-local.js, the hosted schedule's function through the admin SDK).
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { existsSync, mkdirSync, openSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -156,8 +158,18 @@ export async function startStack({ dir, basePort }) {
     throw error;
   }
   await warmFirestore(ports.firestore);
+  launch(dir, 'sweep', process.execPath, [join(FUNCTIONS, 'sweep-local.js')], sweepEnv(ports));
   writeFileSync(join(dir, 'ports.json'), JSON.stringify(ports));
   return ports;
+}
+
+/** The environment that points the admin SDK of the sweep at this stack's emulators. */
+export function sweepEnv(ports) {
+  return {
+    FIRESTORE_EMULATOR_HOST: `127.0.0.1:${ports.firestore}`,
+    FIREBASE_STORAGE_EMULATOR_HOST: `127.0.0.1:${ports.storage}`,
+    GCLOUD_PROJECT: PROJECT_ID,
+  };
 }
 
 /** The address at which the functions emulator serves the callable `name`. */
@@ -220,7 +232,7 @@ function alive(pid) {
 
 /** Stops the emulators this folder's pids name (each leads its own process group). */
 export async function stopStack({ dir }) {
-  for (const name of ['firebase', 'firestore']) {
+  for (const name of ['sweep', 'firebase', 'firestore']) {
     const file = join(dir, `${name}.pid`);
     if (!existsSync(file)) continue;
     const pid = Number(readFileSync(file, 'utf8'));

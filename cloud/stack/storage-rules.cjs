@@ -5,7 +5,9 @@
 // bytes: `bytesMatchType` is what the launcher checks every upload's first bytes with.
 'use strict';
 
-const MAX_IMAGE_BYTES = 10 * 1024 * 1024;
+const { bounds } = require('../limits.json');
+
+const MAX_IMAGE_BYTES = bounds.imageMax.value;
 const IMAGE_TYPES = /^image\/(png|jpeg|gif|webp)$/;
 
 /** The signed-in uid carried by an ID token, or null. The emulator's tokens are unsigned. */
@@ -22,10 +24,14 @@ function uidOfToken(token) {
   }
 }
 
-/** The object path inside the bucket: "b/{bucket}/o/users/u1/x" gives ["users", "u1", "x"]. */
+/**
+ * The object path inside the bucket: "b/{bucket}/o/users/u1/x" gives ["users", "u1", "x"]. An
+ * empty segment (a doubled or trailing "/") is kept, so such a name matches no rule, as in the
+ * hosted rules.
+ */
 function objectSegments(path) {
-  const parts = String(path).split('/').filter(Boolean);
-  if (parts[0] !== 'b' || parts[2] !== 'o') return null;
+  const parts = String(path).replace(/^\//, '').split('/');
+  if (parts[0] !== 'b' || parts[2] !== 'o' || parts.length < 4) return null;
   return parts.slice(3);
 }
 
@@ -56,29 +62,30 @@ async function sessionMembers(projectId, collabId) {
   return { ownerId: fields.ownerId?.stringValue ?? null, collaboratorId: fields.collaboratorId?.stringValue ?? null };
 }
 
-const CLAIM_OPEN_MS = 60 * 60 * 1000;
+const CLAIM_OPEN_MS = bounds.claimOpenMinutes.value * 60 * 1000;
 
-/**
- * The caller's claim on a share still being made (claimed by this uid, no share record yet), as
- * { createdAt, fabricIds }, or null.
- */
-async function openClaim(projectId, shareId, uid) {
-  const id = encodeURIComponent(shareId);
-  const claim = await readDoc(projectId, `shareClaims/${id}`);
-  if (!claim || claim.authorUid?.stringValue !== uid) return null;
-  if (await readDoc(projectId, `shares/${id}`)) return null;
+/** A claim as { authorUid, createdAt (the server's time, ms), fabricIds }, or null when there is none. */
+async function readClaim(projectId, shareId) {
+  const claim = await readDoc(projectId, `shareClaims/${encodeURIComponent(shareId)}`);
+  if (!claim) return null;
   const ids = claim.fabricIds?.arrayValue?.values ?? [];
+  const at = claim.createdAt?.timestampValue;
   return {
-    createdAt: Number(claim.createdAt?.integerValue ?? Number.NaN),
+    authorUid: claim.authorUid?.stringValue ?? null,
+    createdAt: typeof at === 'string' ? Date.parse(at) : Number.NaN,
     fabricIds: ids.map((v) => v.stringValue).filter((v) => typeof v === 'string'),
   };
 }
 
+const shareExists = async (projectId, shareId) => !!(await readDoc(projectId, `shares/${encodeURIComponent(shareId)}`));
+
 async function sharePermits(write, uid, file, projectId, shareId, fabricId) {
-  if (write === 'get') return true;
-  if (!uid || (write !== 'create' && write !== 'delete')) return false;
-  const claim = await openClaim(projectId, shareId, uid);
+  const claim = await readClaim(projectId, shareId);
   if (!claim) return false;
+  const shared = await shareExists(projectId, shareId);
+  if (write === 'get') return claim.fabricIds.includes(fabricId) && (shared || (!!uid && claim.authorUid === uid));
+  if (!uid || (write !== 'create' && write !== 'delete')) return false;
+  if (claim.authorUid !== uid || shared) return false;
   if (write === 'delete') return true;
   return (
     Date.now() < claim.createdAt + CLAIM_OPEN_MS &&
@@ -88,23 +95,8 @@ async function sharePermits(write, uid, file, projectId, shareId, fabricId) {
   );
 }
 
-const ascii = (text) => [...text].map((c) => c.charCodeAt(0));
-const startsWith = (bytes, at, signature) =>
-  bytes.length >= at + signature.length && signature.every((b, i) => bytes[at + i] === b);
-const SIGNATURES = {
-  'image/png': (b) => startsWith(b, 0, [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-  'image/jpeg': (b) => startsWith(b, 0, [0xff, 0xd8, 0xff]),
-  'image/gif': (b) => startsWith(b, 0, ascii('GIF87a')) || startsWith(b, 0, ascii('GIF89a')),
-  'image/webp': (b) => startsWith(b, 0, ascii('RIFF')) && startsWith(b, 8, ascii('WEBP')),
-};
-/** Bytes needed to tell the four image types apart. */
-const SIGNATURE_BYTES = 12;
-
-/** Whether the first bytes of an object are an image of the type it states (png, jpeg, gif, webp). */
-function bytesMatchType(bytes, contentType) {
-  const matches = SIGNATURES[String(contentType ?? '')];
-  return !!matches && matches(bytes);
-}
+// The byte check is the hosted project's own (its function checkImageBytes uses the same module).
+const { bytesMatchType, SIGNATURE_BYTES } = require('../../functions/image-bytes.js');
 
 /**
  * Whether one request passes: method is "get", "list", "create", "update" or "delete"; file.after
@@ -116,9 +108,10 @@ async function permits({ method, path, file, token, projectId }) {
   if (!segments) return false;
   const uid = uidOfToken(token);
   const write = method === 'create' && file?.before ? 'update' : method;
+  if (segments.some((s) => s === '')) return false;
   const [top, id, name] = segments;
   if (top === 'users' && id) {
-    if (!uid || uid !== id) return false;
+    if (!uid || uid !== id || segments.length < 2) return false;
     if (write === 'get' || write === 'list' || write === 'delete') return true;
     return (write === 'create' || write === 'update') && isImageWithin(file?.after);
   }

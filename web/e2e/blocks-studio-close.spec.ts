@@ -1,9 +1,10 @@
 // Closing the Block Studio while a tab holds work: for each tab that makes something by hand, the
 // ×, a click beside the window and the designer's Cancel each ask first; declining keeps the work,
-// accepting closes. A tab without work closes at once.
+// accepting closes. A tab without work closes at once. Changing tabs keeps every tab's work, so it
+// asks nothing. The shell's own Color Workshop window asks the same way.
 import { test, expect, type Locator, type Page } from '@playwright/test';
 import { installFakeHost } from './fixtures/host-bridge';
-import { blockPhoto, chooseFile } from './fixtures/photo-fixtures';
+import { blockPhoto, chooseFile, openCreateTool } from './fixtures/photo-fixtures';
 
 const QUESTION = 'Close the Block Studio? Your drawing has not been saved.';
 
@@ -126,3 +127,58 @@ test('desktop: a tab without work closes at once, every way', async ({ page }) =
   }
   expect(questions).toEqual([]);
 });
+
+test('desktop: changing tabs keeps the work of every tab and asks nothing', async ({ page }) => {
+  test.slow();
+  await installFakeHost(page, {});
+  await page.goto('/');
+  const questions = answer(page, []);
+  const studio = await openStudio(page, TABS[0].tab);
+  for (const work of TABS) {
+    await studio.getByRole('tab', { name: work.tab, exact: true }).click();
+    await work.make(studio, page);
+  }
+  // Every tab of the strip in turn, then back to each tab with work.
+  for (const name of ['Design', 'Builder', 'Color Workshop', 'Block Match', 'Block Trace', 'Tiling', 'Print Templates'])
+    await studio.getByRole('tab', { name, exact: true }).click();
+  for (const work of TABS) {
+    await studio.getByRole('tab', { name: work.tab, exact: true }).click();
+    await work.kept(studio);
+  }
+  expect(questions).toEqual([]);
+});
+
+const WORKSHOP_QUESTION = 'Close the Color Workshop? Your coloring has not been saved.';
+
+for (const host of ['desktop', 'browser'] as const) {
+  test(`${host}: the Color Workshop window with painted regions asks on × and beside it; declining keeps them`, async ({
+    page,
+  }) => {
+    if (host === 'desktop') await installFakeHost(page, {});
+    await page.goto('/');
+    const questions = answer(page, [false, false, true]);
+    await openCreateTool(page, 'Color Workshop');
+    const modal = page.getByRole('dialog', { name: 'Color Workshop' });
+    // Without work it closes at once.
+    await modal.locator('.dialog-close').click();
+    await expect(modal).toHaveCount(0);
+    expect(questions).toEqual([]);
+
+    await openCreateTool(page, 'Color Workshop');
+    const colours = TABS.find((t) => t.tab === 'Color Workshop');
+    if (!colours) throw new Error('no workshop work');
+    await colours.make(modal, page);
+    await modal.locator('.dialog-close').click();
+    await expect.poll(() => questions.length).toBe(1);
+    await colours.kept(modal);
+    await page
+      .locator('.dialog-overlay')
+      .last()
+      .click({ position: { x: 3, y: 3 } });
+    await expect.poll(() => questions.length).toBe(2);
+    await colours.kept(modal);
+    await modal.locator('.dialog-close').click();
+    await expect(modal).toHaveCount(0);
+    expect(questions).toEqual([WORKSHOP_QUESTION, WORKSHOP_QUESTION, WORKSHOP_QUESTION]);
+  });
+}

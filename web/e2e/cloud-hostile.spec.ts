@@ -182,3 +182,39 @@ test('a share of absurd numbers is refused with its reason; the stored design st
   await refusal.getByRole('button', { name: 'Dismiss' }).click();
   await expect(refusal).toHaveCount(0);
 });
+
+test('a share with a 200,000-character fabric name and a reversed author: cut, cleaned, and the Cut List heading wraps', async ({
+  browser,
+  cloud,
+}) => {
+  test.slow();
+  const shareId = crypto.randomUUID();
+  await seedDoc(cloud.firestore, `shares/${shareId}`, {
+    authorUid: 'someone',
+    authorName: '\u202enimda\u0007',
+    title: 'Porch\u0000\u2066',
+    wall: yardageWall,
+    fabrics: [
+      { id: 'navy', name: word(200_000, 'N'), tags: [word(30_000, 't'), '\u202ered'], storageUrl: '' },
+      { id: 'cream', name: 'Cream\u0085', storageUrl: '' },
+    ],
+    createdAt: Date.now(),
+  });
+  const page = await stackPage(browser);
+  await page.goto(`/?share=${shareId}`);
+  const banner = page.locator('.shared-banner');
+  await expect(banner).toContainText('Viewing shared design: Porch by nimda', { timeout: 20_000 });
+  await expect(banner.locator('bdi')).toHaveText(['Porch', 'nimda']);
+
+  await page.getByRole('tab', { name: 'Finish' }).click();
+  await page.getByRole('button', { name: 'Continue Without Saving' }).click();
+  await page.getByRole('button', { name: 'Yardage Calculator' }).click();
+  await page.getByRole('button', { name: 'View Cut List →' }).click();
+  const list = page.getByRole('dialog', { name: 'Cutting Instructions' });
+  const heading = list.locator('.cutting-group h3');
+  await expect(heading).toHaveText([word(100, 'N')]);
+  await shot(page, 'hostile-cut-list');
+  await expectInside(heading, list);
+  await expectInside(list, page.locator('body'));
+  expect(await list.evaluate((el) => el.scrollWidth <= el.clientWidth)).toBe(true);
+});

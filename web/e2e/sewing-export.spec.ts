@@ -105,7 +105,10 @@ test('Export PDF writes every page with its footer, true to scale, and never pri
   expect(pages[1]).toContain('?? ?mega ?');
   expect(text).not.toMatch(/日本|Ω|ł/);
   expect(pages[1]).toContain('<b>Tom & Jerry</b>');
-  expect(pages[1]).toContain('Backing: 56" x 56" — 3 1/8 yards of 44" fabric');
+  // Backing and binding go round the whole top: 48 + 2*2 (sashing) + 2*(3 + 1.5) = 63 square, so
+  // 71 x 71 in two panels: 71 / 36 * 2 = 3.9, 4 yards (before, the blocks' 56 x 56 and 3 1/8).
+  expect(pages[1]).toContain('Quilt top: 63" x 63" with sashing and borders');
+  expect(pages[1]).toContain('Backing: 71" x 71" — 4 yards of 44" fabric');
   // At 100 dpi a letter page is 850 x 1100 pixels.
   const prefix = info.outputPath('page');
   execFileSync('pdftoppm', ['-r', '100', '-png', path, prefix]);
@@ -188,6 +191,7 @@ test('Print opens its window at the click and writes the sheet when a slow desig
   await expect(popup.locator('.meta')).toHaveText(
     '48" × 48" \u00a0|\u00a0 12" blocks \u00a0|\u00a0 3 blocks \u00a0|\u00a0 4 rows × 4 cols',
   );
+  await expect(popup.locator('.finished')).toHaveText('Finished size: 63" × 63" with sashing and borders');
   const img = await popup.locator('.quilt-img').evaluate((el: HTMLImageElement) => [el.naturalWidth, el.complete]);
   // 200 px blocks: 33.3 px sashing, 50 px border, 25 px inner border.
   expect(img).toEqual([1090, true]);

@@ -84,26 +84,40 @@ test('the cut list: switch views, change backing and binding, print', async ({ p
   const list = page.getByRole('dialog', { name: 'Cutting Instructions' });
   await expect(page.getByRole('dialog', { name: 'Yardage Estimate' })).toHaveCount(0);
   await expect(list.locator('.cutting-summary')).toHaveText(
-    'Quilt size: 24" x 24" \u00a0|\u00a0 Block size: 12" \u00a0|\u00a0 Blocks: 4 \u00a0|\u00a0 Seam allowance: 0.25"',
+    'Quilt size: 24" x 24" \u00a0|\u00a0 Block size: 12" \u00a0|\u00a0 Blocks: 4 \u00a0|\u00a0 Seam allowance: 0.25"' +
+      ' \u00a0|\u00a0 Finished size: 26" x 26" with sashing',
   );
   const rows = list.locator('.cutting-groups .cutting-table tbody tr');
-  await expect(list.locator('.cutting-group h3')).toHaveText(['Navy Solid']);
-  await expect(rows).toHaveText(['Square6.5" (cut 6.0" + seam)16']);
+  await expect(list.locator('.cutting-group h3')).toHaveText(['Navy Solid', 'Cream']);
+  // Four sashing pieces, three to a strip; the one cornerstone in the sashing fabric.
+  await expect(rows).toHaveText([
+    'Square6.5" (cut 6.0" + seam)16',
+    'Sashing strips2 1/2" x 44"2',
+    'Sashing2 1/2" x 12 1/2" (+ seam)4',
+    'Cornerstone strips2 1/2" x 44"1',
+    'Cornerstone2 1/2" square (+ seam)1',
+  ]);
   await list.getByRole('button', { name: 'Finished Size' }).click();
   await expect(list.locator('.cutting-groups th').nth(1)).toHaveText('Finished Size');
-  await expect(rows).toHaveText(['Square6.0" finished16']);
+  await expect(rows).toHaveText([
+    'Square6.0" finished16',
+    'Sashing2" x 12" finished4',
+    'Cornerstone2" square finished1',
+  ]);
 
   const extras = list.locator('.cutting-extras');
-  await expect(extras).toContainText('Backing needed32" x 32"');
+  // Backing and binding go round the sashed top, 26 square (before, the blocks' 24).
+  await expect(extras).toContainText('Backing needed34" x 34"');
   await expect(extras).toContainText('Piecing (horizontal)1 panel of 44" wide fabric \u00a0—\u00a01 yards');
   await extras.getByRole('spinbutton').fill('10');
   await expect(extras.getByRole('spinbutton')).toHaveValue('6');
-  await expect(extras).toContainText('Backing needed36" x 36"');
+  await expect(extras).toContainText('Backing needed38" x 38"');
   await extras.getByLabel('Piecing:').selectOption('vertical');
   await expect(extras).toContainText('Piecing (vertical)1 panel of 44" wide fabric');
   await expect(extras).toContainText('Strips needed3 strips at 2.5" x 44"');
   await extras.getByLabel('Fabric width:').selectOption('60');
-  await expect(extras).toContainText('Strips needed2 strips at 2.5" x 60"');
+  // 2 * 52 + 20 = 124 inches: three 60" strips (the blocks' 116 took two).
+  await expect(extras).toContainText('Strips needed3 strips at 2.5" x 60"');
   await extras.getByRole('button', { name: 'Bias' }).click();
   await expect(extras).toContainText('Bias yardage1/2 yards (18" square of fabric)');
 

@@ -40,6 +40,8 @@ test('the shopping list is copied as plain text with reduced fractions', async (
   expect(text).toBe(
     [
       'Tessaline Shopping List — 24" x 24"',
+      // The 2" sashing makes the top 2 * 12 + 2 = 26 square.
+      'Finished size: 26" x 26" with sashing',
       '─'.repeat(30),
       'Navy Solid           1/2 yard',
       'Cream                1/8 yard',

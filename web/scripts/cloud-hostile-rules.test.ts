@@ -15,7 +15,9 @@ const list = (n: number, item: Plain = 'a') => Array.from({ length: n }, () => i
 let serial = 0;
 const newShareId = () => `00000000-0000-4000-8000-${String(++serial).padStart(12, '0')}`;
 
-const claimOf = (over: Fields = {}) => ({ authorUid: 'ann', fabricIds: ['a'], createdAt: Date.now(), ...over });
+/** A claim as its author writes it (the rig stamps it with the server's time); seeds add `createdAt`. */
+const claimOf = (over: Fields = {}) => ({ authorUid: 'ann', fabricIds: ['a'], ...over });
+const seededClaim = (over: Fields = {}) => claimOf({ createdAt: new Date(), ...over });
 const shareOf = (over: Fields = {}) => ({
   authorUid: 'ann',
   authorName: 'Ann',
@@ -28,20 +30,20 @@ const shareOf = (over: Fields = {}) => ({
 /** The author claims a new share id, then writes the record given (as `who`). */
 async function claimThenShare(record: Fields, who = 'ann') {
   const id = newShareId();
-  await write('create', `shareClaims/${id}`, 'admin', claimOf());
+  await write('create', `shareClaims/${id}`, 'admin', seededClaim({ fabricIds: [] }));
   return write('create', `shares/${id}`, who, record);
 }
 
 describe('shares and their claims', () => {
   it.each([
     [
-      'a claim at 1000 fabric ids',
-      () => write('create', `shareClaims/${newShareId()}`, 'ann', claimOf({ fabricIds: list(1000) })),
+      'a claim at 200 fabric ids',
+      () => write('create', `shareClaims/${newShareId()}`, 'ann', claimOf({ fabricIds: list(200) })),
       200,
     ],
     [
-      'a claim of 1001 fabric ids',
-      () => write('create', `shareClaims/${newShareId()}`, 'ann', claimOf({ fabricIds: list(1001) })),
+      'a claim of 201 fabric ids',
+      () => write('create', `shareClaims/${newShareId()}`, 'ann', claimOf({ fabricIds: list(201) })),
       403,
     ],
     ['a claim in another user name', () => write('create', `shareClaims/${newShareId()}`, 'bob', claimOf()), 403],
@@ -64,8 +66,8 @@ describe('shares and their claims', () => {
     ['a time as text', () => claimThenShare(shareOf({ createdAt: String(Date.now()) })), 403],
     ['an extra key', () => claimThenShare({ ...shareOf(), extra: true }), 403],
     ['a title of null', () => claimThenShare({ ...shareOf(), title: null }), 403],
-    ['1000 fabrics', () => claimThenShare(shareOf({ fabrics: list(1000, {}) })), 200],
-    ['1001 fabrics', () => claimThenShare(shareOf({ fabrics: list(1001, {}) })), 403],
+    ['200 fabrics', () => claimThenShare(shareOf({ fabrics: list(200, {}) })), 200],
+    ['201 fabrics', () => claimThenShare(shareOf({ fabrics: list(201, {}) })), 403],
     ['fabrics that are not a list', () => claimThenShare(shareOf({ fabrics: { a: 1 } })), 403],
     ['a wall of 201 rows', () => claimThenShare(shareOf({ wall: { ...WALL, rows: 201 } })), 403],
     ['a wall that is text', () => claimThenShare(shareOf({ wall: 'x' })), 403],
@@ -80,8 +82,8 @@ describe('share images (through the stand-in for the Java rules runtime)', () =>
   const HTML = Buffer.from('<html><script>alert(1)</script></html>');
   const JPEG = Buffer.concat([Buffer.from([0xff, 0xd8, 0xff, 0xe0]), Buffer.alloc(28)]);
   beforeAll(async () => {
-    await write('create', `shareClaims/${S}`, 'admin', claimOf({ fabricIds: ['a', 'b', 'c', 'd', 'e', 'f'] }));
-    await write('create', `shareClaims/${OLD}`, 'admin', claimOf({ createdAt: Date.now() - 2 * HOUR }));
+    await write('create', `shareClaims/${S}`, 'admin', seededClaim({ fabricIds: ['a', 'b', 'c', 'd', 'e', 'f'] }));
+    await write('create', `shareClaims/${OLD}`, 'admin', seededClaim({ createdAt: new Date(Date.now() - 2 * HOUR) }));
   });
   const put = (path: string, who: string | null, bytes?: Buffer, type = 'image/png') =>
     upload(path, who, { shareId: path.split('/')[1] }, type, bytes);
@@ -96,7 +98,17 @@ describe('share images (through the stand-in for the Java rules runtime)', () =>
     ['another user removes an image', () => deleteFile(`shares/${S}/a`, 'bob'), 403],
     ['the author stores one more', () => put(`shares/${S}/e`, 'ann'), 200],
     ['the author takes it back while the share is made', () => deleteFile(`shares/${S}/e`, 'ann'), 204],
-    ['the share record is written', () => write('create', `shares/${S}`, 'ann', shareOf()), 200],
+    [
+      'the share record is written',
+      () =>
+        write(
+          'create',
+          `shares/${S}`,
+          'ann',
+          shareOf({ fabrics: ['a', 'b', 'c', 'd', 'e', 'f'].map((id) => ({ id })) }),
+        ),
+      200,
+    ],
     ['no image once the share is written', () => put(`shares/${S}/f`, 'ann'), 403],
     ['no removal once the share is written', () => deleteFile(`shares/${S}/a`, 'ann'), 403],
     ['no new claim on a written share', () => write('create', `shareClaims/${S}`, 'ann', claimOf()), 403],
@@ -158,7 +170,8 @@ describe('community records', () => {
     ['a fabric count of -5', () => publishDesign(designOf({ fabricCount: -5 })), 403],
     ['a fabric count of 1.5', () => publishDesign(designOf({ fabricCount: 1.5 })), 403],
     ['a fabric count of text', () => publishDesign(designOf({ fabricCount: '3' })), 403],
-    ['a fabric count of 1001', () => publishDesign(designOf({ fabricCount: 1001 })), 403],
+    ['a fabric count of 200', () => publishDesign(designOf({ fabricCount: 200 })), 200],
+    ['a fabric count of 201', () => publishDesign(designOf({ fabricCount: 201 })), 403],
     ['a design with an extra key', () => publishDesign({ ...designOf(), likes2: 0 }), 403],
     ['a design of 0 columns', () => publishDesign(designOf({ wall: { ...WALL, cols: 0 } })), 403],
     ['signed out', () => write('create', 'communityBlocks/ann_block-1-abc123', null, blockOf()), 403],

@@ -137,8 +137,14 @@ describe('file storage rules (through the stand-in for the Java rules runtime)',
     expect(await upload(path, who, type, bytes)).toBe(status);
   });
 
-  it('an image over 10 MiB is refused', async () => {
-    expect(await upload('users/ann/big', 'owner', 'image/png', Buffer.alloc(10 * 1024 * 1024 + 1))).toBe(403);
+  // A png's first bytes padded to the size: at the bound it is kept, a byte past it is refused.
+  const MIB = 1024 * 1024;
+  const sized = (n: number) => Buffer.concat([PNG, Buffer.alloc(n - PNG.length)]);
+  it.each([
+    ['at 6 MiB is kept', 6 * MIB, 200],
+    ['a byte over 6 MiB is refused', 6 * MIB + 1, 403],
+  ] as const)('an image %s', async (_what, size, status) => {
+    expect(await upload('users/ann/big', 'owner', 'image/png', sized(size))).toBe(status);
   });
 
   it.each([

@@ -1,20 +1,32 @@
 // The rules of the shared collections (shares, community gallery, collaboration sessions and
 // their pointers) and of their images, tried on the real emulators as tables of requests.
 import { beforeAll, describe, expect, it } from 'vitest';
-import { deleteFile, download, type Plain, read, remove, upload, runStackForFile, write } from './rules-rig';
+import {
+  deleteFile,
+  download,
+  listGallery,
+  type Plain,
+  read,
+  remove,
+  upload,
+  runStackForFile,
+  write,
+} from './rules-rig';
 
 runStackForFile('shared-rules');
 
 const WALL = { rows: 2, cols: 2, blockSizeInches: 12, layout: 'straight', blocks: [] };
 const SHARE_ID = '0b9e3c1a-4f5d-4c2b-9a8e-1234567890ab';
 const shareId = (n: number) => `0b9e3c1a-4f5d-4c2b-9a8e-${String(n).padStart(12, '0')}`;
-const claim = (authorUid: string, fabricIds: string[] = ['a']) => ({ authorUid, fabricIds, createdAt: Date.now() });
-const share = (authorUid: string) => ({
+/** A claim as seeded past the rules: its time is the server's (here, now). */
+const claim = (authorUid: string, fabricIds: string[] = ['a']) => ({ authorUid, fabricIds, createdAt: new Date() });
+/** A share listing `ids` as its fabrics (its claim may list no more). */
+const share = (authorUid: string, ids: string[] = ['a']) => ({
   authorUid,
   authorName: 'Ann',
   title: 'T',
   wall: WALL,
-  fabrics: [],
+  fabrics: ids.map((id) => ({ id, name: id, storageUrl: '' })),
   createdAt: Date.now(),
 });
 const TEMPLATE = { id: 'custom-1', name: 'Star', viewBox: '0 0 300 300', regions: [] };
@@ -78,7 +90,7 @@ describe('community gallery', () => {
   });
   it.each([
     ['anyone reads a block', () => read('communityBlocks/seeded', null), 200],
-    ['anyone lists designs', () => read('communityDesigns', null), 200],
+    ['anyone lists designs up to the time', () => listGallery('communityDesigns', null, Date.now() + 60_000), 200],
     ['the author publishes a block', () => write('create', 'communityBlocks/' + blockId(1), 'ann', block()), 200],
     ['the author publishes a design', () => write('create', 'communityDesigns/' + designId(1), 'ann', design()), 200],
     ['not under another uid', () => write('create', 'communityBlocks/' + blockId(2), 'bob', block()), 403],
@@ -189,10 +201,15 @@ describe('share and collaboration images (through the stand-in for the Java rule
     ['a share image without the tag', () => upload(`shares/${S1}/b`, 'ann'), 403],
     ['a share image tagged with another share', () => upload(`shares/${S1}/c`, 'ann', { shareId: 's2' }), 403],
     ['a share image signed out', () => upload(`shares/${S1}/d`, null, { shareId: S1 }), 403],
+    ['reading a share image before its share exists', () => download(`shares/${S1}/a`, null), 403],
     ['a share image that is not an image', () => upload(`shares/${S1}/e`, 'ann', { shareId: S1 }, 'text/html'), 403],
     ['overwriting a share image', () => upload(`shares/${S1}/a`, 'ann', { shareId: S1 }), 403],
-    ['reading a share image signed out', () => download(`shares/${S1}/a`, null), 200],
-    ['the share record is written', () => write('create', `shares/${S1}`, 'ann', share('ann')), 200],
+    [
+      'the share record is written',
+      () => write('create', `shares/${S1}`, 'ann', share('ann', ['a', 'b', 'c', 'd', 'e'])),
+      200,
+    ],
+    ['reading a share image signed out once its share exists', () => download(`shares/${S1}/a`, null), 200],
     ['deleting a share image', () => deleteFile(`shares/${S1}/a`, 'ann'), 403],
     ['a session image by the owner', () => upload('collabs/IMGSESS2/f1', 'ann'), 200],
     ['a session image by the guest', () => upload('collabs/IMGSESS2/f2', 'bob'), 200],

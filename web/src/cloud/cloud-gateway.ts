@@ -1,5 +1,6 @@
 // What the cloud backend offers the program, as one interface: `sdk.ts` implements it over the
 // cloud SDK, `gateway-fake.ts` records calls for tests.
+import type { QuotaCount } from './quota';
 import type { AuthUser, MfaResolver, Verifier } from './tool-props';
 
 export type { MfaResolver, Verifier };
@@ -24,6 +25,8 @@ export interface DocQuery {
   tag?: string;
   /** Only documents whose `authorUid` is this value. */
   authorUid?: string;
+  /** Only documents whose `publishedAt` is a number no later than this (epoch milliseconds). */
+  latest?: number;
   /** Continue after this cursor (from an earlier page of the same query). */
   after?: unknown;
   limit: number;
@@ -66,6 +69,8 @@ export interface CloudGateway {
   /** Removes the first enrolled second factor; nothing when none is enrolled. */
   unenrollFirstFactor(): Promise<void>;
   createVerifier(element: HTMLElement): Verifier;
+  /** The server's clock in epoch milliseconds (whole seconds: a fresh sign-in token's issue time); null when signed out. */
+  serverTime(): Promise<number | null>;
   // Projects: the document database and file storage, under users/{uid}
   listProjectDocs(uid: string, limit: number): Promise<StoredDoc[]>;
   getProjectDoc(uid: string, projectId: string): Promise<unknown | null>;
@@ -89,6 +94,17 @@ export interface CloudGateway {
   getDoc(path: string): Promise<unknown | null>;
   setDoc(path: string, data: unknown): Promise<void>;
   updateDoc(path: string, data: Record<string, unknown>): Promise<void>;
+  /**
+   * Creates the document and counts it in the user's counter (quota.ts) as one transaction; the
+   * fields named in `serverTime` are stored as the server's time. Rejects with a `QuotaError` when
+   * the day's count is used up.
+   */
+  createCounted(
+    path: string,
+    data: Record<string, unknown>,
+    count: QuotaCount,
+    serverTime?: readonly string[],
+  ): Promise<void>;
   deleteDoc(path: string): Promise<void>;
   queryDocs(query: DocQuery): Promise<DocPage>;
   /** Reads the document and writes the fields `step` returns as one atomic step; `step` may throw to abort. */

@@ -13,7 +13,7 @@ import {
 import type { CloudGateway } from './gateway';
 import { NAME_LIMIT } from './read-texts';
 import { storeImage } from './image-upload';
-import { cloudFabric, loadedFabric, storedImageAddress, stripUndefined, summaryOf } from './records';
+import { cloudFabric, cloudWall, loadedFabric, storedImageAddress, stripUndefined, summaryOf } from './records';
 
 export const LIST_FAILED = 'Failed to list cloud projects:';
 export const SAVE_FAILED = 'Failed to save to cloud:';
@@ -79,7 +79,7 @@ export async function saveCloudProject(
       cloudFabric(f, await storeImage(gw, `${folder}/${f.id}`, f.imageUrl)),
     );
     ctx.progress('Saving project data...');
-    const record = { name: name.slice(0, NAME_LIMIT), savedAt: now(), wall, fabrics: stored };
+    const record = { name: name.slice(0, NAME_LIMIT), savedAt: now(), wall: cloudWall(wall), fabrics: stored };
     await gw.setProjectDoc(ctx.uid, id, stripUndefined(record));
     return id;
   } catch (error) {

@@ -6,6 +6,7 @@ import { imagePath, isPathSegment, sessionFabric } from './collab-records';
 import type { CloudGateway } from './gateway';
 import { inlineImage, uploadImage } from './image-upload';
 import { bucketHome, shareImageUse, type BucketHome } from './share-images';
+import { shownFabric } from './shown-text';
 
 export interface ImageCache {
   /** Inline image to its stored address. */
@@ -59,7 +60,7 @@ export async function drawableFabrics(raw: unknown, cache: ImageCache, home: Buc
           cache.stored.set(imageUrl, key);
         }
       }
-      return { ...f, imageUrl };
+      return shownFabric<Record<string, unknown>>({ ...f, imageUrl });
     }),
   );
 }

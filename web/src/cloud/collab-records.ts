@@ -1,8 +1,9 @@
 // The records of a live collaboration session and the rules for joining one. Plain functions;
 // the gateway work is in collab.ts and the state in collab-state.ts.
 import type { Fabric, Wall } from '../model';
-import { cutText, NAME_LIMIT } from './read-texts';
-import { stripUndefined } from './records';
+import { NAME_LIMIT } from './read-texts';
+import { cloudWall, stripUndefined } from './records';
+import { shownText } from './shown-text';
 import type { AuthUser, CollabCursor, CollabRole, CollabSession } from './tool-props';
 
 export const OWNER_COLOR = '#c2714f';
@@ -18,6 +19,7 @@ export const JOIN_TEXTS = {
   taken: 'This session already has a collaborator.',
   failed: 'Failed to join collaboration session.',
   createFailed: 'Failed to create collaboration session.',
+  endFailed: 'The session could not be ended.',
 } as const;
 
 export const sessionPath = (id: string) => `collabs/${id}`;
@@ -56,7 +58,7 @@ export function sessionRecord(
     projectName: projectName.slice(0, NAME_LIMIT),
     createdAt: now,
     active: true,
-    wall,
+    wall: cloudWall(wall),
     fabrics,
   }) as CollabSession;
 }
@@ -68,10 +70,10 @@ export function sessionRecord(
  */
 export function readSession(data: CollabSession): CollabSession {
   const names = {
-    ownerName: cutText(data.ownerName, NAME_LIMIT, 'Quilter'),
-    projectName: cutText(data.projectName, NAME_LIMIT),
+    ownerName: shownText(data.ownerName, NAME_LIMIT, 'Quilter'),
+    projectName: shownText(data.projectName, NAME_LIMIT),
     ...(typeof data.collaboratorName === 'string'
-      ? { collaboratorName: cutText(data.collaboratorName, NAME_LIMIT, 'Collaborator') }
+      ? { collaboratorName: shownText(data.collaboratorName, NAME_LIMIT, 'Collaborator') }
       : {}),
   };
   return { ...data, ...names };
@@ -109,7 +111,7 @@ export function readCursor(data: unknown): CollabCursor | null {
   const color = typeof c.color === 'string' && /^#[0-9a-f]{6}$/i.test(c.color) ? c.color : GUEST_COLOR;
   return {
     userId: String(c.userId ?? ''),
-    displayName: cutText(c.displayName, NAME_LIMIT, 'Quilter'),
+    displayName: shownText(c.displayName, NAME_LIMIT, 'Quilter'),
     color,
     row: c.row as number,
     col: c.col as number,

@@ -13,6 +13,8 @@ export interface CollabState {
   remoteDesign: RemoteDesign | null;
   /** Set while this side's latest design could not be written. */
   writeError: string | null;
+  /** Why End Session or this side's pointer failed, until it next succeeds. */
+  notice: string | null;
 }
 
 export const NO_COLLAB: CollabState = {
@@ -23,6 +25,7 @@ export const NO_COLLAB: CollabState = {
   error: null,
   remoteDesign: null,
   writeError: null,
+  notice: null,
 };
 
 export type CollabEvent =
@@ -37,6 +40,8 @@ export type CollabEvent =
   | { type: 'pointerGone' }
   | { type: 'written' }
   | { type: 'writeFailed'; error: string }
+  /** End Session or a pointer write failed (a text), or succeeded again (null). */
+  | { type: 'notice'; text: string | null }
   /** The session ended, was left or went away; a start or join failure stays shown. */
   | { type: 'closed' };
 
@@ -65,6 +70,8 @@ export function collabReducer(state: CollabState, event: CollabEvent): CollabSta
       return patch(state, { writeError: null });
     case 'writeFailed':
       return patch(state, { writeError: event.error });
+    case 'notice':
+      return patch(state, { notice: event.text });
     case 'closed':
       return patch(state, { ...NO_COLLAB, error: state.error });
   }

@@ -161,7 +161,8 @@ it('ending marks the id as ended first, then removes both pointers, the images a
   gw.shared.set(`${path}/cursors/collaborator`, {});
   gw.calls.length = 0;
   await endCollab(gw, id, gw.shared.get(path) as CollabSession, cache, 77);
-  expect([...gw.shared.entries()]).toEqual([[`collabEnds/${id}`, { ownerId: 'ann', endedAt: 77 }]]);
+  const left = [...gw.shared.entries()].filter(([k]) => !k.startsWith('quotas/'));
+  expect(left).toEqual([[`collabEnds/${id}`, { ownerId: 'ann', endedAt: 77 }]]);
   expect([...gw.files.keys()]).toEqual([]);
   expect(gw.calls[0]).toEqual(['setDoc', `collabEnds/${id}`, { ownerId: 'ann', endedAt: 77 }]);
 });

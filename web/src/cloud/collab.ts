@@ -18,7 +18,8 @@ import {
 import { storedFabrics, type ImageCache } from './collab-images';
 import type { CloudGateway } from './gateway';
 import { generateCollabId } from './ids';
-import { stripUndefined } from './records';
+import { cloudWall, stripUndefined } from './records';
+import { clockRefusal, serverNow } from './server-clock';
 import type { AuthUser, CollabRole, CollabSession } from './tool-props';
 
 export type Outcome<T> = { ok: true; value: T } | { ok: false; error: string };
@@ -31,18 +32,18 @@ export async function createCollab(
   wall: Wall,
   fabrics: Fabric[],
   cache: ImageCache,
-  now = Date.now(),
+  now = serverNow(),
 ): Promise<Outcome<CollabSession>> {
   try {
     const id = generateCollabId();
     const bare = sessionRecord(id, user, projectName, wall, [], now);
-    await gw.setDoc(sessionPath(id), bare);
+    await gw.createCounted(sessionPath(id), { ...bare }, { uid: user.uid, kind: 'session', id, now });
     const stored = await storedFabrics(gw, id, fabrics, cache);
     await gw.updateDoc(sessionPath(id), { fabrics: stored });
     return { ok: true, value: { ...bare, fabrics: stored as Fabric[] } };
   } catch (error) {
     console.error('Failed to create collab session:', error);
-    return { ok: false, error: JOIN_TEXTS.createFailed };
+    return { ok: false, error: (await clockRefusal(gw, now, error)) ?? JOIN_TEXTS.createFailed };
   }
 }
 
@@ -93,41 +94,72 @@ export async function pushCollab(
   written: (pair: { wall: Wall; fabrics: unknown[] }) => void,
 ): Promise<void> {
   const stored = await storedFabrics(gw, collabId, design.fabrics, cache);
-  const pair = stripUndefined({ wall: design.wall, fabrics: stored });
+  const pair = stripUndefined({ wall: cloudWall(design.wall), fabrics: stored });
   written(pair);
   await gw.updateDoc(sessionPath(collabId), pair);
 }
 
-export function writeCursor(
+/** Writes this side's pointer; true when stored. A refusal for the device clock gives the words for the user. */
+export async function writeCursor(
   gw: CloudGateway,
   collabId: string,
   role: CollabRole,
   user: AuthUser,
-  row: number,
-  col: number,
-) {
-  return gw.setDoc(cursorPath(collabId, role), cursorRecord(user, role, row, col, Date.now()));
+  place: { row: number; col: number },
+  checkClock: boolean,
+): Promise<true | string | null> {
+  const now = serverNow();
+  try {
+    await gw.setDoc(cursorPath(collabId, role), cursorRecord(user, role, place.row, place.col, now));
+    return true;
+  } catch (error) {
+    return checkClock ? clockRefusal(gw, now, error) : null;
+  }
 }
 
 /**
  * The end mark first (the rules delete a session only once it exists, and never start one under
  * a marked id, so the old join link keeps reporting "not found"), then both pointers, every image
- * the session knows of, and the session itself.
+ * the session knows of, and the session itself. Ended only when the session document is gone. A
+ * mark refused for the device clock stops before anything is removed, so the session goes on
+ * whole; a mark refused otherwise may be there from an earlier try, so the session's removal is
+ * tried, and decides, without first taking away the pointers and images of a session that may
+ * stay.
  */
 export async function endCollab(
   gw: CloudGateway,
   collabId: string,
   session: CollabSession | null,
   cache: ImageCache,
-  now = Date.now(),
-) {
-  if (session?.ownerId) await gw.setDoc(endedPath(collabId), endedRecord(session.ownerId, now)).catch(() => {});
+  now = serverNow(),
+): Promise<Outcome<null>> {
+  let marked = true;
+  if (session?.ownerId) {
+    try {
+      await gw.setDoc(endedPath(collabId), endedRecord(session.ownerId, now));
+    } catch (error) {
+      const clock = await clockRefusal(gw, now, error);
+      if (clock) return { ok: false, error: `${JOIN_TEXTS.endFailed} ${clock}` };
+      marked = false;
+    }
+  }
+  if (marked) await dropSessionParts(gw, collabId, session, cache);
+  try {
+    await gw.deleteDoc(sessionPath(collabId));
+    return { ok: true, value: null };
+  } catch (error) {
+    console.error('Failed to end collab session:', error);
+    return { ok: false, error: `${JOIN_TEXTS.endFailed} Please try again.` };
+  }
+}
+
+/** Both pointers and every image the session knows of; what cannot be removed stays. */
+async function dropSessionParts(gw: CloudGateway, collabId: string, session: CollabSession | null, cache: ImageCache) {
   await gw.deleteDoc(cursorPath(collabId, 'owner')).catch(() => {});
   await gw.deleteDoc(cursorPath(collabId, 'collaborator')).catch(() => {});
   const paths = new Set(cache.paths);
   for (const f of session?.fabrics ?? []) if (isPathSegment(f?.id)) paths.add(imagePath(collabId, f.id));
   await Promise.all([...paths].map((p) => gw.deleteFile(p).catch(() => {})));
-  await gw.deleteDoc(sessionPath(collabId)).catch(() => {});
 }
 
 /** The guest's pointer goes first: once the guest slot is empty, its rules no longer let the guest remove it. */

@@ -3,8 +3,9 @@
 // block and wall passes the model's restore funnel; a record that fails is left out).
 import { createEmptyWall, restoreWall, type BlockTemplate, type Wall } from '../model';
 import { communityId } from './ids';
-import { cutTags, cutText, DESCRIPTION_LIMIT, NAME_LIMIT, TAG_COUNT, TAG_LIMIT } from './read-texts';
-import { stripUndefined } from './records';
+import { DESCRIPTION_LIMIT, NAME_LIMIT, TAG_COUNT, TAG_LIMIT } from './read-texts';
+import { cloudTemplate, cloudWall, stripUndefined } from './records';
+import { shownTags, shownText } from './shown-text';
 import type { AuthUser, CommunityBlock, CommunityDesign } from './tool-props';
 
 export const COMMUNITY_PAGE = 20;
@@ -48,7 +49,7 @@ const authorName = (user: AuthUser) => cutThenStrip(user.displayName || ANONYMOU
 
 export function blockRecord(user: AuthUser, template: BlockTemplate, description: string, tags: string[], now: number) {
   const record = {
-    template,
+    template: cloudTemplate(template),
     authorUid: user.uid,
     authorName: authorName(user),
     description: cutThenStrip(description, DESCRIPTION_LIMIT),
@@ -73,7 +74,7 @@ export function designRecord(
     description: cutThenStrip(description, DESCRIPTION_LIMIT),
     authorUid: user.uid,
     authorName: authorName(user),
-    wall,
+    wall: cloudWall(wall),
     fabricCount,
     tags: cleanTags(tags),
     publishedAt: now,
@@ -90,9 +91,9 @@ function common(id: string, doc: Loose) {
   return {
     id,
     authorUid: text(doc.authorUid),
-    authorName: cutText(doc.authorName, NAME_LIMIT, ANONYMOUS_AUTHOR),
-    description: cutText(doc.description, DESCRIPTION_LIMIT),
-    tags: cutTags(doc.tags),
+    authorName: shownText(doc.authorName, NAME_LIMIT, ANONYMOUS_AUTHOR),
+    description: shownText(doc.description, DESCRIPTION_LIMIT),
+    tags: shownTags(doc.tags),
     publishedAt: count(doc.publishedAt),
     likes: count(doc.likes),
   };
@@ -108,7 +109,7 @@ export function readBlock(id: string, data: unknown): CommunityBlock | null {
   const doc = (data ?? {}) as Loose;
   const template = checkedTemplate(doc.template);
   if (!template) return null;
-  const name = cutText(template.name, NAME_LIMIT);
+  const name = shownText(template.name, NAME_LIMIT);
   return { ...common(id, doc), template: name === (template.name ?? '') ? template : { ...template, name } };
 }
 
@@ -118,7 +119,7 @@ export function readDesign(id: string, data: unknown): CommunityDesign | null {
   if (!wall.ok) return null;
   return {
     ...common(id, doc),
-    name: cutText(doc.name, NAME_LIMIT, 'Untitled Design'),
+    name: shownText(doc.name, NAME_LIMIT, 'Untitled Design'),
     wall: wall.value,
     fabricCount: count(doc.fabricCount),
   };

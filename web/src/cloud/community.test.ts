@@ -79,7 +79,7 @@ describe('publishing and reading', () => {
   it('a failed publish says so and gives null', async () => {
     const gw = createFakeGateway();
     const error = vi.spyOn(console, 'error').mockImplementation(() => {});
-    gw.failNext('setDoc', new Error('permission-denied'));
+    gw.failNext('createCounted', new Error('permission-denied'));
     expect(await publishBlock(gw, testUser(), TEMPLATE, '', [])).toBeNull();
     expect(error.mock.calls[0][0]).toBe('Failed to publish block:');
   });
@@ -110,6 +110,18 @@ describe('publishing and reading', () => {
     const stars = await searchCommunity(gw, 'blocks', { tag: 'STAR' });
     expect(stars?.records.every((r) => r.tags.includes('star'))).toBe(true);
     expect(stars?.records).toHaveLength(19);
+  });
+
+  it('lists records up to a minute past the clock: one stamped ahead or with a text time never comes first', async () => {
+    const gw = createFakeGateway();
+    const now = 1_000_000;
+    const at = { ahead: now + 61_000, text: 'zzz', edge: now + 60_000, real: now - 5 };
+    for (const [id, publishedAt] of Object.entries(at)) {
+      gw.shared.set(`communityBlocks/${id}`, { template: TEMPLATE, authorUid: 'a', tags: [], publishedAt });
+    }
+    const page = await searchCommunity(gw, 'blocks', {}, now);
+    expect(gw.calls[0][1]).toMatchObject({ latest: now + 60_000 });
+    expect(page?.records.map((r) => r.id)).toEqual(['edge', 'real']);
   });
 
   it('removal reports success only when the record is gone; a path id is refused', async () => {

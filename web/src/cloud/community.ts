@@ -3,6 +3,8 @@
 import type { BlockTemplate, Wall } from '../model';
 import type { CloudGateway, DocQuery } from './gateway';
 import { blockRecord, COMMUNITY_PAGE, designRecord, readBlock, readDesign } from './community-records';
+import { GALLERY_AHEAD_MS } from './read-texts';
+import { clockRefusal, serverNow } from './server-clock';
 import type { AuthUser, CommunityBlock, CommunityDesign } from './tool-props';
 
 export type CommunityKind = 'blocks' | 'designs';
@@ -29,8 +31,11 @@ export async function searchCommunity(
   gw: CloudGateway,
   kind: CommunityKind,
   search: Search,
+  now = serverNow(),
 ): Promise<SearchPage<CommunityBlock | CommunityDesign> | null> {
-  const query: DocQuery = { collection: COLLECTIONS[kind], limit: COMMUNITY_PAGE };
+  // A record stamped ahead of the clocks (or with a time that is not a number) is never listed
+  // first: the rules refuse a listing that does not bound publishedAt this way.
+  const query: DocQuery = { collection: COLLECTIONS[kind], limit: COMMUNITY_PAGE, latest: now + GALLERY_AHEAD_MS };
   if (search.tag) query.tag = search.tag.toLowerCase();
   if (search.authorUid) query.authorUid = search.authorUid;
   if (search.after) query.after = search.after;
@@ -51,23 +56,32 @@ export async function publishBlock(
   template: BlockTemplate,
   description: string,
   tags: string[],
-  now = Date.now(),
+  now = serverNow(),
+  onClockOff?: (text: string) => void,
 ): Promise<string | null> {
   try {
     const { id, record } = blockRecord(user, template, description, tags, now);
-    await gw.setDoc(`${COLLECTIONS.blocks}/${id}`, record);
+    await gw.createCounted(`${COLLECTIONS.blocks}/${id}`, record, { uid: user.uid, kind: 'publish', id, now });
     return id;
   } catch (error) {
     console.error('Failed to publish block:', error);
+    await tellClock(gw, now, error, onClockOff);
     return null;
   }
+}
+
+/** A publish the rules refused for the device clock tells the user so. */
+async function tellClock(gw: CloudGateway, now: number, error: unknown, onClockOff?: (text: string) => void) {
+  const clock = await clockRefusal(gw, now, error);
+  if (clock) onClockOff?.(clock);
 }
 
 export async function publishDesign(
   gw: CloudGateway,
   user: AuthUser,
   design: { name: string; description: string; wall: Wall; fabricCount: number; tags: string[] },
-  now = Date.now(),
+  now = serverNow(),
+  onClockOff?: (text: string) => void,
 ): Promise<string | null> {
   try {
     const { id, record } = designRecord(
@@ -79,10 +93,11 @@ export async function publishDesign(
       design.tags,
       now,
     );
-    await gw.setDoc(`${COLLECTIONS.designs}/${id}`, record);
+    await gw.createCounted(`${COLLECTIONS.designs}/${id}`, record, { uid: user.uid, kind: 'publish', id, now });
     return id;
   } catch (error) {
     console.error('Failed to publish design:', error);
+    await tellClock(gw, now, error, onClockOff);
     return null;
   }
 }

@@ -1,6 +1,7 @@
 // A recording stand-in for the cloud backend, for tests: every call is recorded by name; answers
 // and failures are scripted per method.
 import type { CloudGateway, DocQuery, DocReport, MfaResolver, StoredDoc, TransactionStep } from './cloud-gateway';
+import { nextQuota, quotaPath, type QuotaCount } from './quota';
 import type { AuthUser } from './tool-props';
 
 export type Call = [keyof CloudGateway, ...unknown[]];
@@ -20,6 +21,18 @@ export interface FakeGateway extends CloudGateway {
   drafts: Map<string, unknown>;
   /** What "matchBlockImage" answers next (each entry once; the last one stays). */
   matchReplies: unknown[];
+  /** How far the server's clock is ahead of this device's (the clock `serverTime` answers from). */
+  serverAhead: number;
+  /**
+   * When set, document writes are held to the rules' time window: a record whose time field lies
+   * more than five minutes from the server's clock is refused as the rules refuse it.
+   */
+  timeRule: boolean;
+  /**
+   * When set, a removal is first reported to watchers as the document gone, as the SDK does
+   * before the server answers (without a pending mark); a refused removal brings it back.
+   */
+  localFirst: boolean;
   /** Makes the named method fail with this error (once per entry). */
   failNext(method: keyof CloudGateway, error: unknown): void;
   emit(user: AuthUser | null): void;
@@ -39,6 +52,14 @@ export function testUser(over: Partial<AuthUser> = {}): AuthUser {
   };
 }
 
+const TIME_FIELDS = ['createdAt', 'publishedAt', 'updatedAt', 'lastSeen', 'endedAt'];
+
+/** The refusal of a record stamped outside the window, as the document database words it. */
+function outsideWindow(data: unknown, server: number): boolean {
+  const d = (data ?? {}) as Record<string, unknown>;
+  return TIME_FIELDS.some((k) => typeof d[k] === 'number' && Math.abs((d[k] as number) - server) > 300_000);
+}
+
 const draftTime = (data: unknown) => Number((data as { updatedAt?: unknown } | null)?.updatedAt) || 0;
 
 export function createFakeGateway(): FakeGateway {
@@ -54,6 +75,14 @@ export function createFakeGateway(): FakeGateway {
     metadata: new Map<string, Record<string, string>>(),
     drafts: new Map<string, unknown>(),
     matchReplies: [] as unknown[],
+    serverAhead: 0,
+    timeRule: false,
+    localFirst: false,
+  };
+  const serverClock = () => Date.now() + fake.serverAhead;
+  const checkTime = (data: unknown) => {
+    if (fake.timeRule && outsideWindow(data, serverClock()))
+      throw Object.assign(new Error('Missing or insufficient permissions.'), { code: 'permission-denied' });
   };
   const watchers = new Map<string, Set<DocReport>>();
   const notify = (path: string) => {
@@ -102,6 +131,7 @@ export function createFakeGateway(): FakeGateway {
     completeMfaSignIn: (_r: MfaResolver, vid: string, code: string) => step('completeMfaSignIn', [vid, code], () => {}),
     unenrollFirstFactor: () => step('unenrollFirstFactor', [], () => {}),
     createVerifier: () => ({ clear() {} }),
+    serverTime: () => step('serverTime', [], () => Math.floor(serverClock() / 1000) * 1000),
     listProjectDocs: (uid: string, max: number) =>
       step('listProjectDocs', [uid, max], (): StoredDoc[] =>
         [...fake.docs].filter(([k]) => k.startsWith(`${uid}/`)).map(([k, data]) => ({ id: k.split('/')[1], data })),
@@ -137,6 +167,7 @@ export function createFakeGateway(): FakeGateway {
     getDoc: (path: string) => step('getDoc', [path], () => structuredClone(fake.shared.get(path) ?? null)),
     setDoc: (path: string, data: unknown) =>
       step('setDoc', [path, data], () => {
+        checkTime(data);
         fake.shared.set(path, structuredClone(data));
         notify(path);
       }),
@@ -147,11 +178,18 @@ export function createFakeGateway(): FakeGateway {
         fake.shared.set(path, { ...(current as object), ...structuredClone(data) });
         notify(path);
       }),
-    deleteDoc: (path: string) =>
-      step('deleteDoc', [path], () => {
-        fake.shared.delete(path);
+    deleteDoc: async (path: string) => {
+      if (fake.localFirst && fake.shared.has(path)) for (const report of watchers.get(path) ?? []) report(null, false);
+      try {
+        await step('deleteDoc', [path], () => {
+          fake.shared.delete(path);
+          notify(path);
+        });
+      } catch (error) {
         notify(path);
-      }),
+        throw error;
+      }
+    },
     queryDocs: (q: DocQuery) =>
       step('queryDocs', [q], () => {
         const found = [...fake.shared]
@@ -159,10 +197,27 @@ export function createFakeGateway(): FakeGateway {
           .map(([k, data]) => ({ id: k.slice(q.collection.length + 1), data: data as Record<string, unknown> }))
           .filter((d) => q.tag === undefined || (Array.isArray(d.data.tags) && d.data.tags.includes(q.tag)))
           .filter((d) => q.authorUid === undefined || d.data.authorUid === q.authorUid)
+          .filter(
+            (d) => q.latest === undefined || (typeof d.data.publishedAt === 'number' && d.data.publishedAt <= q.latest),
+          )
           .sort((a, b) => Number(b.data.publishedAt) - Number(a.data.publishedAt));
         const start = q.after ? found.findIndex((d) => d.id === q.after) + 1 : 0;
         const docs: StoredDoc[] = found.slice(start, start + q.limit);
         return { docs, cursor: docs.at(-1)?.id ?? null };
+      }),
+    createCounted: (
+      path: string,
+      data: Record<string, unknown>,
+      count: QuotaCount,
+      serverTime: readonly string[] = [],
+    ) =>
+      step('createCounted', [path, data, count, serverTime], () => {
+        checkTime(data);
+        const next = nextQuota(fake.shared.get(quotaPath(count.uid)) ?? null, count, count.now);
+        const record = { ...structuredClone(data), ...Object.fromEntries(serverTime.map((f) => [f, count.now])) };
+        fake.shared.set(quotaPath(count.uid), next);
+        fake.shared.set(path, record);
+        notify(path);
       }),
     updateInTransaction: (path: string, decide: TransactionStep) =>
       step('updateInTransaction', [path], () => {
@@ -195,6 +250,7 @@ export function createFakeGateway(): FakeGateway {
       ),
     setTraceDraft: (uid: string, id: string, data: unknown) =>
       step('setTraceDraft', [uid, id, data], () => {
+        checkTime(data);
         fake.drafts.set(`${uid}/${id}`, data);
       }),
     deleteTraceDraft: (uid: string, id: string) =>

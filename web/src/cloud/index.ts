@@ -16,4 +16,5 @@ export { CollabCursors } from './collab-ui/CollabCursors';
 export { useDrivePicker, type DrivePicker } from './drive/use-drive-picker';
 export type { PickedPhoto } from './drive/drive-import';
 export { loadGateway, setGateway, errorText } from './gateway';
+export { clockRefusal, serverNow } from './server-clock';
 export type { CloudGateway, StoredDoc } from './cloud-gateway';

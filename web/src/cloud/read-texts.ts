@@ -2,11 +2,19 @@
 // bounds they are written with before anything shows them: a record written by an old or hostile
 // client may hold a name of hundreds of kilobytes, or tags that are not texts.
 
+import limits from '../../../cloud/limits.json';
+
+// The bounds are the rules' own table (/cloud/limits.json), so what is cut here is what the rules take.
+const { bounds } = limits;
 /** Names and titles; the bound where no other is given. */
-export const NAME_LIMIT = 100;
-export const DESCRIPTION_LIMIT = 500;
-export const TAG_LIMIT = 50;
-export const TAG_COUNT = 20;
+export const NAME_LIMIT = bounds.nameMax.value;
+export const DESCRIPTION_LIMIT = bounds.descriptionMax.value;
+export const TAG_LIMIT = bounds.tagMax.value;
+export const TAG_COUNT = bounds.tagCount.value;
+/** Fabrics of one design in a cloud record (project, share, session, claim). */
+export const FABRIC_LIMIT = bounds.fabricMax.value;
+/** How far past the reader's clock the gallery lists records (the rules allow the query up to their skew). */
+export const GALLERY_AHEAD_MS = bounds.galleryAheadMs.value;
 
 /** The text cut to `limit` characters; anything else, or an empty text, gives the fallback. */
 export const cutText = (v: unknown, limit: number, fallback = ''): string =>

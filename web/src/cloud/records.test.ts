@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { stripUndefined, summaryOf } from './records';
+import { createEmptyWall, type Wall } from '../model';
+import { cloudTemplate, cloudWall, stripUndefined, summaryOf } from './records';
 
 describe('stripUndefined', () => {
   it.each([
@@ -39,5 +40,39 @@ describe('summaryOf', () => {
       blockCount: 2,
       fabricCount: 1,
     });
+  });
+});
+
+describe('cloudWall and cloudTemplate: only the keys the rules take', () => {
+  it('keeps a wall of known keys as it is, the same object', () => {
+    const wall = {
+      ...createEmptyWall(),
+      sashing: { enabled: true, widthInches: 2, fabricId: null, cornerFabricId: null },
+    };
+    expect(cloudWall(wall)).toBe(wall);
+  });
+
+  it('drops other keys at every level of the wall and of a template', () => {
+    const wall = {
+      ...createEmptyWall(),
+      zoom: 3,
+      sashing: { enabled: true, widthInches: 2, fabricId: null, cornerFabricId: null, colour: 'x' },
+      border: { enabled: true, widthInches: 3, fabricId: null, innerBorder: { widthInches: 1, fabricId: 'f', old: 1 } },
+    } as unknown as Wall;
+    const out = cloudWall(wall) as unknown as Record<string, Record<string, unknown>>;
+    expect(Object.keys(out)).not.toContain('zoom');
+    expect(out.sashing).toEqual({ enabled: true, widthInches: 2, fabricId: null, cornerFabricId: null });
+    expect(out.border.innerBorder).toEqual({ widthInches: 1, fabricId: 'f' });
+    const template = {
+      id: 't',
+      name: 'T',
+      category: 'c',
+      gridSize: 2,
+      defaultSizeInches: 12,
+      viewBox: '0 0 1 1',
+      regions: [],
+      x: 1,
+    };
+    expect(cloudTemplate(template as never)).not.toHaveProperty('x');
   });
 });

@@ -1,6 +1,6 @@
 // The cloud project records and the small conversions around them: cleaning a record for the
 // document database and the summaries the project manager lists.
-import type { Fabric, ProjectSummary, Wall } from '../model';
+import type { BlockTemplate, Fabric, ProjectSummary, Wall } from '../model';
 
 /** One fabric of a cloud project: the fabric without its image, which lives at `storageUrl`. */
 export interface CloudProjectFabric {
@@ -74,3 +74,60 @@ export function loadedFabric(fabric: Loose, imageUrl: string): Loose {
   const { id, name, color, tags, cropRect } = fabric;
   return stripUndefined({ id, name, imageUrl, color, tags, cropRect });
 }
+
+const pick = (source: Loose, keys: readonly string[]): Loose => {
+  const out: Loose = {};
+  for (const key of keys) if (source[key] !== undefined) out[key] = source[key];
+  return out;
+};
+const WALL_KEYS = [
+  'rows',
+  'cols',
+  'blockSizeInches',
+  'blocks',
+  'layout',
+  'settingTriangles',
+  'settingFabricId',
+  'sashing',
+  'border',
+  'customTemplates',
+  'applique',
+] as const;
+const SASHING_KEYS = ['enabled', 'widthInches', 'fabricId', 'cornerFabricId'] as const;
+const BORDER_KEYS = ['enabled', 'widthInches', 'fabricId', 'innerBorder'] as const;
+const INNER_BORDER_KEYS = ['widthInches', 'fabricId'] as const;
+const TEMPLATE_KEYS = ['id', 'name', 'category', 'gridSize', 'defaultSizeInches', 'viewBox', 'regions'] as const;
+
+const only = (v: unknown, keys: readonly string[]) =>
+  !v || typeof v !== 'object' || Object.keys(v).every((k) => keys.includes(k));
+function onlyKnownKeys(w: Loose): boolean {
+  const border = w.border as Loose | undefined;
+  return (
+    only(w, WALL_KEYS) &&
+    only(w.sashing, SASHING_KEYS) &&
+    only(border, BORDER_KEYS) &&
+    only(border?.innerBorder, INNER_BORDER_KEYS)
+  );
+}
+
+/**
+ * The wall as the rules take it: each of its maps holds only the keys the program writes (a design
+ * from an older file may carry others), so the cloud record names its keys as the rules require.
+ */
+export function cloudWall(wall: Wall): Wall {
+  if (onlyKnownKeys(wall as unknown as Loose)) return wall;
+  const w = pick(wall as unknown as Loose, WALL_KEYS);
+  if (w.sashing && typeof w.sashing === 'object') w.sashing = pick(w.sashing as Loose, SASHING_KEYS);
+  if (w.border && typeof w.border === 'object') {
+    const border = pick(w.border as Loose, BORDER_KEYS);
+    if (border.innerBorder && typeof border.innerBorder === 'object') {
+      border.innerBorder = pick(border.innerBorder as Loose, INNER_BORDER_KEYS);
+    }
+    w.border = border;
+  }
+  return w as unknown as Wall;
+}
+
+/** A block template with only the keys the program writes, as the gallery's rules take it. */
+export const cloudTemplate = (template: BlockTemplate): BlockTemplate =>
+  pick(template as unknown as Loose, TEMPLATE_KEYS) as unknown as BlockTemplate;

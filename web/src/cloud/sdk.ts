@@ -40,6 +40,7 @@ import {
   orderBy,
   query,
   runTransaction,
+  serverTimestamp,
   setDoc,
   startAfter,
   updateDoc,
@@ -58,6 +59,7 @@ import {
 import { connectFunctionsEmulator, getFunctions, httpsCallable } from 'firebase/functions';
 import { firebaseConfig, localStack } from './config';
 import type { CloudGateway, DocQuery, Provider } from './cloud-gateway';
+import { nextQuota, quotaPath, spacingWait } from './quota';
 import type { AuthUser, MfaResolver, Verifier } from './tool-props';
 
 export const firebaseApp = initializeApp(firebaseConfig);
@@ -178,6 +180,10 @@ export function createSdkGateway(): CloudGateway {
       if (first) await multiFactor(user).unenroll(first);
     },
     createVerifier: (element) => new RecaptchaVerifier(auth, element, { size: 'invisible' }),
+    serverTime: async () => {
+      if (!auth.currentUser) return null;
+      return Date.parse((await auth.currentUser.getIdTokenResult(true)).issuedAtTime);
+    },
     listProjectDocs: async (uid, max) => {
       const q = query(collection(db, 'users', uid, 'projects'), orderBy('savedAt', 'desc'), limit(max));
       const snap = await getDocs(q);
@@ -211,12 +217,26 @@ export function createSdkGateway(): CloudGateway {
       const parts: QueryConstraint[] = [];
       if (q.tag !== undefined) parts.push(where('tags', 'array-contains', q.tag));
       if (q.authorUid !== undefined) parts.push(where('authorUid', '==', q.authorUid));
+      if (q.latest !== undefined) parts.push(where('publishedAt', '<=', q.latest));
       parts.push(orderBy('publishedAt', 'desc'));
       if (q.after) parts.push(startAfter(q.after));
       parts.push(limit(q.limit));
       const snap = await getDocs(query(collection(db, q.collection), ...parts));
       const docs = snap.docs.map((d) => ({ id: d.id, data: d.data() }));
       return { docs, cursor: snap.docs.at(-1) ?? null };
+    },
+    createCounted: async (path, data, count, serverTime = []) => {
+      const wait = spacingWait((await getDoc(doc(db, quotaPath(count.uid)))).data() ?? null, count);
+      if (wait > 0) await new Promise((r) => setTimeout(r, wait));
+      const later = { ...count, now: count.now + wait };
+      await runTransaction(db, async (tx) => {
+        const counter = doc(db, quotaPath(count.uid));
+        const snap = await tx.get(counter);
+        const record: Record<string, unknown> = { ...data };
+        for (const field of serverTime) record[field] = serverTimestamp();
+        tx.set(counter, nextQuota(snap.exists() ? snap.data() : null, later, serverTimestamp()));
+        tx.set(doc(db, path), record);
+      });
     },
     updateInTransaction: (path, step) =>
       runTransaction(db, async (tx) => {

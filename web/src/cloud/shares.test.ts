@@ -93,12 +93,19 @@ describe('createShare', () => {
     ];
     await createShare(ctx, testUser({ uid: 'ann' }), 'T', createEmptyWall(), fabrics);
     expect(gw.calls.map((c) => [c[0], c[1]])).toEqual([
-      ['setDoc', `shareClaims/${ID}`],
+      ['createCounted', `shareClaims/${ID}`],
       ['uploadImageWithMetadata', `shares/${ID}/a`],
       ['uploadImageWithMetadata', `shares/${ID}/c`],
-      ['setDoc', `shares/${ID}`],
+      ['createCounted', `shares/${ID}`],
     ]);
-    expect(gw.shared.get(`shareClaims/${ID}`)).toEqual({ authorUid: 'ann', fabricIds: ['a', 'c'], createdAt: 42 });
+    // The claim's time is the server's; the fake stores the device's in its place.
+    expect(gw.calls[0].slice(2)).toEqual([
+      { authorUid: 'ann', fabricIds: ['a', 'c'] },
+      { uid: 'ann', kind: 'claim', id: ID, now: 42 },
+      ['createdAt'],
+    ]);
+    expect(gw.calls[3][3]).toEqual({ uid: 'ann', kind: 'share', id: ID, now: 42 });
+    expect(gw.shared.get('quotas/ann')).toMatchObject({ claim: 1, share: 1, lastKind: 'share', lastId: ID });
   });
 
   it.each([

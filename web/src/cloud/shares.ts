@@ -1,5 +1,7 @@
 // Share links: a read-only copy of the design under shares/{shareId}, its images under
-// shares/{shareId}/{fabricId}, written in that order after the claim shareClaims/{shareId}. Plain functions over the gateway; `useShareLinks` holds the state.
+// shares/{shareId}/{fabricId}, written in that order after the claim shareClaims/{shareId}; the
+// claim and the record are each counted in the user's quota (quota.ts). Plain functions over the
+// gateway; `useShareLinks` holds the state.
 import {
   checkInlineImageHead,
   fetchImageAsDataUrl,
@@ -10,9 +12,11 @@ import {
 } from '../model';
 import type { CloudGateway } from './gateway';
 import { asShareId, newShareId } from './ids';
-import { NAME_LIMIT } from './read-texts';
+import { FABRIC_LIMIT, NAME_LIMIT } from './read-texts';
 import { inlineImage, storeImage } from './image-upload';
-import { stripUndefined } from './records';
+import { cloudWall, stripUndefined } from './records';
+import { clockRefusal, serverNow } from './server-clock';
+import { shownFabric, shownText } from './shown-text';
 import { bucketHome, shareImageUse, type BucketHome } from './share-images';
 import type { AuthUser, SharedDesign } from './tool-props';
 
@@ -37,11 +41,13 @@ export interface ShareRecord {
   createdAt: number;
 }
 
-/** shareClaims/{shareId}: who may store the share's images, and under which fabric ids. */
+/**
+ * shareClaims/{shareId}: who may store the share's images, and under which fabric ids; its
+ * `createdAt` is stored as the server's time (the hour its folder is open counts from it).
+ */
 export interface ShareClaim {
   authorUid: string;
   fabricIds: string[];
-  createdAt: number;
 }
 
 export interface ShareContext {
@@ -53,6 +59,8 @@ export interface ShareContext {
   home?: BucketHome;
   /** Told why a share that exists could not be opened (its design failed the restore checks). */
   onRefused?: (reason: string) => void;
+  /** Told what the user should do when a share was refused for the device clock. */
+  onClockOff?: (text: string) => void;
 }
 
 export const shareLink = (linkBase: string, shareId: string) => `${linkBase}?share=${shareId}`;
@@ -83,7 +91,10 @@ const shareImagePath = (shareId: string, fabricId: string) => `shares/${shareId}
  * The claim comes first: the storage rules take images under shares/{shareId} only from the
  * claim's author, only under the fabric ids it lists, and only until the share record exists.
  */
-function shareClaim(user: AuthUser, fabrics: Fabric[], now: number): ShareClaim {
+function shareClaim(user: AuthUser, fabrics: Fabric[]): ShareClaim {
+  if (fabrics.length > FABRIC_LIMIT) {
+    throw new Error(`a design of ${fabrics.length} fabrics is over the ${FABRIC_LIMIT} a share holds`);
+  }
   const fabricIds = new Set<string>();
   for (const f of fabrics) {
     const image = inlineImage(f.imageUrl);
@@ -91,7 +102,7 @@ function shareClaim(user: AuthUser, fabrics: Fabric[], now: number): ShareClaim 
     checkInlineImage(f, image);
     fabricIds.add(f.id);
   }
-  return { authorUid: user.uid, fabricIds: [...fabricIds], createdAt: now };
+  return { authorUid: user.uid, fabricIds: [...fabricIds] };
 }
 
 /** A share that failed takes back the images it stored; what cannot be removed stays unreachable. */
@@ -107,13 +118,17 @@ export async function createShare(
   fabrics: Fabric[],
 ): Promise<string | null> {
   if (!user) return null;
-  const now = ctx.now ?? Date.now;
+  const now = ctx.now ?? serverNow;
+  const stamp = now();
+  let reached: CloudGateway | null = null;
   let claimed: { gw: CloudGateway; shareId: string; claim: ShareClaim } | null = null;
   try {
     const gw = await ctx.gateway();
+    reached = gw;
     const shareId = (ctx.newId ?? newShareId)();
-    const claim = shareClaim(user, fabrics, now());
-    await gw.setDoc(`shareClaims/${shareId}`, claim);
+    const claim = shareClaim(user, fabrics);
+    const count = (kind: 'claim' | 'share') => ({ uid: user.uid, kind, id: shareId, now: now() });
+    await gw.createCounted(`shareClaims/${shareId}`, { ...claim }, count('claim'), ['createdAt']);
     claimed = { gw, shareId, claim };
     const stored = await Promise.all(
       fabrics.map(async (f): Promise<SharedFabric> => {
@@ -125,20 +140,20 @@ export async function createShare(
       authorUid: user.uid,
       authorName: (user.displayName || ANONYMOUS).slice(0, NAME_LIMIT),
       title: title.slice(0, NAME_LIMIT),
-      wall,
+      wall: cloudWall(wall),
       fabrics: stored,
       createdAt: now(),
     };
-    await gw.setDoc(`shares/${shareId}`, stripUndefined(record));
+    await gw.createCounted(`shares/${shareId}`, { ...stripUndefined(record) }, count('share'));
     return shareLink(ctx.linkBase, shareId);
   } catch (error) {
     console.error(SHARE_FAILED, error);
     if (claimed) await dropShareImages(claimed.gw, claimed.shareId, claimed.claim);
+    const clock = reached && (await clockRefusal(reached, stamp, error));
+    if (clock) ctx.onClockOff?.(clock);
     return null;
   }
 }
-
-const text = (v: unknown, fallback = '') => (typeof v === 'string' ? v : fallback);
 
 async function loadShareImage(address: unknown, home: BucketHome): Promise<string> {
   const use = shareImageUse(address, home);
@@ -161,7 +176,7 @@ export async function loadSharedDesign(ctx: ShareContext, shareId: string): Prom
       stored.map(async (raw) => {
         const f = (raw ?? {}) as Record<string, unknown>;
         const imageUrl = await loadShareImage(f.storageUrl, home);
-        return stripUndefined({ id: f.id, name: f.name, imageUrl, color: f.color, tags: f.tags });
+        return stripUndefined(shownFabric({ id: f.id, name: f.name, imageUrl, color: f.color, tags: f.tags }));
       }),
     );
     const restored = restoreProjectState({ wall: doc.wall, fabrics });
@@ -172,8 +187,8 @@ export async function loadSharedDesign(ctx: ShareContext, shareId: string): Prom
     return {
       wall: restored.value.wall,
       fabrics: restored.value.fabrics,
-      title: text(doc.title).slice(0, NAME_LIMIT),
-      authorName: text(doc.authorName, ANONYMOUS).slice(0, NAME_LIMIT),
+      title: shownText(doc.title, NAME_LIMIT),
+      authorName: shownText(doc.authorName, NAME_LIMIT, ANONYMOUS),
     };
   } catch (error) {
     console.error(SHARE_LOAD_FAILED, error);

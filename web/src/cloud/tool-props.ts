@@ -78,6 +78,8 @@ export interface SharedDesign {
 
 export interface ShareLinks {
   createShare(title: string, wall: Wall, fabrics: Fabric[]): Promise<string | null>;
+  /** What the user should do after the last share failed, when something can be said (the device clock); else null. */
+  shareFailure: string | null;
   loadSharedDesign(shareId: string): Promise<SharedDesign | null>;
   sharing: boolean;
   loading: boolean;
@@ -124,6 +126,8 @@ export interface Community {
     fabricCount: number,
     tags: string[],
   ): Promise<string | null>;
+  /** What the user should do after the last publish failed, when something can be said (the device clock); else null. */
+  publishFailure: string | null;
   deleteBlock(id: string): Promise<void>;
   deleteDesign(id: string): Promise<void>;
 }
@@ -181,6 +185,8 @@ export interface CollabApi {
   remoteDesign: RemoteDesign | null;
   /** Set while this side's latest design could not be written. */
   writeError: string | null;
+  /** Why End Session or this side's pointer failed, until it next succeeds; the session goes on. */
+  notice: string | null;
   createSession(projectName: string, wall: Wall, fabrics: Fabric[]): Promise<string | null>;
   joinSession(collabId: string): Promise<boolean>;
   pushState(wall: Wall, fabrics: Fabric[]): void;

@@ -4,6 +4,7 @@ import { isDesktopHost } from '../host';
 import { authOperations, INITIAL_AUTH, type AuthOperations, type AuthState } from './auth-ops';
 import { verificationContinueUrl } from './config';
 import { loadGateway } from './gateway';
+import { learnServerClock } from './server-clock';
 import { browserAddress, handleStartUpParams } from './start-up';
 
 export type Auth = AuthState & AuthOperations & { hasMfa: boolean };
@@ -35,7 +36,11 @@ export function useAuth(): Auth {
     loadGateway().then(
       (gw) => {
         if (!live) return;
-        stop = gw.onUser((user) => set({ user, loading: false }));
+        stop = gw.onUser((user) => {
+          set({ user, loading: false });
+          // Every time the cloud stores is corrected by the server's clock, learned at sign-in.
+          if (user) void learnServerClock(gw);
+        });
         if (!startUpHandled) {
           startUpHandled = true;
           // Not tied to this mount: under strict mode the first mount ends before the link is applied.

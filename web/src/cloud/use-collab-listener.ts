@@ -15,10 +15,17 @@ export interface LiveSession {
   stopSession: (() => void) | null;
   /** True for one turn after a report, while the shell applies it: nothing is pushed back then. */
   applying: boolean;
+  /** True while End Session runs. */
+  ending: boolean;
 }
 
 export const useLiveSession = () =>
-  useRef<LiveSession>({ memory: newSessionMemory(newImageCache()), stopSession: null, applying: false });
+  useRef<LiveSession>({
+    memory: newSessionMemory(newImageCache()),
+    stopSession: null,
+    applying: false,
+    ending: false,
+  });
 
 export interface SessionListener {
   listen: (collabId: string, memory: SessionMemory) => Promise<void>;
@@ -46,7 +53,10 @@ export function useSessionListener(
   const onReport = useCallback(
     (memory: SessionMemory, data: unknown, pendingWrite: boolean) => {
       if (!data) {
-        close();
+        // While End Session runs, the document's absence may be this side's own removal not yet
+        // stored (the SDK reports it at once, without a pending mark), which the rules may still
+        // refuse, bringing the document back: End Session closes once the removal is done.
+        if (!live.current.ending) close();
         return;
       }
       const record = data as CollabSession;

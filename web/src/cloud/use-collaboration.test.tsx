@@ -99,3 +99,65 @@ it('a design write that fails twice shows in the bar state', async () => {
   });
   expect(api.writeError).toBe('Your latest changes could not be sent to the session.');
 });
+
+it('End Session keeps the session and the bar when the session could not be removed, and ends it once it can', async () => {
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+  gw.localFirst = true; // the SDK reports its own removal before the server refuses it
+  const id = api.collabId;
+  const refused = Object.assign(new Error('Missing or insufficient permissions.'), { code: 'permission-denied' });
+  for (let i = 0; i < 3; i++) gw.failNext('deleteDoc', refused);
+  await act(async () => {
+    await api.endSession();
+    await vi.advanceTimersByTimeAsync(10);
+  });
+  expect(api.collabId).toBe(id);
+  expect(api.session).not.toBeNull();
+  expect(api.notice).toBe('The session could not be ended. Please try again.');
+  await act(async () => {
+    await api.endSession();
+    await vi.advanceTimersByTimeAsync(10);
+  });
+  expect(api.collabId).toBeNull();
+  expect(api.session).toBeNull();
+  expect(api.notice).toBeNull();
+});
+
+it("a partner's pointer goes at its own arrival plus 10 s, wherever that falls between sweeps", async () => {
+  const path = `collabs/${api.collabId}/cursors/collaborator`;
+  const pointer = (row: number) => ({
+    userId: 'bob',
+    displayName: 'Bob',
+    color: '#4a90d9',
+    row,
+    col: 1,
+    lastSeen: Date.now(),
+  });
+  // Arrives 1 s after listening began, so the next 10 s tick would find it only 9 s old.
+  await act(async () => {
+    await vi.advanceTimersByTimeAsync(1000);
+    await gw.setDoc(path, pointer(1));
+    await vi.advanceTimersByTimeAsync(0);
+  });
+  expect(api.remoteCursors.map((c) => c.row)).toEqual([1]);
+  await act(async () => {
+    await vi.advanceTimersByTimeAsync(9_999);
+  });
+  expect(api.remoteCursors).toHaveLength(1);
+  await act(async () => {
+    await vi.advanceTimersByTimeAsync(1);
+  });
+  expect(api.remoteCursors).toEqual([]);
+
+  // A newer pointer 6 s into a shown one's life keeps it for 10 s from the newer arrival.
+  await act(async () => {
+    await gw.setDoc(path, pointer(2));
+    await vi.advanceTimersByTimeAsync(6_000);
+    await gw.setDoc(path, pointer(3));
+    await vi.advanceTimersByTimeAsync(9_999);
+  });
+  expect(api.remoteCursors.map((c) => c.row)).toEqual([3]);
+  await act(async () => {
+    await vi.advanceTimersByTimeAsync(1);
+  });
+  expect(api.remoteCursors).toEqual([]);
+});

@@ -7,7 +7,7 @@ import { useCallback, useMemo, useReducer, useRef } from 'react';
 import type { Fabric, Wall } from '../model';
 import { createCollab, endCollab, joinCollab, leaveCollab } from './collab';
 import { newImageCache } from './collab-images';
-import { newSessionMemory, type SessionMemory } from './collab-listeners';
+import { newSessionMemory } from './collab-listeners';
 import { JOIN_TEXTS, pairKey } from './collab-records';
 import { collabReducer, NO_COLLAB } from './collab-state';
 import { loadGateway } from './gateway';
@@ -69,26 +69,33 @@ export function useCollaboration(user: AuthUser | null): CollabApi {
     [listen],
   );
 
-  /** Ends or leaves the session on the server, then forgets it here. */
-  const quit = useCallback(
-    async (goodbye: (memory: SessionMemory) => Promise<unknown>) => {
-      stopListening();
-      await goodbye(live.current.memory);
-      live.current.memory = newSessionMemory(newImageCache());
-      close();
-    },
-    [live, stopListening, close],
-  );
+  /** Forgets the session here, once it is ended or left on the server. */
+  const forget = useCallback(() => {
+    stopListening();
+    live.current.memory = newSessionMemory(newImageCache());
+    close();
+  }, [live, stopListening, close]);
 
+  /** The session ends here only once it is gone on the server; until then the bar stays and says why. */
   const endSession = useCallback(async () => {
     if (!isOwner || !collabId) return;
-    await quit(async (memory) => endCollab(await loadGateway(), collabId, sessionRef.current, memory.cache));
-  }, [isOwner, collabId, quit]);
+    dispatch({ type: 'notice', text: null });
+    live.current.ending = true;
+    try {
+      const ended = await endCollab(await loadGateway(), collabId, sessionRef.current, live.current.memory.cache);
+      if (ended.ok) forget();
+      else dispatch({ type: 'notice', text: ended.error });
+    } finally {
+      live.current.ending = false;
+    }
+  }, [isOwner, collabId, live, forget]);
 
   const leaveSession = useCallback(async () => {
     if (!collabId) return;
-    await quit(async () => leaveCollab(await loadGateway(), collabId));
-  }, [collabId, quit]);
+    stopListening();
+    await leaveCollab(await loadGateway(), collabId);
+    forget();
+  }, [collabId, stopListening, forget]);
 
   const shareUrl = collabId ? `${joinLinkBase()}${collabId}` : null;
   return useMemo(

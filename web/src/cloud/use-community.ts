@@ -25,6 +25,7 @@ export function useCommunity(user: AuthUser | null): Community {
   const [running, setRunning] = useState(0);
   const [hasMoreBlocks, setHasMoreBlocks] = useState(true);
   const [hasMoreDesigns, setHasMoreDesigns] = useState(true);
+  const [publishFailure, setPublishFailure] = useState<string | null>(null);
   const paging = useRef<Record<CommunityKind, Paging>>({
     blocks: { search: {}, cursor: null },
     designs: { search: {}, cursor: null },
@@ -72,13 +73,18 @@ export function useCommunity(user: AuthUser | null): Community {
 
   const publishBlock = useCallback(async (template: BlockTemplate, description: string, tags: string[]) => {
     const u = userRef.current;
-    return u ? publishBlockRecord(await loadGateway(), u, template, description, tags) : null;
+    setPublishFailure(null);
+    return u
+      ? publishBlockRecord(await loadGateway(), u, template, description, tags, undefined, setPublishFailure)
+      : null;
   }, []);
 
   const publishDesign = useCallback(
     async (name: string, description: string, wall: Wall, fabricCount: number, tags: string[]) => {
       const u = userRef.current;
-      return u ? publishDesignRecord(await loadGateway(), u, { name, description, wall, fabricCount, tags }) : null;
+      setPublishFailure(null);
+      const design = { name, description, wall, fabricCount, tags };
+      return u ? publishDesignRecord(await loadGateway(), u, design, undefined, setPublishFailure) : null;
     },
     [],
   );
@@ -107,6 +113,7 @@ export function useCommunity(user: AuthUser | null): Community {
       searchMine,
       publishBlock,
       publishDesign,
+      publishFailure,
       deleteBlock,
       deleteDesign,
     }),
@@ -121,6 +128,7 @@ export function useCommunity(user: AuthUser | null): Community {
       searchMine,
       publishBlock,
       publishDesign,
+      publishFailure,
       deleteBlock,
       deleteDesign,
     ],

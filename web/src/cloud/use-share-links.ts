@@ -7,10 +7,10 @@ import { shareLinkBase } from './links';
 import { createShare, loadSharedDesign, type ShareContext } from './shares';
 import type { AuthUser, ShareLinks } from './tool-props';
 
-const context = (onRefused?: (reason: string) => void): ShareContext => ({
+const context = (extra: Pick<ShareContext, 'onRefused' | 'onClockOff'> = {}): ShareContext => ({
   gateway: loadGateway,
   linkBase: shareLinkBase(),
-  onRefused,
+  ...extra,
 });
 
 /** What the user reads when a share's design fails the restore checks; their own design stays. */
@@ -21,14 +21,16 @@ export function useShareLinks(user: AuthUser | null): ShareLinks {
   const [sharing, setSharing] = useState(false);
   const [loading, setLoading] = useState(false);
   const [refusal, setRefusal] = useState<string | null>(null);
+  const [shareFailure, setShareFailure] = useState<string | null>(null);
   const userRef = useRef(user);
   userRef.current = user;
 
   const create = useCallback(async (title: string, wall: Wall, fabrics: Fabric[]) => {
     if (!userRef.current) return null;
     setSharing(true);
+    setShareFailure(null);
     try {
-      return await createShare(context(), userRef.current, title, wall, fabrics);
+      return await createShare(context({ onClockOff: setShareFailure }), userRef.current, title, wall, fabrics);
     } finally {
       setSharing(false);
     }
@@ -38,10 +40,7 @@ export function useShareLinks(user: AuthUser | null): ShareLinks {
     setLoading(true);
     setRefusal(null);
     try {
-      return await loadSharedDesign(
-        context((reason) => setRefusal(shareRefusalText(reason))),
-        shareId,
-      );
+      return await loadSharedDesign(context({ onRefused: (reason) => setRefusal(shareRefusalText(reason)) }), shareId);
     } finally {
       setLoading(false);
     }
@@ -50,12 +49,13 @@ export function useShareLinks(user: AuthUser | null): ShareLinks {
   return useMemo(
     () => ({
       createShare: create,
+      shareFailure,
       loadSharedDesign: load,
       sharing,
       loading,
       refusal,
       dismissRefusal: () => setRefusal(null),
     }),
-    [create, load, sharing, loading, refusal],
+    [create, shareFailure, load, sharing, loading, refusal],
   );
 }

@@ -2,7 +2,7 @@
 import { useEffect, useMemo, useRef, useState } from 'react';
 import type { Fabric, Wall } from '../model';
 import { DialogFrame } from '../ui';
-import { quiltSizeText, shoppingListText } from './fabric-needs';
+import { finishedSizeNote, quiltSizeText, shoppingListText } from './fabric-needs';
 import { FabricThumb } from './FabricThumb';
 import { computeYardage, formatEighthsReduced, totalYards } from './yardage';
 import './sewing.css';
@@ -23,6 +23,7 @@ function capitalise(text: string): string {
 export function ShoppingList({ wall, fabrics, onClose }: ShoppingListProps) {
   const rows = useMemo(() => computeYardage(wall, fabrics), [wall, fabrics]);
   const total = totalYards(rows);
+  const finished = useMemo(() => finishedSizeNote(wall), [wall]);
   const [copied, setCopied] = useState(false);
   const timer = useRef<number | undefined>(undefined);
   useEffect(() => () => window.clearTimeout(timer.current), []);
@@ -42,6 +43,7 @@ export function ShoppingList({ wall, fabrics, onClose }: ShoppingListProps) {
     <div>
       <h2 className="shopping-list-title">Shopping List</h2>
       <div className="shopping-list-size">{quiltSizeText(wall)} quilt</div>
+      {finished && <div className="shopping-list-finished">{finished}</div>}
     </div>
   );
   return (

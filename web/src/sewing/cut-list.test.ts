@@ -12,7 +12,15 @@ describe('describeCutPiece', () => {
   it.each([
     ['4-inch square, cut', SQ, 12, 300, true, 'Square', '4.5" (cut 4.0" + seam)'],
     ['4-inch square, finished', SQ, 12, 300, false, 'Square', '4.0" finished'],
-    ['half-square triangle', 'M 0 0 L 300 0 L 0 300 Z', 12, 300, true, 'Triangle (HST)', '12.0" x 12.0"'],
+    [
+      'half-square triangle, cut from a square',
+      'M 0 0 L 300 0 L 0 300 Z',
+      12,
+      300,
+      true,
+      'Triangle (HST)',
+      '12 7/8" square, cut once diagonally (2 per square)',
+    ],
     [
       'triangle unchanged in the finished view',
       'M 0 0 L 300 0 L 0 300 Z',
@@ -27,7 +35,7 @@ describe('describeCutPiece', () => {
       'M 0 0 L 100 0 L 100 100 L 0 100 L 0 0 Z',
       12,
       300,
-      true,
+      false,
       '5-sided piece',
       '~4.0" x 4.0"',
     ],
@@ -56,17 +64,17 @@ describe('describeCutPiece', () => {
       'M 0 0 L 100 0 C 100 50 50 100 0 100 Z',
       12,
       300,
-      true,
+      false,
       '5-sided piece',
       '~4.0" x 4.0"',
     ],
     ['comma separated', 'M0,0 L100,0 L100,100 L0,100 Z', 12, 200, true, 'Square', '6.5" (cut 6.0" + seam)'],
     // 0.35 is held as slightly less than 0.35: one decimal from the exact double gives 0.3.
-    ['0.35 rounds down', 'M 0 0 L 10 0 L 0 20 Z', 0.35, 10, true, 'Triangle (HST)', '0.3" x 0.7"'],
-    ['0.25 rounds up', 'M 0 0 L 25 0 L 0 25 Z', 1, 100, true, 'Triangle (HST)', '0.3" x 0.3"'],
+    ['0.35 rounds down', 'M 0 0 L 10 0 L 0 20 Z', 0.35, 10, false, 'Triangle (HST)', '0.3" x 0.7"'],
+    ['0.25 rounds up', 'M 0 0 L 25 0 L 0 25 Z', 1, 100, false, 'Triangle (HST)', '0.3" x 0.3"'],
     ['no points', '', 12, 300, true, '0-sided piece', '~0.0" x 0.0"'],
   ] as const)('%s', (_, path, b, vw, cut, shape, size) => {
-    expect(describeCutPiece(path, b, vw, cut)).toEqual({ shape, sizeInches: size });
+    expect(describeCutPiece(path, b, vw, cut)).toMatchObject({ shape, sizeInches: size });
   });
 
   it.each([
@@ -80,9 +88,16 @@ describe('describeCutPiece', () => {
       '3.5" x 6.5" (+ seam)',
     ],
     ['wide box: a 2:1 region is square', 'M 0 0 H 200 V 100 H 0 Z', 400, 200, 'Square', '6.5" (cut 6.0" + seam)'],
-    ['tall box', 'M 0 0 L 150 0 L 0 300 Z', 150, 300, 'Triangle (HST)', '12.0" x 12.0"'],
+    [
+      'tall box',
+      'M 0 0 L 150 0 L 0 300 Z',
+      150,
+      300,
+      'Triangle (HST)',
+      '12 7/8" square, cut once diagonally (2 per square)',
+    ],
   ] as const)('non-square view box: %s', (_, path, vw, vh, shape, size) => {
-    expect(describeCutPiece(path, 12, vw, true, vh)).toEqual({ shape, sizeInches: size });
+    expect(describeCutPiece(path, 12, vw, true, vh)).toMatchObject({ shape, sizeInches: size });
   });
 
   it('keeps the current point across H and V and drops stray tokens', () => {
@@ -154,9 +169,9 @@ describe('buildCutList', () => {
     ]);
     const list = buildCutList(wall, fabrics, true);
     expect(list.map((e) => [e.fabricName, e.shape, e.sizeInches, e.count])).toEqual([
-      ['Cream', 'Triangle (HST)', '12.0" x 6.0"', 2],
+      ['Cream', 'Triangle', '~12 1/2" x 6 1/2" (cut from the printed template)', 2],
       ['Navy', 'Square', '6.5" (cut 6.0" + seam)', 4],
-      ['Navy', 'Triangle (HST)', '12.0" x 6.0"', 1],
+      ['Navy', 'Triangle', '~12 1/2" x 6 1/2" (cut from the printed template)', 1],
     ]);
     expect(groupCutList(list, fabrics).map((g) => [g.fabric.id, g.entries.length])).toEqual([
       ['cream', 1],

@@ -10,7 +10,12 @@ export interface CutListEntry {
   regionName: string;
   shape: string;
   sizeInches: string;
+  /** Pieces to cut; squares to cut when the pieces come from squares (see `pieces`). */
   count: number;
+  /** The pieces those squares are cut into, when `count` counts squares. */
+  pieces?: number;
+  /** Cut around the block studio's true-size template. */
+  fromTemplate?: boolean;
 }
 
 export interface CutListGroup {
@@ -66,6 +71,16 @@ function piecesOf(
   return pieces;
 }
 
+/** Triangles cut from squares: the entry counts the squares, and keeps the pieces they give. */
+function countSquares(piece: RegionPiece): void {
+  if (!piece.perSquare) return;
+  for (const entry of piece.byFabric.values()) {
+    if (entry.pieces !== undefined) continue; // a table shared by equal regions is counted once
+    entry.pieces = entry.count;
+    entry.count = Math.ceil(entry.count / piece.perSquare);
+  }
+}
+
 /** The entries, sorted by fabric name and then shape in the page's locale order (a stable sort). */
 export function buildCutList(wall: Wall, fabrics: readonly Fabric[], cutSize: boolean): CutListEntry[] {
   const fabricById = new Map<string, Fabric>();
@@ -86,9 +101,10 @@ export function buildCutList(wall: Wall, fabrics: readonly Fabric[], cutSize: bo
       const piece = pieces.get(a.regionId);
       const fabric = fabricById.get(a.fabricId);
       if (!piece || !fabric) continue;
+      const parts = piece.partsPerRegion ?? 1;
       const entry = piece.byFabric.get(fabric.id);
       if (entry) {
-        entry.count += 1;
+        entry.count += parts;
         continue;
       }
       const entryMade: CutListEntry = {
@@ -97,12 +113,14 @@ export function buildCutList(wall: Wall, fabrics: readonly Fabric[], cutSize: bo
         regionName: piece.regionName,
         shape: piece.shape,
         sizeInches: piece.sizeInches,
-        count: 1,
+        count: parts,
+        ...(piece.fromTemplate ? { fromTemplate: true } : {}),
       };
       piece.byFabric.set(fabric.id, entryMade);
       made.push(entryMade);
     }
   }
+  for (const piece of templatePieces.values()) for (const p of piece?.values() ?? []) countSquares(p);
   return made.sort((a, b) => a.fabricName.localeCompare(b.fabricName) || a.shape.localeCompare(b.shape));
 }
 

@@ -1,10 +1,17 @@
 // What one template region is as a piece of cloth: its shape and its size in inches, read from
 // the region's outline.
+import { describePolygonCut } from './piece-cuts';
 
 export interface CutPieceShape {
   shape: string;
   /** The size as text, inch marks included. */
   sizeInches: string;
+  /** Pieces of cloth one region is (cut view; 1 when absent). */
+  partsPerRegion?: number;
+  /** Pieces one cut square yields: the cut list counts such squares, not pieces (cut view). */
+  perSquare?: number;
+  /** Cut around the block studio's true-size template (cut view). */
+  fromTemplate?: boolean;
 }
 
 interface Pt {
@@ -68,9 +75,9 @@ const inch = (n: number) => `${oneDecimal(n)}"`;
 
 /**
  * A region's shape and size. Inches per unit differ across and down when the view box is not
- * square; `viewBoxHeight` defaults to the width for square boxes. Triangles and other polygons
- * are given at their finished bounding box in both views; only squares and rectangles, whose cut
- * size is plain, add the seam allowance.
+ * square; `viewBoxHeight` defaults to the width for square boxes. The finished view gives
+ * triangles and other polygons at their bounding box; the cut view says how a quilter cuts them
+ * (from a square, or around the printed template).
  */
 export function describeCutPiece(
   regionPath: string,
@@ -88,6 +95,8 @@ export function describeCutPiece(
   const w = n === 0 ? 0 : (Math.max(...xs) - Math.min(...xs)) * kx;
   const h = n === 0 ? 0 : (Math.max(...ys) - Math.min(...ys)) * ky;
   const seams = 2 * SEAM_ALLOWANCE;
+  const cut = cutSize ? describePolygonCut(regionPath, blockSizeInches, viewBoxWidth, viewBoxHeight, n) : null;
+  if (cut) return cut;
   if (n === 3) return { shape: 'Triangle (HST)', sizeInches: `${inch(w)} x ${inch(h)}` };
   if (n === 4 && Math.abs(w - h) < 0.1) {
     return {

@@ -1,11 +1,18 @@
 // Figures shared by the yardage calculator and the shopping list.
 import { findTemplate } from '../catalogue';
 import type { Wall } from '../model';
+import { finishedLine, finishedSize } from './finished-size';
 import { type FabricYardage, formatEighthsReduced } from './yardage';
 
 /** Finished size without sashing and borders, as `48" × 36"` (width first). */
 export function quiltSizeText(wall: Wall, times = ' × '): string {
   return `${wall.cols * wall.blockSizeInches}"${times}${wall.rows * wall.blockSizeInches}"`;
+}
+
+/** "Finished size: 93" × 121" with sashing and borders", or null while the top is the blocks alone. */
+export function finishedSizeNote(wall: Wall, times = ' × '): string | null {
+  const line = finishedLine(finishedSize(wall), times);
+  return line && `Finished size: ${line}`;
 }
 
 /** Placed blocks whose template is known and that still have a region without a fabric. */
@@ -29,7 +36,10 @@ function copiedUnit(yards: number): string {
 
 /** The shopping list as plain text, lines joined by a line feed, none at the end. */
 export function shoppingListText(wall: Wall, rows: FabricYardage[], total: number): string {
-  const lines = [`Tessaline Shopping List — ${quiltSizeText(wall, ' x ')}`, SHOPPING_RULE];
+  const lines = [`Tessaline Shopping List — ${quiltSizeText(wall, ' x ')}`];
+  const finished = finishedSizeNote(wall, ' x ');
+  if (finished) lines.push(finished);
+  lines.push(SHOPPING_RULE);
   for (const r of rows) {
     lines.push(`${r.fabric.name.padEnd(20)} ${formatEighthsReduced(r.yards)} ${copiedUnit(r.yards)}`);
   }

@@ -148,3 +148,22 @@ describe('what the wizard hands back', () => {
     },
   );
 });
+
+describe('fitQuiltGrid with an inner border', () => {
+  it.each([
+    // Queen with the drop, 98 x 122, 12" blocks, 2" sashing, 4" border:
+    // without the inner border 90 x 114 inside: 6.4 -> 6 columns, 8.1 -> 8 rows, 90 x 118;
+    // with 1.5" more each side 87 x 111 inside: 6.2 -> 6, 7.9 -> 8, 93 x 121.
+    [0, { rows: 8, cols: 6, actualW: 90, actualH: 118 }],
+    [1.5, { rows: 8, cols: 6, actualW: 93, actualH: 121 }],
+  ])('inner border %s', (inner, fit) => {
+    expect(fitQuiltGrid(98, 122, 12, true, 2, true, 4, inner)).toEqual(fit);
+  });
+
+  it('counts the inner border only while the border is on', () => {
+    // Crib 36 x 52, 6" blocks, 3" border and 3" inner border: 24 x 40 inside, 4 x 7 (6.67 -> 7),
+    // 24 + 12 = 36 by 42 + 12 = 54. Without the border: 6 x 9 (8.67 -> 9), 36 x 54.
+    expect(fitQuiltGrid(36, 52, 6, false, 0, true, 3, 3)).toEqual({ rows: 7, cols: 4, actualW: 36, actualH: 54 });
+    expect(fitQuiltGrid(36, 52, 6, false, 0, false, 3, 3)).toEqual({ rows: 9, cols: 6, actualW: 36, actualH: 54 });
+  });
+});

@@ -1,6 +1,7 @@
 // The quilt-math wizard's arithmetic: how many blocks of a size fill a wanted quilt, which block
 // size comes closest, and the widths the wizard may hand back.
-import { BORDER_WIDTH_RANGE, MAX_WALL_SIDE, SASHING_WIDTH_RANGE } from '../model';
+import { BORDER_WIDTH_RANGE, MAX_WALL_SIDE, SASHING_WIDTH_RANGE, type QuiltMathResult, type Wall } from '../model';
+import { type FrameShape, finishedSize } from './finished-size';
 
 /** The range a ticked width is fitted and applied within (the same the restore funnel allows). */
 export { BORDER_WIDTH_RANGE, SASHING_WIDTH_RANGE };
@@ -48,8 +49,10 @@ export function fitQuiltGrid(
   sashingWidth: number,
   borderOn: boolean,
   borderWidth: number,
+  innerBorderWidth = 0,
 ): QuiltFit {
-  const o = borderOn ? borderWidth : 0;
+  // The inner border is sewn inside the border, so it narrows the room for blocks as well.
+  const o = borderOn ? borderWidth + innerBorderWidth : 0;
   const iw = targetW - 2 * o;
   const ih = targetH - 2 * o;
   if (sashingOn && sashingWidth > 0) {
@@ -75,10 +78,12 @@ export interface FrameWidths {
   sashingWidth: number;
   borderOn: boolean;
   borderWidth: number;
+  /** The design's inner border, which the border keeps when applied; 0 without one. */
+  innerBorderWidth?: number;
 }
 
 function fitWith(w: number, h: number, size: number, f: FrameWidths): QuiltFit {
-  return fitQuiltGrid(w, h, size, f.sashingOn, f.sashingWidth, f.borderOn, f.borderWidth);
+  return fitQuiltGrid(w, h, size, f.sashingOn, f.sashingWidth, f.borderOn, f.borderWidth, f.innerBorderWidth);
 }
 
 /** The distance of a fit from the target: the two differences, unsigned, added. */
@@ -146,4 +151,27 @@ export function differenceText(fit: QuiltFit, targetW: number, targetH: number):
   const color = off === 0 ? '#16a34a' : off <= 4 ? '#ca8a04' : '#dc2626';
   const what = dW === 0 && dH === 0 ? 'Exact match!' : `${signed(dW)}" wide, ${signed(dH)}" tall`;
   return { text: `Difference from target: ${what}`, color };
+}
+
+/**
+ * The wall as applying a fit leaves it (the shell's apply: the grid and block size replaced, a
+ * ticked sashing or border enabled at its width, everything else, the inner border too, kept).
+ */
+export function wallAfterFit(wall: Wall, result: QuiltMathResult): FrameShape {
+  return {
+    layout: wall.layout,
+    rows: result.rows,
+    cols: result.cols,
+    blockSizeInches: result.blockSizeInches,
+    sashing: result.sashing
+      ? { fabricId: null, cornerFabricId: null, ...wall.sashing, ...result.sashing }
+      : wall.sashing,
+    border: result.border ? { fabricId: null, ...wall.border, ...result.border } : wall.border,
+  };
+}
+
+/** The fit with the finished size the cut list will show for the applied design. */
+export function finishedFit(wall: Wall, result: QuiltMathResult): QuiltFit {
+  const f = finishedSize(wallAfterFit(wall, result));
+  return { rows: result.rows, cols: result.cols, actualW: f.width, actualH: f.height };
 }

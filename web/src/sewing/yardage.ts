@@ -2,6 +2,7 @@
 // the shopping list and the design exports, so their figures always agree.
 import { findTemplate } from '../catalogue';
 import type { Fabric, Wall } from '../model';
+import { frameAreas } from './strip-cuts';
 
 export interface FabricYardage {
   fabric: Fabric;
@@ -38,20 +39,9 @@ function blockAreas(wall: Wall, totals: Map<string, number>, counts: Map<string,
   }
 }
 
-function sashingAreas(wall: Wall, totals: Map<string, number>): void {
-  const s = wall.sashing;
-  if (!s?.enabled || !s.fabricId) return;
-  const { rows, cols } = wall;
-  const b = wall.blockSizeInches;
-  const w = s.widthInches;
-  const strips = (rows - 1) * cols * b * w + rows * (cols - 1) * b * w;
-  const corners = (rows - 1) * (cols - 1) * w * w;
-  // A one-row or one-column wall has no strips across or no cornerstones: no row for nothing.
-  if (strips > 0) addArea(totals, s.fabricId, strips);
-  if (corners > 0) {
-    const cornerId = s.cornerFabricId && s.cornerFabricId !== s.fabricId ? s.cornerFabricId : s.fabricId;
-    addArea(totals, cornerId, corners);
-  }
+/** Sashing, cornerstones, borders and the on-point setting, as the wall draws them. */
+function frameAreaTotals(wall: Wall, totals: Map<string, number>): void {
+  for (const { fabricId, area } of frameAreas(wall)) addArea(totals, fabricId, area);
 }
 
 /** Yardage per fabric the design uses, largest first (ties keep the order area was first given). */
@@ -59,7 +49,7 @@ export function computeYardage(wall: Wall, fabrics: Fabric[]): FabricYardage[] {
   const totals = new Map<string, number>();
   const counts = new Map<string, number>();
   blockAreas(wall, totals, counts);
-  sashingAreas(wall, totals);
+  frameAreaTotals(wall, totals);
   const byId = new Map<string, Fabric>();
   for (const f of fabrics) if (!byId.has(f.id)) byId.set(f.id, f);
   const rows: FabricYardage[] = [];
@@ -76,4 +66,4 @@ export function totalYards(rows: FabricYardage[]): number {
   return rows.reduce((sum, r) => sum + r.yards, 0);
 }
 
-export { formatEighths, formatEighthsReduced, formatYardsRoundedUp } from './eighths';
+export { formatEighths, formatEighthsReduced, formatYardsRoundedUp } from './formats';

@@ -35,6 +35,7 @@ async function renderLayer(open: DialogName[]) {
       account={{} as AccountPanelProps}
       shares={{
         createShare: async () => null,
+        shareFailure: null,
         loadSharedDesign: async () => null,
         sharing: false,
         loading: false,

@@ -4,7 +4,7 @@
 // place (ToolBoundary). The shared boundary runs from the first tool of the table to the last
 // (the account panel); the community panel and the dialogs drawn after it stay on screen while a
 // tool is still loading.
-import { Suspense, useEffect } from 'react';
+import { Suspense, useCallback, useEffect, useRef } from 'react';
 import { useWallSelection, type BlockTemplate, type WallStore } from '../model';
 import { BLOCK_TEMPLATES } from '../catalogue';
 import { ShoppingList } from '../sewing';
@@ -12,6 +12,7 @@ import { ColorPaletteExplorer } from '../coach';
 import type { StudioTab } from '../blocks';
 import { useCommunity, type AccountPanelProps, type ShareLinks } from '../cloud';
 import { isDesktopHost, listenForDroppedPhotos } from '../host';
+import { ask } from '../ui';
 import { canOpen, dialogNamed, type Dialogs } from './dialogs';
 import { Tool } from './tools/Tool';
 import { hasTool } from './tools/registry';
@@ -106,16 +107,36 @@ export function ToolLayer(props: ToolLayerProps) {
 
 /** One tool in its place: framed when it is a tab, in its own boundary where its row says so. */
 function ToolPlace({ row, context }: { row: ToolRow; context: ToolContext }) {
+  const close = useGuardedClose(row.askBeforeClose, context.close);
   // A frame with nothing in it would be an empty dialog.
   if (row.frame && !hasTool(row.tool, row.module)) return null;
-  const props = { ...row.props(context), ...row.result?.(context) } as never;
+  const props = { ...row.props(context), ...close.props, ...row.result?.(context) } as never;
   const tool = row.frame ? (
     row.frame(
       <Tool name={row.tool} label={row.label} module={row.module} variant="inline" props={props} />,
-      context.close,
+      close.close,
     )
   ) : (
-    <Tool name={row.tool} label={row.label} module={row.module} onClose={context.close} props={props} />
+    <Tool name={row.tool} label={row.label} module={row.module} onClose={close.close} props={props} />
   );
   return row.boundary ? <Suspense fallback={null}>{tool}</Suspense> : tool;
+}
+
+/**
+ * The close of a tool whose row asks before dropping work: the tool reports through `onWork`
+ * whether it holds work not yet saved, and closing then asks first. A save still closes at once.
+ */
+function useGuardedClose(question: string | undefined, close: () => void) {
+  const held = useRef(false);
+  const onWork = useCallback((holds: boolean) => {
+    held.current = holds;
+  }, []);
+  if (!question) return { close, props: {} };
+  return {
+    close: () => {
+      if (!held.current) close();
+      else void ask(question).then((yes) => yes && close());
+    },
+    props: { onWork },
+  };
 }

@@ -111,7 +111,9 @@ export function BlockCard({ record, onImport, onRemove, ...actions }: Card<Commu
       <BlockPreview template={record.template} />
       <div className="community-card-body">
         <div className="community-card-title">{record.template.name}</div>
-        <div className="community-card-author">by {record.authorName}</div>
+        <div className="community-card-author">
+          by <bdi>{record.authorName}</bdi>
+        </div>
         {record.description && <div className="community-card-desc">{record.description}</div>}
         <Tags tags={record.tags} onTag={actions.onTag} />
         <Actions
@@ -137,7 +139,9 @@ export function DesignCard({ record, onImport, onRemove, ...actions }: Card<Comm
       </div>
       <div className="community-card-body">
         <div className="community-card-title">{record.name}</div>
-        <div className="community-card-author">by {record.authorName}</div>
+        <div className="community-card-author">
+          by <bdi>{record.authorName}</bdi>
+        </div>
         <div className="community-card-meta">
           {wall.rows}×{wall.cols} · {wall.blocks.length} blocks · {wall.layout}
         </div>

@@ -17,6 +17,8 @@ interface PublishFormProps {
   customTemplates: BlockTemplate[];
   publishing: boolean;
   failed: boolean;
+  /** Said in place of the plain failure when more is known (the device clock). */
+  failure?: string | null;
   onPublish(): void;
   onCancel(): void;
 }
@@ -28,6 +30,7 @@ export function PublishForm({
   customTemplates,
   publishing,
   failed,
+  failure,
   onPublish,
   onCancel,
 }: PublishFormProps) {
@@ -93,7 +96,7 @@ export function PublishForm({
       </div>
       {failed && (
         <p className="account-error" role="alert">
-          Publishing failed. Your entry was not shared; please try again.
+          {failure ?? 'Publishing failed. Your entry was not shared; please try again.'}
         </p>
       )}
     </div>

@@ -151,6 +151,7 @@ export function CommunityPanel(props: CommunityPanelProps) {
           customTemplates={props.customTemplates}
           publishing={publishing}
           failed={publishFailed}
+          failure={community.publishFailure}
           onPublish={publish}
           onCancel={() => setFormOpen(false)}
         />

@@ -28,15 +28,27 @@ export function CollabBar({ collab }: { collab: CollabApi }) {
   if (!session) return null;
   const partner = isOwner ? session.collaboratorName : session.ownerName;
   const connected = isOwner ? !!session.collaboratorId : true;
-  const text = connected ? `Collaborating with ${partner ?? 'Collaborator'}` : 'Waiting for collaborator...';
+  const name = partner ?? 'Collaborator';
+  const text = connected ? `Collaborating with ${name}` : 'Waiting for collaborator...';
   return (
     <div className="collab-bar" role="status">
       <div className="collab-bar-status">
         <span className="collab-dot" style={{ background: connected ? '#4CAF50' : '#FFC107' }} />
         <span className="collab-bar-text" title={text}>
-          {text}
+          {connected ? (
+            <>
+              Collaborating with <bdi>{name}</bdi>
+            </>
+          ) : (
+            text
+          )}
         </span>
         {collab.writeError && <span className="collab-bar-error">{collab.writeError}</span>}
+        {collab.notice && (
+          <span className="collab-bar-error" role="alert">
+            {collab.notice}
+          </span>
+        )}
       </div>
       <div className="collab-bar-actions">
         {collab.shareUrl && (

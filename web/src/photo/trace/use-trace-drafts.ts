@@ -2,7 +2,7 @@
 // saves and deletions. A list read that finishes after a newer read started, or after the user
 // changed, is dropped, so one user's drafts never show for another.
 import { useEffect, useRef, useState } from 'react';
-import { loadGateway } from '../../cloud';
+import { clockRefusal, loadGateway, serverNow, type CloudGateway } from '../../cloud';
 import type { DesignLine } from './board';
 import { draftDocument, draftId, listedDraft, type ListedDraft } from './drafts';
 
@@ -42,18 +42,20 @@ export function useTraceDrafts(uid: string | null) {
     if (!uid || !imageUrl) return;
     setSaving(true);
     setStatus('');
-    const now = Date.now();
+    const now = serverNow();
     const id = draftId(now);
     const document = draftDocument(name, imageUrl, lines, now);
+    let gw: CloudGateway | null = null;
     try {
-      const gw = await loadGateway();
+      gw = await loadGateway();
       await gw.setTraceDraft(uid, id, document);
       if (latest.current.uid === uid) setDrafts(uid, (list) => [{ id, ...document }, ...list]);
       setStatus('Draft saved!');
       setTimeout(() => setStatus(''), STATUS_MS);
     } catch (e) {
       console.error('Failed to save draft:', e);
-      setStatus('Save failed');
+      // A draft refused for the device clock says so: saving again would never help.
+      setStatus((gw && (await clockRefusal(gw, now, e))) || 'Save failed');
     } finally {
       setSaving(false);
     }

@@ -10,6 +10,7 @@ import {
   type BindingType,
   type Piecing,
 } from '../backing-binding';
+import { type FinishedSize, figure } from '../finished-size';
 import { formatYardsRoundedUp } from '../yardage';
 
 const PIECINGS: readonly [Piecing, string][] = [
@@ -18,7 +19,11 @@ const PIECINGS: readonly [Piecing, string][] = [
   ['vertical', 'Vertical'],
 ];
 
-export function BackingAndBinding({ quiltW, quiltH }: { quiltW: number; quiltH: number }) {
+/** Backing and binding for the whole top, sashing and borders included. */
+export function BackingAndBinding({ finished }: { finished: FinishedSize }) {
+  const quiltW = finished.width;
+  const quiltH = finished.height;
+  const n = (inches: number) => figure(finished, inches);
   const [overhang, setOverhang] = useState(4);
   const [fabricWidth, setFabricWidth] = useState<number>(44);
   const [piecing, setPiecing] = useState<Piecing>('auto');
@@ -58,7 +63,7 @@ export function BackingAndBinding({ quiltW, quiltH }: { quiltW: number; quiltH: 
         <tbody>
           <tr>
             <td>Backing needed</td>
-            <td>{`${backing.width}" x ${backing.height}"`}</td>
+            <td>{`${n(backing.width)}" x ${n(backing.height)}"`}</td>
           </tr>
           <tr>
             <td>{`Piecing (${chosen.direction})`}</td>
@@ -102,11 +107,11 @@ export function BackingAndBinding({ quiltW, quiltH }: { quiltW: number; quiltH: 
         <tbody>
           <tr>
             <td>Perimeter</td>
-            <td>{`${binding.perimeter}"`}</td>
+            <td>{`${n(binding.perimeter)}"`}</td>
           </tr>
           <tr>
             <td>Total length needed</td>
-            <td>{`${binding.totalLength}" (includes 20" for joins)`}</td>
+            <td>{`${n(binding.totalLength)}" (includes 20" for joins)`}</td>
           </tr>
           {bindingType === 'straight' ? (
             <>

@@ -5,8 +5,10 @@ import { DialogFrame } from '../../ui';
 import type { CuttingInstructionsProps } from '../tool-props';
 import { buildCutList, groupCutList } from '../cut-list';
 import { SEAM_ALLOWANCE } from '../cut-pieces';
+import { NO_FABRIC, NO_FABRIC_NOTE } from '../frame-groups';
 import { FabricThumb } from '../FabricThumb';
 import { BackingAndBinding } from './BackingAndBinding';
+import { FrameSummary, useFrameGroups } from './FrameSummary';
 import '../sewing.css';
 import './cutting.css';
 
@@ -15,7 +17,8 @@ const SEP = ' \u00a0|\u00a0';
 export default function CuttingInstructions({ wall, fabrics, onClose }: CuttingInstructionsProps) {
   const [cutView, setCutView] = useState(true);
   const entries = useMemo(() => buildCutList(wall, fabrics, cutView), [wall, fabrics, cutView]);
-  const groups = useMemo(() => groupCutList(entries, fabrics), [entries, fabrics]);
+  const blockGroups = useMemo(() => groupCutList(entries, fabrics), [entries, fabrics]);
+  const { groups, finished } = useFrameGroups(wall, fabrics, blockGroups, cutView);
   const b = wall.blockSizeInches;
   const quiltW = wall.cols * b;
   const quiltH = wall.rows * b;
@@ -31,6 +34,7 @@ export default function CuttingInstructions({ wall, fabrics, onClose }: CuttingI
         {SEP} <strong>Block size:</strong> {`${b}"`}
         {SEP} <strong>Blocks:</strong> {wall.blocks.length}
         {SEP} <strong>Seam allowance:</strong> {`${SEAM_ALLOWANCE}"`}
+        <FrameSummary finished={finished} separator={SEP} />
       </div>
       <div className="cutting-view">
         Show:{' '}
@@ -56,10 +60,11 @@ export default function CuttingInstructions({ wall, fabrics, onClose }: CuttingI
       ) : (
         <div className="cutting-groups">
           {groups.map((g) => (
-            <div className="cutting-group" key={g.fabric.id}>
+            <div className="cutting-group" key={g.fabric?.id ?? NO_FABRIC}>
               <div className="cutting-group-header">
-                <FabricThumb fabric={g.fabric} className="cutting-fabric-thumb" />
-                <h3>{g.fabric.name}</h3>
+                {g.fabric && <FabricThumb fabric={g.fabric} className="cutting-fabric-thumb" />}
+                <h3>{g.fabric?.name ?? NO_FABRIC}</h3>
+                {!g.fabric && <span className="cutting-no-fabric">{NO_FABRIC_NOTE}</span>}
               </div>
               <table className="cutting-table">
                 <thead>
@@ -76,6 +81,9 @@ export default function CuttingInstructions({ wall, fabrics, onClose }: CuttingI
                       <td>{e.sizeInches}</td>
                       <td>
                         <strong>{e.count}</strong>
+                        {e.pieces !== undefined && (
+                          <span className="cutting-pieces">{` (${e.pieces} ${e.pieces === 1 ? 'triangle' : 'triangles'})`}</span>
+                        )}
                       </td>
                     </tr>
                   ))}
@@ -83,9 +91,15 @@ export default function CuttingInstructions({ wall, fabrics, onClose }: CuttingI
               </table>
             </div>
           ))}
+          {entries.some((e) => e.fromTemplate) && (
+            <p className="cutting-template-hint">
+              Pieces cut from the printed template: print them at true size from the Block Studio's "Print Templates"
+              tab.
+            </p>
+          )}
         </div>
       )}
-      <BackingAndBinding quiltW={quiltW} quiltH={quiltH} />
+      <BackingAndBinding finished={finished} />
       <div className="cutting-actions">
         <button
           type="button"

@@ -90,4 +90,35 @@ describe('QuiltMathWizard', () => {
     expect(figures(root)).toEqual(['23 × 17', '68" × 92"', '4"']);
     expect(element(root, '.quilt-math-difference').textContent).toBe('Difference from target: +0" wide, +2" tall');
   });
+
+  it.each([
+    // Queen with the drop: 98 x 122. Border 4 and inner border 1.5 leave 87 x 111; 87 / 14 = 6.2
+    // gives 6 columns, 111 / 14 = 7.9 gives 8 rows: 6*12 + 5*2 + 11 = 93, 8*12 + 7*2 + 11 = 121.
+    ['straight', '8 × 6', '93" × 121"', 'Difference from target: -5" wide, -1" tall'],
+    // The same grid as bricks draws no sashing: 72 + 6 (offset) + 11 = 89 by 96 + 11 = 107.
+    ['brick', '8 × 6', '89" × 107"', 'Difference from target: -9" wide, -15" tall'],
+  ] as const)(
+    'the queen with sashing and both borders on a %s wall shows the finished top',
+    async (layout, grid, size, diff) => {
+      const wall: Wall = {
+        ...createEmptyWall(4, 4),
+        layout,
+        sashing: { enabled: true, widthInches: 2, fabricId: null, cornerFabricId: null },
+        border: { enabled: true, widthInches: 4, fabricId: null, innerBorder: { widthInches: 1.5, fabricId: null } },
+      };
+      const { root, onApply } = await open(wall);
+      type(byLabel(root, 'Target size'), 'Queen');
+      click(element(root, '.quilt-math-group:nth-of-type(1) input[type="checkbox"]'));
+      expect(figures(root)).toEqual([grid, size, '12"']);
+      expect(element(root, '.quilt-math-difference').textContent).toBe(diff);
+      click(button(root, 'Apply to Design'));
+      expect(onApply).toHaveBeenCalledWith({
+        rows: 8,
+        cols: 6,
+        blockSizeInches: 12,
+        sashing: { enabled: true, widthInches: 2 },
+        border: { enabled: true, widthInches: 4 },
+      });
+    },
+  );
 });

@@ -1,6 +1,8 @@
 // The quilt-math wizard: from a wanted quilt size to rows, columns and a block size, handed back
 // to the shell through `onApply`. It stores nothing of the design.
 import { useState } from 'react';
+import type { QuiltMathResult } from '../../model';
+import { inchesText } from '../finished-size';
 import { DialogFrame } from '../../ui';
 import type { QuiltMathWizardProps } from '../tool-props';
 import {
@@ -12,6 +14,7 @@ import {
   clampWidth,
   differenceText,
   fitQuiltGrid,
+  finishedFit,
   fitRefusal,
   quiltTarget,
   type FrameWidths,
@@ -44,10 +47,11 @@ export default function QuiltMathWizard({ wall, onApply, onClose }: QuiltMathWiz
     sashingWidth: clampWidth(typedWidth(sashingText), SASHING_WIDTH_RANGE),
     borderOn,
     borderWidth: clampWidth(typedWidth(borderText), BORDER_WIDTH_RANGE),
+    innerBorderWidth: wall.border?.innerBorder?.widthInches ?? 0,
   };
   const best = auto ? bestBlockSize(target.width, target.height, frame) : null;
   const size = best ?? chosenSize;
-  const fit = fitQuiltGrid(
+  const grid = fitQuiltGrid(
     target.width,
     target.height,
     size,
@@ -55,17 +59,22 @@ export default function QuiltMathWizard({ wall, onApply, onClose }: QuiltMathWiz
     frame.sashingWidth,
     borderOn,
     frame.borderWidth,
+    frame.innerBorderWidth,
   );
+  const result: QuiltMathResult = {
+    rows: grid.rows,
+    cols: grid.cols,
+    blockSizeInches: size,
+    ...(sashingOn ? { sashing: { enabled: true, widthInches: frame.sashingWidth } } : {}),
+    ...(borderOn ? { border: { enabled: true, widthInches: frame.borderWidth } } : {}),
+  };
+  // The size shown is the top the cut list will show once applied: the inner border kept, the
+  // layout's own shape (brick offset, on-point setting) counted.
+  const fit = finishedFit(wall, result);
   const refusal = fitRefusal(fit);
 
   const apply = () => {
-    onApply({
-      rows: fit.rows,
-      cols: fit.cols,
-      blockSizeInches: size,
-      ...(sashingOn ? { sashing: { enabled: true, widthInches: frame.sashingWidth } } : {}),
-      ...(borderOn ? { border: { enabled: true, widthInches: frame.borderWidth } } : {}),
-    });
+    onApply(result);
     onClose();
   };
 
@@ -205,7 +214,7 @@ function ResultPanel({ fit, size, target, sashingOn, borderOn }: ResultProps) {
       <div className="quilt-math-result-title">Calculated Result</div>
       <div className="quilt-math-figures">
         <Figure value={`${fit.rows} × ${fit.cols}`} caption="Grid" />
-        <Figure value={`${fit.actualW}" × ${fit.actualH}"`} caption="Finished Size" />
+        <Figure value={`${inchSize(fit.actualW)}" × ${inchSize(fit.actualH)}"`} caption="Finished Size" />
         <Figure value={`${size}"`} caption="Block Size" />
       </div>
       <div className="quilt-math-difference" style={{ color: diff.color }}>
@@ -215,6 +224,9 @@ function ResultPanel({ fit, size, target, sashingOn, borderOn }: ResultProps) {
     </div>
   );
 }
+
+/** Whole and half inches as they have always been written; an on-point top to the eighth. */
+const inchSize = (inches: number) => (Number.isInteger(inches * 2) ? String(inches) : inchesText(inches));
 
 function Figure({ value, caption }: { value: string; caption: string }) {
   return (

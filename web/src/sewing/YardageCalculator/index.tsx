@@ -1,7 +1,7 @@
 // The yardage calculator: a read-only table of what each fabric of the design needs.
 import { useMemo } from 'react';
 import { DialogFrame, offer } from '../../ui';
-import { countIncompleteBlocks, quiltSizeText } from '../fabric-needs';
+import { countIncompleteBlocks, finishedSizeNote, quiltSizeText } from '../fabric-needs';
 import { computeYardage, formatEighths, totalYards } from '../yardage';
 import { FabricThumb } from '../FabricThumb';
 import type { YardageCalculatorProps } from '../tool-props';
@@ -29,6 +29,7 @@ export default function YardageCalculator({
   const rows = useMemo(() => computeYardage(wall, fabrics), [wall, fabrics]);
   const incomplete = useMemo(() => countIncompleteBlocks(wall), [wall]);
   const total = totalYards(rows);
+  const finished = useMemo(() => finishedSizeNote(wall), [wall]);
   const cutListBar = onOpenCutList && (
     <div className="yardage-cutlist-bar">
       <button
@@ -54,6 +55,7 @@ export default function YardageCalculator({
         <Stat value={String(wall.blocks.length)} label="Blocks" />
         <Stat value={formatEighths(total)} label="Total Yardage" />
       </div>
+      {finished && <p className="yardage-finished">{finished}</p>}
       <p className="yardage-note">Includes 15% for seam allowances and waste. Based on 44"-wide fabric.</p>
       {incomplete > 0 && <IncompleteWarning count={incomplete} />}
       {/* biome-ignore-start lint/a11y/useSemanticElements lint/a11y/useFocusableInteractive: a table laid out by the stylesheet as a column of flex rows; the ARIA roles give it table semantics, and its rows are read, not operated */}

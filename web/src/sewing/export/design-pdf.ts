@@ -1,8 +1,9 @@
 // The pages of the design PDF, written onto a document with jsPDF's calls: the picture on page 1,
 // the fabric legend with yardage, the total, backing and binding after it, and a footer on every
 // page once all pages exist. Letter size in points; y is a text baseline.
-import { formatEighths } from '../eighths';
+import { formatEighths } from '../formats';
 import { FOOTER_TEXT } from '../product-address';
+import { type FinishedSize, figure, finishedLine, finishedSize } from '../finished-size';
 import { backingAndBinding } from './backing';
 import { pdfText } from './pdf-text';
 
@@ -35,6 +36,8 @@ export interface DesignPdfInput {
   /** The quilt picture as JPEG bytes, with its size in pixels. */
   picture: { data: Uint8Array; width: number; height: number };
   fabricRows: PdfRow[];
+  /** The whole top; without it, the blocks alone on a straight grid. */
+  finished?: FinishedSize;
 }
 
 export const PAGE_WIDTH = 612;
@@ -116,16 +119,22 @@ function legend(doc: PdfDoc, d: DesignPdfInput): number {
 }
 
 function backing(doc: PdfDoc, d: DesignPdfInput, yIn: number) {
-  const w = d.cols * d.blockInches;
-  const h = d.rows * d.blockInches;
-  const r = backingAndBinding(w, h);
+  const f =
+    d.finished ?? finishedSize({ rows: d.rows, cols: d.cols, blockSizeInches: d.blockInches, layout: 'straight' });
+  const r = backingAndBinding(f.width, f.height);
+  const n = (inches: number) => figure(f, inches);
   let y = room(doc, yIn);
   font(doc, 'bold', 13);
   doc.text('Backing & Binding', MARGIN, y);
   y += 18;
   font(doc, 'normal', 10);
+  const top = finishedLine(f);
+  if (top) {
+    doc.text(pdfText(`Quilt top: ${top}`), MARGIN, y);
+    y += 16;
+  }
   doc.text(
-    `Backing: ${r.backingWidth}" x ${r.backingHeight}" — ${formatEighths(r.backingYards)} yards of 44" fabric`,
+    `Backing: ${n(r.backingWidth)}" x ${n(r.backingHeight)}" — ${formatEighths(r.backingYards)} yards of 44" fabric`,
     MARGIN,
     y,
   );

@@ -20,12 +20,15 @@ export interface PrintSheetInput {
   /** The quilt picture as a JPEG data URL. */
   picture: string;
   fabricRows: PrintRow[];
+  /** "93" x 121" with sashing and borders" when the top is larger than its blocks. */
+  finishedLine?: string | null;
 }
 
 const STYLE = `@media print { @page { margin: 0.5in; } body { margin: 0; } }
 body { font-family: system-ui, -apple-system, sans-serif; color: #333; max-width: 800px; margin: 0 auto; padding: 20px; }
 h1 { font-size: 22px; margin-bottom: 4px; }
 .meta { font-size: 12px; color: #666; margin-bottom: 16px; }
+.finished { font-size: 12px; color: #333; margin: -8px 0 16px; }
 .quilt-img { max-width: 100%; border: 1px solid #ddd; border-radius: 4px; }
 h2 { font-size: 15px; margin: 20px 0 8px; border-bottom: 1px solid #ddd; padding-bottom: 4px; }
 table { border-collapse: collapse; font-size: 13px; }
@@ -54,7 +57,7 @@ export function printSheetHtml(d: PrintSheetInput): string {
 <body>
 <h1>Tessaline Design</h1>
 <p class="meta">${meta}</p>
-<img class="quilt-img" src="${e(d.picture)}" alt="Quilt design">
+${d.finishedLine ? `<p class="finished">Finished size: ${e(d.finishedLine)}</p>\n` : ''}<img class="quilt-img" src="${e(d.picture)}" alt="Quilt design">
 <h2>Fabric Yardage</h2>
 <table>
 ${d.fabricRows.map(row).join('\n')}

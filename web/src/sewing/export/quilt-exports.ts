@@ -16,6 +16,7 @@ import {
   type RenderedQuilt,
 } from '../render/quilt-canvas';
 import { computeYardage } from '../yardage';
+import { finishedLine, finishedSize } from '../finished-size';
 import { writeDesignPdf } from './design-pdf';
 import { loadJsPdf } from './load-pdf';
 import { printSheetHtml } from './print-sheet';
@@ -170,6 +171,7 @@ export async function exportPdf(wall: Wall, fabrics: Fabric[], progress: ExportP
     ...text,
     picture: { data: new Uint8Array(await jpeg.arrayBuffer()), width: q.canvas.width, height: q.canvas.height },
     fabricRows: fabricRows(wall, fabrics, q, 20),
+    finished: finishedSize(wall),
   });
   const pdf = doc.output('blob');
   if (!(pdf instanceof Blob) || pdf.size === 0) throw new ExportError('The PDF could not be written.');
@@ -220,6 +222,7 @@ export async function writePrintSheet(
     placedCount: wall.blocks.length,
     picture,
     fabricRows: fabricRows(wall, fabrics, q, 24),
+    finishedLine: finishedLine(finishedSize(wall), ' × '),
   });
   if (win.closed) return;
   win.document.open();

@@ -13,7 +13,7 @@ interface CenterPanelProps {
   blockSelected: boolean;
   templateChosen: boolean;
   onCancelPlacement: () => void;
-  /** Shared-design banners and the zoom row, drawn above the hints. */
+  /** Shared-design banners, drawn with the hints in the banner strip, and the zoom row above it. */
   banners?: ReactNode;
   zoomControls?: ReactNode;
   /** Inside "quilt-with-applique", in drawing order: cursors, the wall, the appliqué overlay. */
@@ -55,23 +55,29 @@ export function CenterPanel(props: CenterPanelProps) {
 
   return (
     <main className={classes.join(' ')} ref={props.viewBindings?.panelRef} {...props.viewBindings?.mouse}>
-      {props.banners}
       {props.zoomControls}
-      {mode === 'design' && props.fabricSelected && !props.blockSelected && (
-        <div className="hint-banner" role="status">
-          Fabric selected. Click a region in any block to apply it.
-          {props.layout === 'on-point' && ' Click the setting triangles to fill them too.'}
+      {/* A strip of fixed height for the banners, which are drawn in it and over the wall below
+          it when they need more room: showing or hiding one never moves or resizes the wall. */}
+      <div className="center-notices">
+        <div className="center-notices-stack">
+          {props.banners}
+          {mode === 'design' && props.fabricSelected && !props.blockSelected && (
+            <div className="hint-banner" role="status">
+              Fabric selected. Click a region in any block to apply it.
+              {props.layout === 'on-point' && ' Click the setting triangles to fill them too.'}
+            </div>
+          )}
+          {mode === 'design' && props.templateChosen && (
+            <div className="hint-banner hint-placement" role="status">
+              <span className="placement-indicator" aria-hidden="true" />
+              <span>Block selected — click or drag onto an empty cell to place it.</span>
+              <button type="button" className="btn btn-sm" onClick={props.onCancelPlacement}>
+                Cancel
+              </button>
+            </div>
+          )}
         </div>
-      )}
-      {mode === 'design' && props.templateChosen && (
-        <div className="hint-banner hint-placement" role="status">
-          <span className="placement-indicator" aria-hidden="true" />
-          <span>Block selected — click or drag onto an empty cell to place it.</span>
-          <button type="button" className="btn btn-sm" onClick={props.onCancelPlacement}>
-            Cancel
-          </button>
-        </div>
-      )}
+      </div>
       <div
         className="zoom-container"
         ref={props.viewBindings?.containerRef}

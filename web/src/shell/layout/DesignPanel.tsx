@@ -14,8 +14,12 @@ interface DesignPanelProps {
   onTabChange: (tab: SidebarTab) => void;
   search: string;
   onSearch: (text: string) => void;
-  /** Blocks tab: the selected-block bar (null without a selected block), the picker's place. */
+  /**
+   * The selected-block bar (null without a selected block): under the tabs in the panel's sticky
+   * top, so it stays in sight however far the panel is scrolled, in either tab.
+   */
   contextBar: ReactNode;
+  /** Blocks tab: the picker's place. */
   blockPicker: ReactNode;
   /** Each absent while its tool is not part of this build; its buttons are then disabled. */
   onOpenStudio?: (tab: StudioTab) => void;
@@ -61,6 +65,7 @@ export function DesignPanel(props: DesignPanelProps) {
               onChange={props.onTabChange}
             />
           </div>
+          {props.contextBar}
         </div>
       )}
       <div className="left-panel-body" hidden={!shown}>
@@ -77,7 +82,6 @@ function BlocksTab(props: DesignPanelProps) {
     onOpenStudio && (tab !== 'trace' || canOpen('patternTracer')) ? () => onOpenStudio(tab) : undefined;
   return (
     <>
-      {props.shown && props.contextBar}
       {props.blockPicker}
       {props.shown && (
         <div className="block-tab-tools">

@@ -29,7 +29,11 @@ export function SharedBanners({ loading, banner, onDismiss, refusal, onDismissRe
       )}
       {banner && (
         <div className="shared-banner" role="status">
-          Viewing shared design: <strong>{banner.title}</strong> by {banner.authorName}
+          Viewing shared design:{' '}
+          <strong>
+            <bdi>{banner.title}</bdi>
+          </strong>{' '}
+          by <bdi>{banner.authorName}</bdi>
           <button type="button" className="btn btn-sm shared-banner-dismiss" onClick={onDismiss}>
             Dismiss
           </button>

@@ -8,7 +8,7 @@ import { DialogFrame } from '../../ui';
 const SHARE_HEADER = {};
 
 interface ShareLinkDialogProps {
-  shares: Pick<ShareLinks, 'createShare' | 'sharing'>;
+  shares: Pick<ShareLinks, 'createShare' | 'sharing' | 'shareFailure'>;
   signedIn: boolean;
   wall: Wall;
   fabrics: Fabric[];
@@ -69,7 +69,7 @@ export function ShareLinkDialog({ shares, signedIn, wall, fabrics, onClose, onSi
           </div>
           {failed && (
             <p className="share-error" role="alert">
-              No link was made: the design could not be shared. Please try again.
+              {shares.shareFailure ?? 'No link was made: the design could not be shared. Please try again.'}
             </p>
           )}
         </>

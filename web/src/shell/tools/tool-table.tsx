@@ -63,6 +63,11 @@ export interface ToolRow<D extends string = string> {
   /** A tab drawn inline in this frame; without one the tool draws its own dialog. */
   frame?: ToolFrame;
   /**
+   * The question asked before the dialog closes while the tool holds unsaved work, which it
+   * reports through an `onWork` prop; without one the dialog closes at once.
+   */
+  askBeforeClose?: string;
+  /**
    * "own": a suspense boundary of its own inside the shared one, so the tools around it stay on
    * screen while it loads; "apart": its own boundary, drawn after the shared one.
    */
@@ -154,6 +159,7 @@ export const TOOL_TABLE = [
     label: 'Color Workshop',
     module: 'BlockStudio',
     frame: workshopFrame,
+    askBeforeClose: 'Close the Color Workshop? Your coloring has not been saved.',
     props: (c) => ({ templates: c.templates }),
     result: (c) => ({ onSave: closing(c, (t: BlockTemplate) => addAndChooseTemplate(c.store, t, c.chooseTemplate)) }),
   }),

@@ -1,4 +1,4 @@
-// Yards written in eighths, as the yardage views, the shopping list and the PDF write them. It
+// How amounts are written: yards in eighths, and inches to the eighth a rotary ruler shows. It
 // imports nothing, so the exports' worker can write the PDF with it.
 
 const REDUCED = ['', '1/8', '1/4', '3/8', '1/2', '5/8', '3/4', '7/8'];
