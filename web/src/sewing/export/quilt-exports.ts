@@ -155,7 +155,13 @@ export async function exportPng(wall: Wall, fabrics: Fabric[], progress: ExportP
 }
 
 export async function exportPdf(wall: Wall, fabrics: Fabric[], progress: ExportProgress = () => {}): Promise<void> {
-  const text = { rows: wall.rows, cols: wall.cols, blockInches: wall.blockSizeInches, placedCount: wall.blocks.length };
+  const text = {
+    rows: wall.rows,
+    cols: wall.cols,
+    blockInches: wall.blockSizeInches,
+    placedCount: wall.blocks.length,
+    finished: finishedSize(wall),
+  };
   const file = await offPage(wall, fabrics, progress, async (q) => {
     const { rows, moved } = await swatchBitmaps(wall, fabrics, q);
     return { job: { kind: 'pdf', pdf: { ...text, fabricRows: rows } }, moved };
@@ -171,7 +177,6 @@ export async function exportPdf(wall: Wall, fabrics: Fabric[], progress: ExportP
     ...text,
     picture: { data: new Uint8Array(await jpeg.arrayBuffer()), width: q.canvas.width, height: q.canvas.height },
     fabricRows: fabricRows(wall, fabrics, q, 20),
-    finished: finishedSize(wall),
   });
   const pdf = doc.output('blob');
   if (!(pdf instanceof Blob) || pdf.size === 0) throw new ExportError('The PDF could not be written.');

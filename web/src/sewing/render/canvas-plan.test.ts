@@ -1,7 +1,15 @@
 import { describe, expect, it } from 'vitest';
 import { createEmptyWall, type Wall } from '../../model';
 import { planQuilt } from '../../wall';
-import { boundedCanvas, captionText, cellOrigin, layoutLegend, MAX_CANVAS_SIDE, planCanvas } from './canvas-plan';
+import {
+  boundedCanvas,
+  captionText,
+  cellOrigin,
+  layoutLegend,
+  MAX_CANVAS_SIDE,
+  planCanvas,
+  stripBounds,
+} from './canvas-plan';
 
 const wallOf = (rows: number, cols: number, extra: Partial<Wall> = {}): Wall => ({
   ...createEmptyWall(rows, cols),
@@ -94,5 +102,36 @@ describe('captionText', () => {
   it('names the grid without sashing or borders and counts placed blocks', () => {
     const wall = wallOf(3, 4, { blockSizeInches: 10, ...sashing(2) });
     expect(captionText(planQuilt(wall))).toBe('Tessaline Design  |  40" x 30"  |  10" blocks  |  0 blocks placed');
+  });
+});
+
+describe('stripBounds', () => {
+  it.each([
+    ['20 x 20, no frame', wallOf(20, 20), 300],
+    [
+      '3 x 2 with sashing and a wide border',
+      wallOf(3, 2, {
+        blockSizeInches: 6,
+        ...sashing(3),
+        border: { enabled: true, widthInches: 6, fabricId: null, innerBorder: { widthInches: 3, fabricId: null } },
+      }),
+      300,
+    ],
+    ['200 columns, bounded', wallOf(2, 200, { blockSizeInches: 6 }), 300],
+  ])('%s: strips cover the picture, none taller than the canvas, each block in one strip', (_name, wall, px) => {
+    const plan = planQuilt(wall);
+    const c = boundedCanvas(plan, px, []);
+    const { height, tops } = stripBounds(c, wall.rows);
+    const ends = [...tops.slice(1), c.height];
+    expect(tops[0]).toBe(0);
+    tops.forEach((top, i) => {
+      expect(ends[i]).toBeGreaterThan(top);
+      expect(ends[i] - top).toBeLessThanOrEqual(height);
+    });
+    for (let r = 0; r < wall.rows; r++) {
+      const { y } = cellOrigin(c, r, 0);
+      const holding = tops.filter((top, i) => top <= y && y + c.blockPx <= ends[i]);
+      expect(holding, `row ${r}`).toHaveLength(1);
+    }
   });
 });

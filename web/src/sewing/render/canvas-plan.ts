@@ -119,3 +119,21 @@ export function captionText(plan: QuiltPlan): string {
     `${plan.placedCount} blocks placed`,
   ].join('  |  ');
 }
+
+/**
+ * Where the picture is cut into strips: one a row of blocks (so each block is drawn once), the
+ * margin, borders and caption band in pieces no taller than a strip. The page never makes the
+ * whole picture's canvas, which took seconds to come into being.
+ */
+export function stripBounds(c: CanvasPlan, blockRows: number): { height: number; tops: number[] } {
+  const pitch = c.blockPx + c.gap;
+  const height = Math.max(pitch, 128);
+  const marks = [0, c.height];
+  for (let r = 0; r <= blockRows; r++) marks.push(Math.min(c.height, c.gridTop + r * pitch));
+  const sorted = [...new Set(marks)].sort((a, b) => a - b);
+  const tops: number[] = [];
+  for (let i = 0; i + 1 < sorted.length; i++) {
+    for (let top = sorted[i]; top < sorted[i + 1]; top += height) tops.push(top);
+  }
+  return { height, tops };
+}

@@ -19,8 +19,9 @@ import {
   type RegionFill,
 } from '../../wall';
 import type { BlockTemplate, Fabric, PlacedBlock, Wall } from '../../model';
-import { boundedCanvas, captionText, cellOrigin, SWATCH, type CanvasPlan } from './canvas-plan';
+import { boundedCanvas, captionText, cellOrigin, stripBounds, SWATCH, type CanvasPlan } from './canvas-plan';
 import { loadImage } from './load-image';
+import { fillBanded, Pacer } from './pacer';
 
 /** A decoded fabric photo: an image element, or a bitmap decoded away from the page. */
 export type FabricImage = HTMLImageElement | ImageBitmap;
@@ -44,12 +45,6 @@ const COLOURS = {
   outline: '#999',
 };
 const LEGEND_FONT = '14px sans-serif';
-/**
- * How long the renderer draws before letting the page handle input and paint. The canvas paints
- * what was drawn when the slice ends, which takes as long again or more, so a slice stays well
- * under the 50 ms a task may take before the page feels it.
- */
-const SLICE_MS = 8;
 
 type Surface = HTMLCanvasElement | OffscreenCanvas;
 type Ctx = CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D;
@@ -134,28 +129,6 @@ function fillWith(ctx: Ctx, style: string | CanvasPattern | null, x: number, y: 
   ctx.fillRect(x, y, w, h);
 }
 
-/** Pixels one band of a large fill covers: filling a whole picture of tens of millions took seconds. */
-const BAND_PIXELS = 1 << 20;
-
-/**
- * Fills a rectangle in bands of rows, the pacer letting the page run between them; a pattern is
- * anchored at the canvas's corner whatever the band, so the bands join without a seam.
- */
-async function fillBanded(
-  ctx: Ctx,
-  style: string | CanvasPattern | null,
-  [x, y, w, h]: readonly [number, number, number, number],
-  pacer?: Pacer,
-) {
-  if (style === null || w <= 0 || h <= 0) return;
-  const rows = pacer ? Math.max(1, Math.floor(BAND_PIXELS / w)) : h;
-  for (let top = 0; top < h; top += rows) {
-    ctx.fillStyle = style;
-    ctx.fillRect(x, y + top, w, Math.min(rows, h - top));
-    await pacer?.after();
-  }
-}
-
 /** The frame fill: the fabric's photo repeated at its own size, nothing while it has not loaded, or the plain colour. */
 function frameStyle(ctx: Ctx, fabricId: string | null, images: Map<string, FabricImage>, plain: string) {
   if (!fabricId) return plain;
@@ -179,40 +152,6 @@ async function drawFrame(ctx: Ctx, c: CanvasPlan, plan: QuiltPlan, images: Map<s
   await fillBanded(ctx, COLOURS.quiltArea, grid, pacer);
   const sashingImage = c.sashing > 0 && plan.sashingFabricId ? images.get(plan.sashingFabricId) : undefined;
   if (sashingImage) await fillBanded(ctx, ctx.createPattern(sashingImage, 'repeat'), grid, pacer);
-}
-
-const pause = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
-
-/**
- * Paces the blocks: the canvas only records drawing until something reads it, and painting what
- * was recorded may take far longer than recording it (a block copied from a shared drawing is
- * recorded in microseconds). So the recorded blocks are painted every few blocks, the painting
- * counted in the slice, and the page gets control back once a slice is spent. How many blocks go
- * between paintings follows what the last ones cost.
- */
-class Pacer {
-  private sliceStart = performance.now();
-  private lastPaint = this.sliceStart;
-  private sincePaint = 0;
-  private batch = 1;
-
-  constructor(private readonly ctx: Ctx) {}
-
-  /** After each block: true when the page was let run (the caller may say how far it got). */
-  async after(): Promise<boolean> {
-    this.sincePaint++;
-    if (this.sincePaint < this.batch && performance.now() - this.sliceStart < SLICE_MS) return false;
-    this.ctx.getImageData(0, 0, 1, 1);
-    const now = performance.now();
-    const perBlock = Math.max(0.01, (now - this.lastPaint) / this.sincePaint);
-    this.batch = Math.max(1, Math.min(256, Math.floor(SLICE_MS / 2 / perBlock)));
-    this.sincePaint = 0;
-    this.lastPaint = now;
-    if (now - this.sliceStart < SLICE_MS) return false;
-    await pause();
-    this.sliceStart = this.lastPaint = performance.now();
-    return true;
-  }
 }
 
 /** Blocks that look the same (template, orientation and fills) share one drawing. */
@@ -326,24 +265,6 @@ export function renderQuiltCanvas(
 /** Whether this page can draw the picture in strips it can hand to a worker. */
 export const canDrawOffscreen = () =>
   typeof OffscreenCanvas !== 'undefined' && typeof createImageBitmap !== 'undefined';
-
-/**
- * Where the picture is cut into strips: one a row of blocks (so each block is drawn once), the
- * margin, borders and caption band in pieces no taller than a strip. The page never makes the
- * whole picture's canvas, which took seconds to come into being.
- */
-export function stripBounds(c: CanvasPlan, blockRows: number): { height: number; tops: number[] } {
-  const pitch = c.blockPx + c.gap;
-  const height = Math.max(pitch, 128);
-  const marks = [0, c.height];
-  for (let r = 0; r <= blockRows; r++) marks.push(Math.min(c.height, c.gridTop + r * pitch));
-  const sorted = [...new Set(marks)].sort((a, b) => a - b);
-  const tops: number[] = [];
-  for (let i = 0; i + 1 < sorted.length; i++) {
-    for (let top = sorted[i]; top < sorted[i + 1]; top += height) tops.push(top);
-  }
-  return { height, tops };
-}
 
 /** The picture as strips of rows, each a bitmap, to be put together (and encoded) in a worker. */
 export interface QuiltStrips<I extends FabricImage> {
