@@ -84,6 +84,14 @@ const seededWall = () => {
   return { ...probe.straightWall(side, side), blocks };
 };
 
+// The app's writes of the wall's record, reported as they return, so a test can tell the page's
+// own timing from what its storage keeps.
+const setItem = Storage.prototype.setItem;
+Storage.prototype.setItem = function (key, value) {
+  setItem.call(this, key, value);
+  if (String(key).startsWith('tessaline-wall-')) probe.post({ phase: 'stored', at: Date.now() });
+};
+
 const app = () => {
   const size = () => document.querySelector('.size-display')?.textContent ?? '';
   if (seed) probe.storeDesign(seededWall(), FABRICS);

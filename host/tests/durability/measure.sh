@@ -10,6 +10,8 @@
 # Usage: measure.sh <tessaline_durability_probe> <engine|app> <web|ui|group> <runs> [delay s] [mark bytes]
 # shellcheck source=../window_preamble.sh
 source "$(dirname "$0")/../window_preamble.sh"
+# shellcheck source=probe_runs.sh
+source "$(dirname "$0")/probe_runs.sh"
 under_xvfb 1280x900x24 "$@"
 shift
 probe=$1 mode=$2 kind=$3 runs=$4 delay=${5:-1} bytes=${6:-40}
@@ -19,26 +21,6 @@ pid=""
 trap 'if [ -n "$pid" ]; then stop_group "$pid"; fi; rm -rf "$data"' EXIT
 export XDG_DATA_HOME="$data/data" XDG_CACHE_HOME="$data/cache" XDG_CONFIG_HOME="$data/config"
 export TESSALINE_DURABILITY_MODE=$mode TESSALINE_DURABILITY_BYTES=$bytes
-
-# Starts the probe in a process group of its own (its pid in $pid, its output in $log).
-start() {
-  : >"$log"
-  setsid "$probe" >"$log" 2>>"$out/$1.stderr" &
-  pid=$!
-}
-
-# Lines of $log from the <n>th report of <phase> on (1-based), waiting up to 60 s for it.
-nth_report() {
-  local phase=$1 n=$2 _
-  for _ in $(seq 1 1200); do
-    [ "$(grep -c "\"phase\":\"$phase\"" "$log" || true)" -ge "$n" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  grep "\"phase\":\"$phase\"" "$log" | sed -n "${n}p" || true
-}
-field() { sed -E "s/.*\"$1\":\"?([^\",}]*)\"?.*/\1/" <<<"$2"; }
-web_process() { ps -e -o pid=,pgid=,comm= | awk -v g="$1" '$2 == g && $3 ~ /^WebKitWebProces/ { print $1 }'; }
 
 if [ "$mode" = app ]; then
   TESSALINE_DURABILITY_SEED=1 start durability_seed
@@ -59,7 +41,7 @@ for run in $(seq 1 "$runs"); do
   [ -n "$changed" ] || fail "run $run: the page never made its change: $(cat "$log")"
   sleep "$delay"
   case $kind in
-    web) web_process "$pid" | xargs -r kill -KILL ;;
+    web) web_process | xargs -r kill -KILL ;;
     ui) kill -KILL "$pid" ;;
     group) kill -KILL -- "-$pid" ;;
   esac
@@ -67,7 +49,7 @@ for run in $(seq 1 "$runs"); do
     after=$(nth_report found 2)
     stop_group "$pid"
   else
-    for _ in $(seq 1 100); do ps -e -o pgid= | grep -qx " *$pid" || break; sleep 0.1; done
+    gone || true
     stop_group "$pid"
     start durability
     after=$(nth_report found 1)
