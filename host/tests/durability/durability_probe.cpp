@@ -3,7 +3,8 @@
 // or its web process right after it. TESSALINE_DURABILITY_MODE chooses the change:
 //   "engine": a mark written straight into localStorage and into an IndexedDB database of its
 //     own (TESSALINE_DURABILITY_BYTES long, 40 by default), reported once the database's
-//     transaction has completed;
+//     transaction has completed (with TESSALINE_DURABILITY_LOCAL_STORAGE_ONLY set: into
+//     localStorage alone, reported as setItem returns);
 //   "app": a row added through the app ("Rows +") to the stored design, reported once the app
 //     shows it; pressed from script, or with TESSALINE_DURABILITY_REAL_CLICK set left to the test,
 //     which presses it where "found" says. With TESSALINE_DURABILITY_SEED set the start only
@@ -32,7 +33,8 @@ std::string page_settings() {
          "const markBytes = " + env_number("TESSALINE_DURABILITY_BYTES") + " || 40;\n" +
          "const seed = " + flag("TESSALINE_DURABILITY_SEED") + ";\n" +
          "const realClick = " + flag("TESSALINE_DURABILITY_REAL_CLICK") + ";\n" +
-         "const side = " + env_number("TESSALINE_DURABILITY_SIDE") + " || 3;\n";
+         "const side = " + env_number("TESSALINE_DURABILITY_SIDE") + " || 3;\n" +
+         "const localStorageOnly = " + flag("TESSALINE_DURABILITY_LOCAL_STORAGE_ONLY") + ";\n";
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ const engine = async () => {
   const mark = `${Date.now()}-${Math.random().toString(36).slice(2)}`;
   const text = mark.padEnd(markBytes, ' ');
   localStorage.setItem(KEY, text);
-  await inDb(db, 'readwrite', (s) => s.put(text, 'mark'));
+  if (!localStorageOnly) await inDb(db, 'readwrite', (s) => s.put(text, 'mark'));
   probe.post({ phase: 'changed', mark, at: Date.now() });
 };
 
