@@ -65,6 +65,19 @@ wait_report() {
   grep -E "$1" "$log" | head -1 || true
 }
 
+# Usage: nth_report <phase> <n> [seconds]: the <n>th (1-based) line of $log with "phase":"<phase>",
+# once it is there, looking every 50 ms for up to 60 s (or the seconds given); nothing if it never
+# came or the program ($pid) ended first.
+nth_report() {
+  local _
+  for _ in $(seq 1 $((${3:-60} * 20))); do
+    [ "$(grep -c "\"phase\":\"$1\"" "$log" || true)" -ge "$2" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  grep "\"phase\":\"$1\"" "$log" | sed -n "$2p" || true
+}
+
 # Usage: place_of <key> <report>: "x y" of a report's "<key>":[x,y].
 place_of() { sed -E "s/.*\"$1\":\[([0-9]+),([0-9]+)\].*/\1 \2/" <<<"$2"; }
 
