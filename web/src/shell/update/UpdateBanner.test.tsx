@@ -103,15 +103,13 @@ describe('UpdateBanner', () => {
       if (key === 'tessaline-wall-u1') askedBeforeWrite = host.names();
       write(key, value);
     };
-    const root = await mount(
-      <>
-        <Design />
-        <UpdateBanner desktop />
-      </>,
-    );
-    // The user keeps a pointer down on the wall, so the write waits for a pause.
-    window.dispatchEvent(new Event('pointerdown'));
+    const root = await mount(<UpdateBanner desktop />);
     await passTime(3000);
+    // A change made a moment before the restart, with the user's pointer still down: its write is
+    // still waiting when the program restarts.
+    await mount(<Design />);
+    window.dispatchEvent(new Event('pointerdown'));
+    await passTime(100);
     expect(kv.getItem('tessaline-wall-u1')).toBeNull();
     await click(root, 'Update Now');
     window.dispatchEvent(new Event('pointerup'));
