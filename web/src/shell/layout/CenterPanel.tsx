@@ -57,8 +57,10 @@ export function CenterPanel(props: CenterPanelProps) {
     <main className={classes.join(' ')} ref={props.viewBindings?.panelRef} {...props.viewBindings?.mouse}>
       {props.zoomControls}
       {/* A strip of fixed height for the banners, which are drawn in it and over the wall below
-          it when they need more room: showing or hiding one never moves or resizes the wall. */}
-      <div className="center-notices">
+          it when they need more room: showing or hiding one never moves or resizes the wall. The
+          hints are design mode's; in the other modes the strip takes no room and a shared-design
+          banner is drawn over the top of the wall. */}
+      <div className={mode === 'design' ? 'center-notices' : 'center-notices center-notices-over'}>
         <div className="center-notices-stack">
           {props.banners}
           {mode === 'design' && props.fabricSelected && !props.blockSelected && (
