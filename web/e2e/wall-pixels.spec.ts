@@ -1,6 +1,6 @@
 // The wall shows exactly the quilt its plan describes: screenshots of the wall in the application
-// compared with a plain SVG drawing of the same design made from the plan alone
-// (wall-pixels-reference.ts): all 96 catalogue blocks in every turn and mirror, photo fabrics
+// compared with a plain SVG drawing of the same design made from the design and the walls' rules
+// alone, sharing no code with the wall (wall-pixels-reference.ts): all 96 catalogue blocks in every turn and mirror, photo fabrics
 // turned and scaled, straight, brick and on-point walls, sashing and borders with and without
 // fabrics, hover and selection, at 100 % and 200 % zoom and 480 pixels wide. The comparison's
 // tolerance (wall-pixels-compare.ts) is shown to catch a wrong flip, fill, photo turn and a

@@ -24,7 +24,11 @@ function recorder() {
     get(target, key: string) {
       if (key in target) return target[key];
       if (key === 'canvas') return { width: 100, height: 100 };
-      if (key === 'createPattern') return () => ({ setTransform: () => {} });
+      if (key === 'createPattern')
+        return (source: unknown) => {
+          const pattern = { source, transform: null as unknown, setTransform: (m: unknown) => (pattern.transform = m) };
+          return pattern;
+        };
       // The tests paint at one canvas pixel a view-box unit.
       if (key === 'getTransform') return () => ({ a: 1, b: 0, c: 0, d: 1, e: 0, f: 0 });
       return (...args: unknown[]) => {
@@ -47,14 +51,29 @@ function recorder() {
   constructor(readonly d: string) {}
 };
 (globalThis as { DOMMatrix?: unknown }).DOMMatrix ??= class {
-  translate() {
+  ops: unknown[][] = [];
+  translate(...a: number[]) {
+    this.ops.push(['translate', ...a]);
     return this;
   }
-  rotate() {
+  rotate(...a: number[]) {
+    this.ops.push(['rotate', ...a]);
     return this;
   }
-  scale() {
+  scale(...a: number[]) {
+    this.ops.push(['scale', ...a]);
     return this;
+  }
+};
+/** A canvas for the photo crops that remembers what was drawn on it. */
+(globalThis as { OffscreenCanvas?: unknown }).OffscreenCanvas ??= class {
+  drawn: unknown[] = [];
+  constructor(
+    readonly width: number,
+    readonly height: number,
+  ) {}
+  getContext() {
+    return { drawImage: (...a: unknown[]) => this.drawn.push(...a) };
   }
 };
 
@@ -123,16 +142,33 @@ describe('the wall look', () => {
     expect(rest.map((v) => Math.round(Number(v) * 100) / 100)).toEqual([160, 0, 192, 384, 100, 0, 100, 200]);
   });
 
-  it('repeats the photo where a region reaches past its box, and turns it about the box centre', () => {
+  it.each([
     // The arc's box counts its end points only (a line at y 100): it bulges 100 below it.
-    const arc = paint(block(assign('arc', 'f')))
-      .filter((c) => c[0] === 'drawImage')
-      .map((c) => c.slice(6, 8));
-    expect(arc.length).toBeGreaterThan(1);
-    const turned = paint(block(assign('left', 'f', 45)));
-    const at = turned.findIndex((c) => c[0] === 'rotate');
-    expect(turned[at]).toEqual(['rotate', Math.PI / 4]);
-    expect(turned[at - 1]).toEqual(['translate', 50, 100]);
+    ['reaching past its box', assign('arc', 'f'), 0],
+    ['turned 30 degrees', assign('left', 'f', 30), 30],
+    ['turned a quarter', assign('left', 'f', 90), 90],
+  ])('fills a region %s with one repeating crop of its photo, turned about the box centre', (_, a, turn) => {
+    const calls = paint(block(a));
+    // Copies of the photo laid edge to edge left a light line where they met.
+    expect(calls.filter((c) => c[0] === 'drawImage')).toEqual([]);
+    const [fill] = calls.filter((c) => c[0] === 'fill' && typeof c[1] === 'object');
+    const pattern = fill[1] as { source: { drawn: unknown[] }; transform: { ops: unknown[] } };
+    // The box's crop of the 512-pixel copy, at most its own pixels.
+    const box = a.regionId === 'arc' ? [0, 100, 200, 1] : [0, 0, 100, 200];
+    const drawn = pattern.source.drawn.map((v) => (typeof v === 'number' ? Math.round(v) : v));
+    expect(drawn[0]).toBe(bitmap);
+    expect(drawn.slice(7)).toEqual([
+      Math.min(Math.ceil(Number(drawn[3])), box[2]),
+      Math.min(Math.ceil(Number(drawn[4])), box[3]),
+    ]);
+    const [cx, cy] = [box[0] + box[2] / 2, box[1] + box[3] / 2];
+    const [tw, th] = drawn.slice(7) as number[];
+    expect(pattern.transform.ops).toEqual([
+      ['translate', cx, cy],
+      ['rotate', turn],
+      ['translate', box[0] - cx, box[1] - cy],
+      ['scale', box[2] / tw, box[3] / th],
+    ]);
   });
 
   it('saves a canvas state only for the block and for the clip of each photo, each one restored', () => {

@@ -5,6 +5,7 @@
 import { parsePath } from '../catalogue';
 import type { BlockTemplate, PlacedBlock } from '../model';
 import { pathBounds, type Box } from './path-bounds';
+import { cropPattern } from './photo-crops';
 import { orientMatrix, viewBoxSize, type RegionFill } from './quilt-plan';
 
 type Ctx = CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D;
@@ -77,44 +78,57 @@ function regionBoxes(d: string) {
   });
 }
 
+/** How many canvas pixels one view-box unit spans at most, in the context's current transform. */
+function unitPixels(ctx: Ctx): number {
+  const m = ctx.getTransform();
+  return Math.max(Math.hypot(m.a, m.b), Math.hypot(m.c, m.d)) || 1;
+}
+
 /**
  * The photo fitted over the region's box (centred, cropped), turned about the box's centre, and
  * repeated wherever the region reaches past its box, as an SVG pattern of that box would be.
+ * One box's worth is one drawing of the photo; more (turned, or a region reaching past its box)
+ * is one fill with a repeating crop: copies laid edge to edge each smooth their own edges, and
+ * where two meet, turned or off the pixel grid, the region showed through as a light line.
  */
-function coverRegion(ctx: Ctx, d: string, photo: PaintPhoto, rotation: number) {
+function coverRegion(ctx: Ctx, path: Path2D, d: string, photo: PaintPhoto, rotation: number) {
   const { box, reach } = regionBoxes(d);
   const k = Math.max(box.width / photo.width, box.height / photo.height);
   const [w, h] = [photo.width * k, photo.height * k];
   const [ox, oy] = [box.x + (box.width - w) / 2, box.y + (box.height - h) / 2];
-  // The part of the photo one tile shows, in the image's own pixels.
+  // The part of the photo one box shows, in the image's own pixels.
   const src = photo.image as { width: number; height: number };
   const [fx, fy] = [src.width / photo.width, src.height / photo.height];
-  const sx = ((box.x - ox) / k) * fx;
-  const sy = ((box.y - oy) / k) * fy;
-  const sw = (box.width / k) * fx;
-  const sh = (box.height / k) * fy;
-  let [i0, i1, j0, j1] = [0, 0, 0, 0];
-  const [cx, cy] = [box.x + box.width / 2, box.y + box.height / 2];
-  if (rotation) {
-    ctx.translate(cx, cy);
-    ctx.rotate((rotation * Math.PI) / 180);
-    ctx.translate(-cx, -cy);
-    // Turned, the region may reach anywhere within the circle round its far corners.
-    const r = Math.hypot(
-      Math.max(Math.abs(reach.x - cx), Math.abs(reach.x + reach.width - cx)),
-      Math.max(Math.abs(reach.y - cy), Math.abs(reach.y + reach.height - cy)),
-    );
-    [i0, i1] = [Math.floor((cx - r - box.x) / box.width), Math.floor((cx + r - box.x) / box.width)];
-    [j0, j1] = [Math.floor((cy - r - box.y) / box.height), Math.floor((cy + r - box.y) / box.height)];
-  } else {
-    i0 = Math.floor((reach.x - box.x) / box.width);
-    i1 = Math.ceil((reach.x + reach.width - box.x) / box.width) - 1;
-    j0 = Math.floor((reach.y - box.y) / box.height);
-    j1 = Math.ceil((reach.y + reach.height - box.y) / box.height) - 1;
+  const crop = [((box.x - ox) / k) * fx, ((box.y - oy) / k) * fy, (box.width / k) * fx, (box.height / k) * fy];
+  const inBox =
+    !rotation &&
+    reach.x >= box.x &&
+    reach.y >= box.y &&
+    reach.x + reach.width <= box.x + box.width &&
+    reach.y + reach.height <= box.y + box.height;
+  if (inBox) {
+    ctx.save();
+    ctx.clip(path);
+    ctx.drawImage(photo.image, crop[0], crop[1], crop[2], crop[3], box.x, box.y, box.width, box.height);
+    ctx.restore();
+    return;
   }
-  for (let i = Math.min(i0, 0); i <= Math.max(i1, 0); i++)
-    for (let j = Math.min(j0, 0); j <= Math.max(j1, 0); j++)
-      ctx.drawImage(photo.image, sx, sy, sw, sh, box.x + i * box.width, box.y + j * box.height, box.width, box.height);
+  // The crop at the size it shows on the canvas, never larger than the photo's own pixels.
+  const px = unitPixels(ctx);
+  const tw = Math.max(1, Math.min(Math.ceil(crop[2]), Math.ceil(box.width * px)));
+  const th = Math.max(1, Math.min(Math.ceil(crop[3]), Math.ceil(box.height * px)));
+  const pattern = cropPattern(ctx, photo.image, crop, tw, th);
+  if (!pattern) return;
+  const [cx, cy] = [box.x + box.width / 2, box.y + box.height / 2];
+  pattern.setTransform(
+    new DOMMatrix()
+      .translate(cx, cy)
+      .rotate(rotation)
+      .translate(box.x - cx, box.y - cy)
+      .scale(box.width / tw, box.height / th),
+  );
+  ctx.fillStyle = pattern;
+  ctx.fill(path);
 }
 
 /** Per-drawing caches of the exports' fabric tiles, shared by every block of one picture. */
@@ -180,12 +194,8 @@ function paintRegion(ctx: Ctx, p: BlockToPaint, fill: RegionFill, look: BlockLoo
     ctx.save();
     ctx.clip(path);
   }
-  if (photo && look.fit === 'cover') {
-    ctx.save();
-    ctx.clip(path);
-    coverRegion(ctx, fill.path, photo, fill.rotation);
-    ctx.restore();
-  } else {
+  if (photo && look.fit === 'cover') coverRegion(ctx, path, fill.path, photo, fill.rotation);
+  else {
     const tile = photo && tiles ? tileStyle(ctx, fill, photo, vb, tiles, n) : null;
     ctx.fillStyle = tile ?? fill.colour;
     ctx.fill(path);
