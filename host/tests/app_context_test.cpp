@@ -145,7 +145,7 @@ TEST(AppContext, ALocalBuildFollowsTheCloudPortOfItsEnvironment) {
   unsetenv("CLOUD_PORT");
   auto c = build_app_context_from(constants, embedded::compiled_in_store());
   ASSERT_TRUE(c.ok());
-  const std::string& policy = c.value().settings.app.security.content_security_policy.value();
+  const std::string& policy = c.value().settings.app.security.content_security_policy;
   if (settings::kLocalCloudStackPort == 0) {
     EXPECT_EQ(constants.local_cloud_stack, 0) << "a release build read its environment";
     EXPECT_EQ(policy.find("127.0.0.1"), std::string::npos);

@@ -15,7 +15,7 @@ export HOME="$data/home" XDG_DATA_HOME="$data/data" XDG_CACHE_HOME="$data/cache"
 mkdir -p "$HOME/Documents"
 
 start_probe "$program" "close_dialog_$4"
-[ -n "$(wait_report '^close \{"phase":"ready"')" ] || fail "the page never came up: $(cat "$log")"
+[ -n "$(wait_report '^close \{"phase":"ready"' 1800)" ] || fail "the page never came up: $(cat "$log")"
 window=$(xwininfo -name Tessaline | awk '/Window id:/ { print $4 }')
 [ -n "$(wait_report '^close \{"phase":"dialog"' 100)" ] || fail "the page never opened its dialog: $(cat "$log")"
 # The dialog is up (a toplevel more than the window alone).

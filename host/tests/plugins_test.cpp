@@ -109,12 +109,13 @@ TEST(DialogPlugin, SaveDialogsStartOnlyInTheUserFolders) {
       {"Documents/sub/x", "/home/u/Documents/x.tessaline"},
       {"/home", "/home/u/Documents"},
   };
-  Host h;
   for (const auto& [proposed, offered] : cases) {
     SCOPED_TRACE(proposed);
-    h.call("plugin:dialog|save", {{"options", {{"defaultPath", proposed}}}});
-    EXPECT_EQ(h.dialogs.files().back().default_path, offered);
+    Host fresh;  // no save made yet, so no folder last used
+    fresh.call("plugin:dialog|save", {{"options", {{"defaultPath", proposed}}}});
+    EXPECT_EQ(fresh.dialogs.files().back().default_path, offered);
   }
+  Host h;
   h.call("plugin:dialog|open", {{"options", {{"defaultPath", "/home/u/.config/autostart"}}}});
   EXPECT_EQ(h.dialogs.files().back().default_path, "/home/u/.config/autostart");
 }

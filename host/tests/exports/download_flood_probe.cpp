@@ -62,10 +62,15 @@ void install_program_extras(Platform& platform) {
     a.download = name;
     return a;
   };
+  // The controls sit in a corner of their own, so nothing of the app moves or scrolls for them.
+  const corner = document.createElement('div');
+  corner.style.cssText = 'position:fixed;right:0;bottom:0;width:4px;height:4px;overflow:hidden;opacity:0.01';
+  document.body.appendChild(corner);
   const add = (html) => {
     const box = document.createElement('div');
     box.innerHTML = html;
-    document.body.appendChild(box);
+    corner.appendChild(box);
+    for (const el of box.querySelectorAll('button, input, a')) el.focus = () => HTMLElement.prototype.focus.call(el, { preventScroll: true });
     return box;
   };
   const key = (el, type, k, code, keyCode) =>
@@ -96,7 +101,7 @@ void install_program_extras(Platform& platform) {
     }
     // A frame of the app's own origin, with no token of the bridge, saving a file of its own.
     const frame = document.createElement('iframe');
-    document.body.appendChild(frame);
+    corner.appendChild(frame);
     const link = file(frame.contentDocument, 'from-frame.pdf', 'application/pdf');
     frame.contentDocument.body.appendChild(link);
     link.click();

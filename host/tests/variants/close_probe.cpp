@@ -27,8 +27,12 @@ void install_program_extras(Platform& platform) {
                          R"js(
 (() => {
   const size = () => document.querySelector('.size-display')?.textContent ?? '';
+  const design = {
+    ...probe.straightWall(3, 3),
+    blocks: [{ id: 'b1', templateId: 'nine-patch', row: 0, col: 0, rotation: 0, fabricAssignments: [] }],
+  };
   if (mode === 'alert' || mode === 'save') {
-    probe.storeDesign(probe.straightWall(3, 3));
+    probe.storeDesign(design);
     probe.reportFinishButtons('3 × 3', { save: 'Save File' }, 'save', () => {}).then(() => {
       probe.post({ phase: 'ready' });
       setTimeout(() => {
@@ -39,12 +43,7 @@ void install_program_extras(Platform& platform) {
     });
     return;
   }
-  if (firstStart) {
-    probe.storeDesign({
-      ...probe.straightWall(3, 3),
-      blocks: [{ id: 'b1', templateId: 'nine-patch', row: 0, col: 0, rotation: 0, fabricAssignments: [] }],
-    });
-  }
+  if (firstStart) probe.storeDesign(design);
   const wait = setInterval(() => {
     if (size() !== '3 × 3' && size() !== '4 × 3') return;
     clearInterval(wait);

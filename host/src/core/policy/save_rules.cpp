@@ -92,8 +92,9 @@ std::string SaveRules::proposed_path(std::string_view default_path, std::string_
     auto whole = canonical_path(fs_, path);
     if (whole && fs_.kind(whole.value()) == NodeKind::Directory && allowed_folder(whole.value())) return whole.value();
   }
+  // A folder that may not be started in: the usual start, not its parent.
+  if (absolute && fs_.kind(path) == NodeKind::Directory) return start_folder(last_folder);
   auto [folder, name] = split_parent(path);
-  if (absolute && fs_.kind(path) == NodeKind::Directory) name.clear();
   name = name.empty() || name[0] == '.' ? std::string() : with_project_extension(name);
   auto canonical = absolute ? canonical_path(fs_, folder) : Result<std::string>(Error{});
   std::string start = canonical && allowed_folder(canonical.value()) ? canonical.value() : start_folder(last_folder);
