@@ -65,7 +65,6 @@ void install_program_extras(Platform& platform) {
   // The controls sit in a corner of their own, so nothing of the app moves or scrolls for them.
   const corner = document.createElement('div');
   corner.style.cssText = 'position:fixed;right:0;bottom:0;width:4px;height:4px;overflow:hidden;opacity:0.01';
-  document.body.appendChild(corner);
   const add = (html) => {
     const box = document.createElement('div');
     box.innerHTML = html;
@@ -94,6 +93,7 @@ void install_program_extras(Platform& platform) {
     ['requestSubmit', () => { const f = add('<form onsubmit="return false"><button type="submit">go</button></form>'); f.querySelector('form').requestSubmit(); }],
   ];
   async function flood() {
+    document.body.appendChild(corner);
     for (let i = 0; i < 44; i++) {
       const pdf = i % 2 === 1;
       file(document, `flood-${i}.${pdf ? 'pdf' : 'png'}`, pdf ? 'application/pdf' : 'image/png').click();

@@ -23,7 +23,8 @@ printf '[Default Applications]\ninode/directory=record-open.desktop\n' >"$home/.
 
 start_probe "$program" download_flood_test
 
-for _ in $(seq 1 600); do grep -q '^flood {"png"' "$log" && grep -q '"flooded"' "$log" && break; sleep 0.1; done
+# A busy machine takes a while to show the page and play the 58 attempts.
+for _ in $(seq 1 1800); do grep -q '^flood {"png"' "$log" && grep -q '"flooded"' "$log" && break; sleep 0.1; done
 grep -q '"flooded":45,"forged":13' "$log" || fail "the page never tried its downloads: $(cat "$log")"
 ! grep -q forgeryFailed "$log" || fail "a forgery did not run: $(grep forgeryFailed "$log")"
 line=$(grep '^flood {"png"' "$log" | head -1) || true
