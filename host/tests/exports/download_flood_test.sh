@@ -57,6 +57,8 @@ import -window root "$out/download_saved_notice.png"
 read -r x y < <(place_of open "$notice")
 press_in_window "$click" "$x" "$y"
 for _ in $(seq 1 50); do [ -s "$home/opened.txt" ] && break; sleep 0.1; done
-[ "$(cat "$home/opened.txt" 2>/dev/null)" = "file://$home/Downloads" ] ||
+# The folder, as a path or an address (the desktop hands a local folder to the handler as a path).
+opened=$(cat "$home/opened.txt" 2>/dev/null || true)
+[ "$opened" = "$home/Downloads" ] || [ "$opened" = "file://$home/Downloads" ] ||
   fail "Open Folder did not open the Downloads folder: $(cat "$home/opened.txt" 2>/dev/null)"
 echo "ok: the window said where the file went, and Open Folder opened the folder (download_saved_notice.png)"
