@@ -44,7 +44,10 @@ std::function<void(const std::string&)> saved_file_notice(GtkOverlay* overlay, W
   notice->label = gtk_label_new("");
   gtk_label_set_line_wrap(GTK_LABEL(notice->label), TRUE);
   gtk_label_set_xalign(GTK_LABEL(notice->label), 0);
+  gtk_widget_set_name(notice->label, "saved-file-text");
   gtk_container_add(GTK_CONTAINER(gtk_info_bar_get_content_area(GTK_INFO_BAR(notice->bar))), notice->label);
+  // The bar itself is kept out of the window's show_all; what is in it is shown with it.
+  gtk_widget_show(notice->label);
   GtkWidget* open = gtk_info_bar_add_button(GTK_INFO_BAR(notice->bar), "_Open Folder", GTK_RESPONSE_ACCEPT);
   gtk_widget_set_name(open, "saved-file-open-folder");
   g_signal_connect(notice->bar, "response", G_CALLBACK(+[](GtkInfoBar*, int response, gpointer data) {
@@ -70,7 +73,6 @@ std::function<void(const std::string&)> saved_file_notice(GtkOverlay* overlay, W
           return G_SOURCE_REMOVE;
         },
         notice);
-    gtk_widget_show_all(notice->bar);
     gtk_widget_show(notice->bar);
     if (notice->guards->log) notice->guards->log("told where " + path + " was saved");
   };

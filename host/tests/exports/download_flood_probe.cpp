@@ -28,7 +28,7 @@ GtkWidget* find_named(GtkWidget* widget, const char* name) {
   return found;
 }
 
-// Prints "notice {"open":[x,y],"text":...}" once the saved-file notice is on screen.
+// Prints "notice {"open":[x,y]} <the notice's text>" once the saved-file notice is on screen.
 gboolean report_notice(gpointer) {
   GtkWindow* window = gtk::app_window();
   GtkWidget* button = window ? find_named(GTK_WIDGET(window), "saved-file-open-folder") : nullptr;
@@ -39,7 +39,10 @@ gboolean report_notice(gpointer) {
   int x = 0, y = 0;
   gtk_widget_translate_coordinates(button, GTK_WIDGET(window), gtk_widget_get_allocated_width(button) / 2,
                                    gtk_widget_get_allocated_height(button) / 2, &x, &y);
-  std::printf("notice {\"open\":[%d,%d]}\n", x, y);
+  GtkWidget* text = find_named(bar, "saved-file-text");
+  const char* shown = text && gtk_widget_is_visible(text) ? gtk_label_get_text(GTK_LABEL(text)) : "";
+  // The text as the user reads it; the test looks for plain words in it.
+  std::printf("notice {\"open\":[%d,%d]} %s\n", x, y, shown);
   std::fflush(stdout);
   return G_SOURCE_REMOVE;
 }

@@ -53,6 +53,8 @@ echo "ok: one real click on Export PNG saved exactly one file, tessaline-design.
 
 notice=$(wait_report '^notice \{"open"' 100)
 [ -n "$notice" ] || fail "the window never said where the file was saved"
+grep -qF "Saved \"tessaline-design.png\" in your Downloads folder ($home/Downloads)." <<<"$notice" ||
+  fail "the notice does not say where the file went: $notice"
 import -window root "$out/download_saved_notice.png"
 read -r x y < <(place_of open "$notice")
 press_in_window "$click" "$x" "$y"
