@@ -25,7 +25,7 @@ start_probe "$program" download_flood_test
 
 # A busy machine takes a while to show the page and play the 58 attempts.
 for _ in $(seq 1 1800); do grep -q '^flood {"png"' "$log" && grep -q '"flooded"' "$log" && break; sleep 0.1; done
-grep -q '"flooded":45,"forged":13' "$log" || fail "the page never tried its downloads: $(cat "$log")"
+grep -q '"flooded":45' "$log" && grep -q '"forged":13' "$log" || fail "the page never tried its downloads: $(cat "$log")"
 ! grep -q forgeryFailed "$log" || fail "a forgery did not run: $(grep forgeryFailed "$log")"
 line=$(grep '^flood {"png"' "$log" | head -1) || true
 [ -n "$line" ] || fail "the page never showed Export PNG"
