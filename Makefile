@@ -12,6 +12,11 @@ STACK_DIR ?= cloud/.stack
 WITH_CLOUD_STACK := bash scripts/with-cloud-stack $(STACK_DIR) $(CLOUD_PORT)
 PREVIEW := $(WEB)/node_modules/.bin/vite preview $(WEB) --host 127.0.0.1 --port $(PORT) --strictPort
 
+# The local build's configure: the web UI it embeds, and the local cloud stack's default first port
+# (the program takes CLOUD_PORT from its environment at start, so moving the stack needs no rebuild).
+HOST_CONFIGURE := cmake -S host -B $(HOST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWEB_DIST=$(CURDIR)/$(WEB)/dist \
+  -DTESSALINE_LOCAL_CLOUD_STACK=8180 >/dev/null
+
 .PHONY: setup run test bench web web-check web-unit web-e2e functions-test host host-test serve clean format
 
 setup:
@@ -36,11 +41,12 @@ web-e2e: web
 	cd $(WEB) && node_modules/.bin/playwright test
 
 host: web
-	@if [ -f host/CMakeLists.txt ]; then \
-	  cmake -S host -B $(HOST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWEB_DIST=$(CURDIR)/$(WEB)/dist \
-	    -DTESSALINE_LOCAL_CLOUD_STACK=$(CLOUD_PORT) >/dev/null && \
-	  cmake --build $(HOST_BUILD); \
-	fi
+	@if [ -f host/CMakeLists.txt ]; then $(HOST_CONFIGURE) && cmake --build $(HOST_BUILD); fi
+
+# The shipped program alone (no test programs), for `make run`.
+.PHONY: host-program
+host-program: web
+	@$(HOST_CONFIGURE) && cmake --build $(HOST_BUILD) --target tessaline
 
 host-test: host
 	@if [ -f host/CMakeLists.txt ]; then \
@@ -67,28 +73,34 @@ host-layers:
 host-tidy: host
 	@bash scripts/host-tidy $(HOST_BUILD)
 
-test: web-check web-unit functions-test web-e2e run-stack-test host-lint host-test
+test: web-check web-unit functions-test web-e2e run-targets-test run-stack-test host-lint host-test
 
 # Ctrl-C on `make run` and `make serve` (and the desktop program ending) leaves no part of the local
 # cloud stack running; each case on spare ports, a few minutes in all.
-.PHONY: run-stack-test
+.PHONY: run-targets-test run-stack-test
+run-targets-test:
+	@bash scripts/run-targets-test
+
 run-stack-test: web
 	@bash scripts/run-stack-test
 
 # The web UI with the local cloud stack behind it; the stack stops with the server (Ctrl-C too).
 serve: web
 	@echo "Tessaline will be at http://127.0.0.1:$(PORT)/ once the local cloud stack is up"
-	@$(WITH_CLOUD_STACK) $(PREVIEW)
+	@CLOUD_PORT=$(CLOUD_PORT) $(WITH_CLOUD_STACK) $(PREVIEW)
 
-# With a display and a built host, the desktop program (this local build reaches the same local
-# cloud stack, which stops when the program ends); otherwise the web UI in a browser, as `serve`.
-run: host
-	@if { [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; } && [ -x $(HOST_BUILD)/tessaline ]; then \
-	  $(WITH_CLOUD_STACK) $(HOST_BUILD)/tessaline; \
-	else \
-	  echo "Tessaline will be at http://127.0.0.1:$(PORT)/ once the local cloud stack is up"; \
-	  $(WITH_CLOUD_STACK) $(PREVIEW); \
-	fi
+# With a display, the desktop program (this local build reaches the same local cloud stack, which
+# stops when the program ends): it builds the program alone, not the host's tests (`make test`
+# builds those). Without one, the web UI in a browser, as `serve`: it builds the web UI alone.
+# DISPLAY= or DISPLAY=:0 on the command line chooses.
+ifneq ($(strip $(DISPLAY)$(WAYLAND_DISPLAY)),)
+run: host-program
+	@CLOUD_PORT=$(CLOUD_PORT) $(WITH_CLOUD_STACK) $(HOST_BUILD)/tessaline
+else
+run: web
+	@echo "Tessaline will be at http://127.0.0.1:$(PORT)/ once the local cloud stack is up"
+	@CLOUD_PORT=$(CLOUD_PORT) $(WITH_CLOUD_STACK) $(PREVIEW)
+endif
 
 bench: web host
 	@bash scripts/bench

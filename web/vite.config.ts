@@ -2,9 +2,10 @@ import { defineConfig } from 'vitest/config';
 import react from '@vitejs/plugin-react';
 import { offlineWorker } from './offline/worker-build.ts';
 import { entryPreloads } from './scripts/entry-preloads.ts';
+import { localStack } from './scripts/local-stack.ts';
 
 export default defineConfig({
-  plugins: [react(), offlineWorker(), entryPreloads()],
+  plugins: [react(), offlineWorker(), entryPreloads(), localStack()],
   base: '/',
   build: {
     outDir: 'dist',

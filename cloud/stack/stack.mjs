@@ -90,7 +90,7 @@ async function functionLoaded(url) {
   if (res.status === 404) throw new Error('not loaded yet');
 }
 
-async function waitFor(url, child, name, dir, probe = (u) => fetch(u, { signal: AbortSignal.timeout(1000) })) {
+async function waitFor(url, child, name, dir, probe = (u) => fetch(u, { signal: AbortSignal.timeout(1000) }), done = () => {}) {
   const end = Date.now() + READY_MS;
   let exited = null;
   child.once('exit', (code) => {
@@ -100,6 +100,7 @@ async function waitFor(url, child, name, dir, probe = (u) => fetch(u, { signal: 
     if (exited !== null) break;
     try {
       await probe(url);
+      done();
       return;
     } catch {
       await new Promise((r) => setTimeout(r, 200));
@@ -109,8 +110,11 @@ async function waitFor(url, child, name, dir, probe = (u) => fetch(u, { signal: 
   throw new Error(`the ${name} emulator did not start (${exited === null ? 'timed out' : `exit ${exited}`}):\n${log}`);
 }
 
-/** Starts the stack; resolves when every emulator answers. */
-export async function startStack({ dir, basePort }) {
+/**
+ * Starts the stack; resolves when every emulator answers. `step` is told of each step as it
+ * starts or ends (a line of text: the command line prints them, so a slow start is not silent).
+ */
+export async function startStack({ dir, basePort, step = () => {} }) {
   if (!existsSync(FIRESTORE_JAR)) {
     throw new Error(
       `The Firestore emulator is missing (${FIRESTORE_JAR}). Install the Debian package ` +
@@ -123,6 +127,7 @@ export async function startStack({ dir, basePort }) {
   const tmp = join(dir, 'tmp');
   mkdirSync(tmp, { recursive: true });
   writeFileSync(join(dir, 'firebase.json'), JSON.stringify(firebaseJson(ports, dir), null, 2));
+  step(`starting the Firestore emulator (Java) on port ${ports.firestore}`);
   const firestore = launch(dir, 'firestore', 'java', [
     '-Duser.language=en',
     '-cp',
@@ -133,6 +138,9 @@ export async function startStack({ dir, basePort }) {
     `--port=${ports.firestore}`,
     `--rules=${join(CLOUD, 'firestore.rules')}`,
   ]);
+  step(
+    `starting the auth, storage and functions emulators (firebase-tools) on ports ${ports.auth}, ${ports.storage}, ${ports.functions}`,
+  );
   // The hub records itself under the temporary folder by project id: one folder per stack.
   const tools = launch(
     dir,
@@ -148,15 +156,24 @@ export async function startStack({ dir, basePort }) {
   );
   try {
     await Promise.all([
-      waitFor(`http://127.0.0.1:${ports.firestore}/`, firestore, 'firestore', dir),
-      waitFor(`http://127.0.0.1:${ports.auth}/`, tools, 'firebase', dir),
-      waitFor(`http://127.0.0.1:${ports.storage}/`, tools, 'firebase', dir),
-      waitFor(functionUrl(ports, PROBE_FUNCTION), tools, 'firebase', dir, functionLoaded),
+      waitFor(`http://127.0.0.1:${ports.firestore}/`, firestore, 'firestore', dir, undefined, () =>
+        step('the Firestore emulator answers'),
+      ),
+      waitFor(`http://127.0.0.1:${ports.auth}/`, tools, 'firebase', dir, undefined, () =>
+        step('the auth emulator answers'),
+      ),
+      waitFor(`http://127.0.0.1:${ports.storage}/`, tools, 'firebase', dir, undefined, () =>
+        step('the storage emulator answers'),
+      ),
+      waitFor(functionUrl(ports, PROBE_FUNCTION), tools, 'firebase', dir, functionLoaded, () =>
+        step('the functions emulator has loaded the callable functions'),
+      ),
     ]);
   } catch (error) {
     await stopStack({ dir });
     throw error;
   }
+  step('compiling the Firestore security rules (a first write and read)');
   await warmFirestore(ports.firestore);
   launch(dir, 'sweep', process.execPath, [join(FUNCTIONS, 'sweep-local.js')], sweepEnv(ports));
   writeFileSync(join(dir, 'ports.json'), JSON.stringify(ports));
@@ -257,7 +274,9 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
   const [command, ...args] = process.argv.slice(2);
   const dir = resolve(option(args, '--dir', join(CLOUD, '.stack')));
   if (command === 'start') {
-    const ports = await startStack({ dir, basePort: Number(option(args, '--base-port', '8180')) });
+    const started = Date.now();
+    const step = (text) => console.log(`cloud stack: ${text} (${((Date.now() - started) / 1000).toFixed(0)} s)`);
+    const ports = await startStack({ dir, basePort: Number(option(args, '--base-port', '8180')), step });
     console.log(
       `cloud stack: firestore ${ports.firestore}, auth ${ports.auth}, storage ${ports.storage}, functions ${ports.functions}`,
     );

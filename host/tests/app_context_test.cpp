@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <tuple>
+
 namespace tessaline {
 namespace {
 
@@ -103,7 +106,8 @@ TEST(AppContext, TheOneMainWindow) {
 TEST(AppContext, SecurityBuildAndBundleSections) {
   const auto c = shipped_context();
   EXPECT_EQ(c.settings.app.security.content_security_policy,
-            with_local_stack(base_content_security_policy(configured_policy_hosts()), settings::kLocalCloudStackPort));
+            with_local_stack(base_content_security_policy(configured_policy_hosts()),
+                             shipped_context_constants().local_cloud_stack));
   EXPECT_EQ(c.settings.build.dev_url, (HttpAddress{"http", "localhost", 5173, "/"}));
   EXPECT_EQ(c.settings.build.frontend_dist, "../dist");
   EXPECT_EQ(c.settings.bundle.icons,
@@ -123,6 +127,34 @@ TEST(AppContext, OnlyALocalBuildReachesItsCloudStack) {
   ASSERT_TRUE(c.ok());
   EXPECT_EQ(c.value().settings.app.security.content_security_policy, with_local_stack(release, 5408));
   EXPECT_NE(c.value().settings.app.security.content_security_policy.find("http://127.0.0.1:5409"), std::string::npos);
+}
+
+// Moving the local stack needs no rebuild: a local build takes CLOUD_PORT from its environment at
+// start (a port whose whole stack fits, else the built one); a release build takes nothing.
+TEST(AppContext, ALocalBuildFollowsTheCloudPortOfItsEnvironment) {
+  const std::tuple<const char*, std::uint16_t, std::uint16_t> cases[] = {
+      {nullptr, 8180, 8180},  {"9300", 8180, 9300}, {"65530", 8180, 65530}, {"65531", 8180, 8180},
+      {"0", 8180, 8180},      {"", 8180, 8180},     {"+9300", 8180, 8180},  {"93 00", 8180, 8180},
+      {"999999", 8180, 8180}, {"9300", 0, 0},       {nullptr, 0, 0},
+  };
+  for (const auto& [given, built, expected] : cases) {
+    EXPECT_EQ(local_stack_port(given, built), expected) << (given ? given : "(unset)") << " built " << built;
+  }
+  ASSERT_EQ(setenv("CLOUD_PORT", "9300", 1), 0);
+  const ContextConstants constants = shipped_context_constants();
+  unsetenv("CLOUD_PORT");
+  auto c = build_app_context_from(constants, embedded::compiled_in_store());
+  ASSERT_TRUE(c.ok());
+  const std::string& policy = c.value().settings.app.security.content_security_policy;
+  if (settings::kLocalCloudStackPort == 0) {
+    EXPECT_EQ(constants.local_cloud_stack, 0) << "a release build read its environment";
+    EXPECT_EQ(policy.find("127.0.0.1"), std::string::npos);
+  } else {
+    EXPECT_EQ(constants.local_cloud_stack, 9300);
+    EXPECT_NE(policy.find("http://127.0.0.1:9300 "), std::string::npos) << policy;
+    EXPECT_EQ(policy.find(":" + std::to_string(settings::kLocalCloudStackPort)), std::string::npos) << policy;
+  }
+  EXPECT_EQ(local_stack_page_script(9300), "window.__TESSALINE_LOCAL_STACK__ = 9300;");
 }
 
 TEST(AppContext, PluginSettingsHoldOnlyTheUpdater) {

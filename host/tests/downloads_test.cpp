@@ -80,5 +80,46 @@ TEST(Downloads, EachRealClickLetsOneDownloadStartWithinItsWindow) {
   EXPECT_EQ(taken, static_cast<int>(DownloadTickets::kMostWaiting)) << "a flood of clicks";
 }
 
+// Only presses that activate what they are on count: the primary button's release, Enter and Space.
+TEST(Downloads, OnlyActivatingPressesGiveATicket) {
+  using Kind = UserInput::Kind;
+  const std::pair<UserInput, bool> cases[] = {
+      {{Kind::ButtonRelease, 1, {}}, true},    {{Kind::ButtonRelease, 2, {}}, false},
+      {{Kind::ButtonRelease, 3, {}}, false},   {{Kind::KeyPress, 0, "Return"}, true},
+      {{Kind::KeyPress, 0, "KP_Enter"}, true}, {{Kind::KeyPress, 0, "ISO_Enter"}, true},
+      {{Kind::KeyPress, 0, "space"}, true},    {{Kind::KeyPress, 0, "KP_Space"}, true},
+      {{Kind::KeyPress, 0, "Down"}, false},    {{Kind::KeyPress, 0, "Tab"}, false},
+      {{Kind::KeyPress, 0, "a"}, false},       {{Kind::KeyPress, 0, "return"}, false},
+      {{Kind::KeyPress, 0, ""}, false},
+  };
+  for (const auto& [input, gives] : cases) {
+    EXPECT_EQ(gives_download_ticket(input), gives) << input.button << " " << input.key_name;
+  }
+}
+
+// A download that is not the page's own export (a frame of another origin, a data: address, a
+// window the page opened) is refused before the ticket: the user's press is still there for the
+// export it was meant for.
+TEST(Downloads, AStrangersDownloadNeverSpendsTheUsersPress) {
+  using Clock = DownloadTickets::Clock;
+  const Clock::time_point t0{};
+  DownloadTickets tickets;
+  tickets.clicked(t0);
+  const auto frame_blob = accepted_download_name("blob:https://accounts.google.com/1", "design.png", rules());
+  EXPECT_EQ(decide_download(true, frame_blob.has_value(), tickets, t0), DownloadVerdict::NotAnExport);
+  EXPECT_EQ(decide_download(false, true, tickets, t0), DownloadVerdict::NotFromWindow);
+  EXPECT_EQ(decide_download(true, true, tickets, t0), DownloadVerdict::Save);
+  EXPECT_EQ(decide_download(true, true, tickets, t0), DownloadVerdict::NoTicket);
+}
+
+TEST(Downloads, TheNoticeNamesTheFileAndItsFolder) {
+  EXPECT_EQ(saved_file_text("/home/u/Downloads/tessaline-design (1).png", "/home/u/Downloads/"),
+            "Saved \"tessaline-design (1).png\" in your Downloads folder (/home/u/Downloads).");
+  EXPECT_EQ(saved_file_text("/srv/q/tessaline-design.pdf", "/home/u/Downloads"),
+            "Saved \"tessaline-design.pdf\" in /srv/q.");
+  EXPECT_EQ(containing_folder("/home/u/Downloads/tessaline-design.png"), "/home/u/Downloads");
+  EXPECT_EQ(containing_folder("/x.png"), "/");
+}
+
 }  // namespace
 }  // namespace tessaline

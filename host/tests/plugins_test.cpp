@@ -84,7 +84,8 @@ TEST(DialogPlugin, FileDialogsPassOptionsAndAnswerWithThePath) {
 }
 
 // The page's defaultPath only proposes: the dialog starts in its folder when that is one of the
-// user's folders (or below one) with nothing hidden on the way, and the name always ends in
+// user's folders (or below one) with nothing hidden on the way, else in Documents (never the
+// program's working folder, where nothing may be saved), and the name always ends in
 // ".tessaline". Open dialogs keep the path as given.
 TEST(DialogPlugin, SaveDialogsStartOnlyInTheUserFolders) {
   const std::pair<const char*, const char*> cases[] = {
@@ -94,26 +95,27 @@ TEST(DialogPlugin, SaveDialogsStartOnlyInTheUserFolders) {
       {"/home/u/Downloads/", "/home/u/Downloads"},
       {"/home/u/Documents", "/home/u/Documents"},
       {"/home/u/q", "/home/u/q.tessaline"},
-      {"quilt-design.tessaline", "quilt-design.tessaline"},
-      {"quilt", "quilt.tessaline"},
-      {"", ""},
-      {"/home/u/.config/autostart/quilt-helper.desktop", "quilt-helper.desktop.tessaline"},
-      {"/home/u/Documents/cfg/autostart/quilt-helper.desktop", "quilt-helper.desktop.tessaline"},
-      {"/home/u/.config", ""},
+      {"quilt-design.tessaline", "/home/u/Documents/quilt-design.tessaline"},
+      {"quilt", "/home/u/Documents/quilt.tessaline"},
+      {"", "/home/u/Documents"},
+      {"/home/u/.config/autostart/quilt-helper.desktop", "/home/u/Documents/quilt-helper.desktop.tessaline"},
+      {"/home/u/Documents/cfg/autostart/quilt-helper.desktop", "/home/u/Documents/quilt-helper.desktop.tessaline"},
+      {"/home/u/.config", "/home/u/Documents"},
       {"/home/u/Documents/.profile", "/home/u/Documents"},
-      {"/etc/cron.d/job", "job.tessaline"},
-      {"/home/u/Documents/escape/x.tessaline", "x.tessaline"},
-      {"/home/u/Documents/../../../etc/x", "x.tessaline"},
-      {"/home/u/Documents/missing/x.tessaline", "x.tessaline"},
-      {"Documents/sub/x", "x.tessaline"},
-      {"/home", ""},
+      {"/etc/cron.d/job", "/home/u/Documents/job.tessaline"},
+      {"/home/u/Documents/escape/x.tessaline", "/home/u/Documents/x.tessaline"},
+      {"/home/u/Documents/../../../etc/x", "/home/u/Documents/x.tessaline"},
+      {"/home/u/Documents/missing/x.tessaline", "/home/u/Documents/x.tessaline"},
+      {"Documents/sub/x", "/home/u/Documents/x.tessaline"},
+      {"/home", "/home/u/Documents"},
   };
-  Host h;
   for (const auto& [proposed, offered] : cases) {
     SCOPED_TRACE(proposed);
-    h.call("plugin:dialog|save", {{"options", {{"defaultPath", proposed}}}});
-    EXPECT_EQ(h.dialogs.files().back().default_path, offered);
+    Host fresh;  // no save made yet, so no folder last used
+    fresh.call("plugin:dialog|save", {{"options", {{"defaultPath", proposed}}}});
+    EXPECT_EQ(fresh.dialogs.files().back().default_path, offered);
   }
+  Host h;
   h.call("plugin:dialog|open", {{"options", {{"defaultPath", "/home/u/.config/autostart"}}}});
   EXPECT_EQ(h.dialogs.files().back().default_path, "/home/u/.config/autostart");
 }
@@ -129,7 +131,6 @@ TEST(DialogPlugin, SavePathsGetTheExtensionAndNoHiddenFolder) {
       {"/home/u/Documents/quilt", "/home/u/Documents/quilt.tessaline"},
       {"/home/u/Documents/quilt.tessaline", "/home/u/Documents/quilt.tessaline"},
       {"/home/u/Documents/quilt.desktop", "/home/u/Documents/quilt.desktop.tessaline"},
-      {"/etc/cron.d/job", "/etc/cron.d/job.tessaline"},  // outside: answered, then refused by the scope
       {"/home/u/.config/autostart/x.desktop", nullptr},
       {"/home/u/Documents/cfg/autostart/x", nullptr},
       {"/home/u/Documents/.quilt.tessaline", nullptr},
@@ -148,11 +149,49 @@ TEST(DialogPlugin, SavePathsGetTheExtensionAndNoHiddenFolder) {
       EXPECT_EQ(r.value, c.answer) << r.error;
     }
     Reply wrote = h.call("plugin:fs|write_text_file", {{"path", with_extension}, {"data", "x"}});
-    EXPECT_EQ(wrote.kind == Reply::Kind::Value, c.answer != nullptr && c.answer[1] == 'h') << wrote.error;
+    EXPECT_EQ(wrote.kind == Reply::Kind::Value, c.answer != nullptr) << wrote.error;
   }
   EXPECT_EQ(h.fs.kind("/home/u/.config/autostart/x.desktop.tessaline"), NodeKind::Missing);
-  EXPECT_EQ(h.fs.kind("/etc/cron.d/job.tessaline"), NodeKind::Missing);
   EXPECT_EQ(h.fs.nodes().at("/home/u/Documents/quilt.tessaline").data, "x");
+}
+
+// A place outside the user's folders (the program's working folder, another disk) is refused at
+// the dialog: the user is told which folders saving is allowed in, the page gets no path (as if
+// cancelled, so it writes nothing), and the next dialog starts where the last save went, else in
+// Documents.
+TEST(DialogPlugin, APlaceOutsideTheUserFoldersIsRefusedWithTheFoldersAllowed) {
+  Host h;
+  h.fs.add_dir("/work/tessaline");
+  h.fs.add_dir("/home/u/Desktop/quilts");
+  h.dialogs.folder = "/work/tessaline";  // where the program was started
+  Reply r = h.call("plugin:dialog|save", {{"options", {{"defaultPath", "quilt-design.tessaline"}}}});
+  EXPECT_EQ(h.dialogs.files().back().default_path, "/home/u/Documents/quilt-design.tessaline");
+
+  for (const char* outside : {"/work/tessaline/quilt-design.tessaline", "/etc/cron.d/job"}) {
+    SCOPED_TRACE(outside);
+    h.dialogs.pick = outside;
+    r = h.call("plugin:dialog|save", {{"options", {{"defaultPath", "quilt-design.tessaline"}}}});
+    EXPECT_EQ(r.kind, Reply::Kind::Value);
+    EXPECT_TRUE(r.value.is_null());
+    ASSERT_FALSE(h.dialogs.messages().empty());
+    const std::string told = h.dialogs.messages().back().message;
+    for (const char* named : {"/home/u)", "Documents (/home/u/Documents)", "Desktop (/home/u/Desktop)",
+                              "Downloads (/home/u/Downloads)", "hidden"}) {
+      EXPECT_NE(told.find(named), std::string::npos) << named << " in: " << told;
+    }
+    EXPECT_NE(told.find(with_project_extension(outside)), std::string::npos) << told;
+    Reply wrote = h.call("plugin:fs|write_text_file", {{"path", with_project_extension(outside)}, {"data", "x"}});
+    EXPECT_NE(wrote.kind, Reply::Kind::Value);
+  }
+  EXPECT_EQ(h.fs.kind("/work/tessaline/quilt-design.tessaline"), NodeKind::Missing);
+
+  // A save that went through: the next dialog starts in its folder.
+  h.dialogs.pick = "/home/u/Desktop/quilts/mine";
+  EXPECT_EQ(h.call("plugin:dialog|save", {{"options", {{"defaultPath", "mine"}}}}).value,
+            "/home/u/Desktop/quilts/mine.tessaline");
+  h.dialogs.pick.reset();
+  h.call("plugin:dialog|save", {{"options", {{"defaultPath", "quilt-design.tessaline"}}}});
+  EXPECT_EQ(h.dialogs.files().back().default_path, "/home/u/Desktop/quilts/quilt-design.tessaline");
 }
 
 // The dialog asked before replacing what the user typed, not the name with the extension added.

@@ -1,6 +1,7 @@
 #include "app/run_app.hpp"
 
 #include "app/command_bridge.hpp"
+#include "core/assets/csp.hpp"
 #include "core/assets/embedded_tables.hpp"
 #include "core/base/hashing.hpp"
 #include "core/base/settings.hpp"
@@ -30,6 +31,10 @@ Status build_host(Platform& platform, const HostBuilder& builder, const AppConte
         [&platform](std::string_view line) { platform.debug_log(line); });
   });
   if (auto s = install_command_bridge(platform, context, builder); !s) return s;
+  // A local build tells its page where the local cloud stack is (its policy allows just that one).
+  if (const auto port = program_context_constants().local_cloud_stack; port != 0) {
+    platform.add_page_script({local_stack_page_script(port), false});
+  }
   install_program_extras(platform);
   for (const auto& plugin : builder.plugins()) {
     if (!plugin.page_script.empty()) platform.add_page_script({plugin.page_script, false});

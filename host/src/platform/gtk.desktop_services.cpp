@@ -62,6 +62,7 @@ class GtkDialogs final : public DialogService {
 
   void choose_files(FileDialogRequest r, std::function<void(std::vector<std::string>)> done) override {
     platform_.post_to_main([r = std::move(r), done = std::move(done)]() mutable {
+      if (gtk::window_closing()) return done({});
       const auto action = r.save ? GTK_FILE_CHOOSER_ACTION_SAVE
                                  : (r.directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN);
       const char* title = !r.title.empty() ? r.title.c_str() : (r.save ? "Save" : "Open");
@@ -76,6 +77,7 @@ class GtkDialogs final : public DialogService {
 
       auto* answer = new std::function<void(std::vector<std::string>)>(std::move(done));
       g_signal_connect(native, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, int response, gpointer data) {
+                         gtk::untrack_dialog(dialog);
                          std::unique_ptr<std::function<void(std::vector<std::string>)>> answer(
                              static_cast<std::function<void(std::vector<std::string>)>*>(data));
                          std::vector<std::string> paths;
@@ -84,12 +86,21 @@ class GtkDialogs final : public DialogService {
                          g_object_unref(dialog);
                        }),
                        answer);
+      // Closing the window dismisses the chooser: answered as cancelled.
+      gtk::track_dialog(native, [native, answer] {
+        g_signal_handlers_disconnect_matched(native, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, answer);
+        gtk_native_dialog_hide(GTK_NATIVE_DIALOG(native));
+        std::unique_ptr<std::function<void(std::vector<std::string>)>> owned(answer);
+        (*owned)({});
+        g_object_unref(native);
+      });
       gtk_native_dialog_show(GTK_NATIVE_DIALOG(native));
     });
   }
 
   void show_message(MessageRequest r, std::function<void(bool)> done) override {
     platform_.post_to_main([r = std::move(r), done = std::move(done)]() mutable {
+      if (gtk::window_closing()) return done(false);
       const auto type =
           r.kind == "error" ? GTK_MESSAGE_ERROR : (r.kind == "warning" ? GTK_MESSAGE_WARNING : GTK_MESSAGE_INFO);
       const auto buttons = r.buttons == MessageButtons::Ok      ? GTK_BUTTONS_OK
@@ -103,11 +114,14 @@ class GtkDialogs final : public DialogService {
       auto* answer = new std::function<void(bool)>(std::move(done));
       g_signal_connect(
           dialog, "response", G_CALLBACK(+[](GtkDialog* d, int response, gpointer data) {
+            gtk::untrack_dialog(d);
             std::unique_ptr<std::function<void(bool)>> answer(static_cast<std::function<void(bool)>*>(data));
             gtk_widget_destroy(GTK_WIDGET(d));
             (*answer)(response == GTK_RESPONSE_OK || response == GTK_RESPONSE_YES);
           }),
           answer);
+      // Closing the window dismisses the box: answered as cancelled (its response handler runs).
+      gtk::track_dialog(dialog, [dialog] { gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL); });
       gtk_widget_show_all(dialog);
     });
   }

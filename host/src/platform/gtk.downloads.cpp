@@ -1,10 +1,12 @@
 // The page's exports (a PNG or PDF it made itself) are saved into the user's Downloads folder
 // under a name no other file there has; every other download a page starts is cancelled
-// (core/downloads decides which is which). An export follows a click: each real click in the top
-// frame of the window's page lets one download start within a minute, and a download from any
-// other web view (a window the page opened) never starts. A click counts when the page sees it as
-// trusted, which only real input makes, in a script of the host's own world that the page cannot
-// reach, and only in the top frame: a click inside a frame lets nothing be saved.
+// (core/downloads decides which is which). An export follows the user's hand: each primary-button
+// release and each Enter or Space key press that GTK delivers to the window's web view lets one
+// download start within a minute. They are counted here, in the host, from the window system's
+// events: nothing the page does (a label's click, a dispatched click, a synthetic key, which the
+// page's engine may well call trusted) reaches this count. A download from any other web view (a
+// window the page opened) never starts, and one that is not the page's own export (a frame of
+// another origin, a data: address) is refused before it could spend a press.
 #include "core/window/downloads.hpp"
 #include "platform/gtk.internal.hpp"
 
@@ -35,13 +37,6 @@ std::string request_uri(WebKitDownload* download) {
   return uri ? uri : "";
 }
 
-constexpr const char* kClickHandler = "tessalineUserClick";
-constexpr const char* kClickScript = R"JS((function () {
-  'use strict';
-  var handler = window.webkit.messageHandlers.tessalineUserClick;
-  window.addEventListener('click', function (e) { if (e.isTrusted) handler.postMessage(null); }, true);
-})();)JS";
-
 gboolean refuse(WebKitDownload* download, const char* why, const std::string& uri) {
   g_message("refused a download of %s: %s", uri.c_str(), why);
   webkit_download_cancel(download);
@@ -51,13 +46,17 @@ gboolean refuse(WebKitDownload* download, const char* why, const std::string& ur
 gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer data) {
   auto& rules = *static_cast<DownloadRules*>(data);
   const std::string uri = request_uri(download);
-  if (webkit_download_get_web_view(download) != rules.guards->main_view) {
-    return refuse(download, "not from the window's page", uri);
-  }
   const auto name = accepted_download_name(uri, suggested ? suggested : "", rules.guards->rules);
-  if (!name) return refuse(download, "not an export", uri);
-  if (!rules.guards->download_tickets.take(DownloadTickets::Clock::now())) {
-    return refuse(download, "no click of the user asked for it", uri);
+  switch (decide_download(webkit_download_get_web_view(download) == rules.guards->main_view, name.has_value(),
+                          rules.guards->download_tickets, DownloadTickets::Clock::now())) {
+    case DownloadVerdict::NotFromWindow:
+      return refuse(download, "not from the window's page", uri);
+    case DownloadVerdict::NotAnExport:
+      return refuse(download, "not an export", uri);
+    case DownloadVerdict::NoTicket:
+      return refuse(download, "no press of the user asked for it", uri);
+    case DownloadVerdict::Save:
+      break;
   }
   const std::string folder = downloads_folder();
   g_mkdir_with_parents(folder.c_str(), 0700);
@@ -71,10 +70,24 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpoin
   webkit_download_set_allow_overwrite(download, FALSE);
   webkit_download_set_destination(download, destination.get());
   if (rules.guards->log) rules.guards->log("saving a download to " + std::string(path.get()));
+  // Once the whole file is there, the window says where it went.
+  g_object_set_data_full(G_OBJECT(download), "tessaline-saved-path", g_strdup(path.get()), g_free);
+  g_signal_connect(download, "finished", G_CALLBACK(+[](WebKitDownload* d, gpointer guards) {
+                     const auto* saved =
+                         static_cast<const char*>(g_object_get_data(G_OBJECT(d), "tessaline-saved-path"));
+                     auto* g = static_cast<WindowGuards*>(guards);
+                     // A cancelled or failed download also ends with "finished": only a whole file is told.
+                     if (saved && g->file_saved && g_file_test(saved, G_FILE_TEST_IS_REGULAR) &&
+                         !g_object_get_data(G_OBJECT(d), "tessaline-failed")) {
+                       g->file_saved(saved);
+                     }
+                   }),
+                   rules.guards);
   return TRUE;
 }
 
 void on_failed(WebKitDownload* download, GError* error, gpointer) {
+  g_object_set_data(G_OBJECT(download), "tessaline-failed", GINT_TO_POINTER(1));
   g_message("a download of %s failed: %s", request_uri(download).c_str(), error ? error->message : "");
 }
 
@@ -90,20 +103,26 @@ void save_page_downloads(WebKitWebContext* context, WindowGuards* guards) {
                    rules);
 }
 
-void follow_user_clicks(WebKitUserContentManager* content, WebKitWebView* view, WindowGuards* guards) {
+void follow_user_presses(WebKitWebView* view, WindowGuards* guards) {
   guards->main_view = view;
-  const char* const app_pages[] = {"tessaline://*/*", nullptr};
-  WebKitUserScript* script =
-      webkit_user_script_new_for_world(kClickScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kIsolatedWorld, app_pages, nullptr);
-  webkit_user_content_manager_add_script(content, script);
-  webkit_user_script_unref(script);
-  webkit_user_content_manager_register_script_message_handler_in_world(content, kClickHandler, kIsolatedWorld);
-  const std::string signal = std::string("script-message-received::") + kClickHandler;
-  g_signal_connect(content, signal.c_str(), G_CALLBACK(+[](WebKitUserContentManager*, gpointer, gpointer data) {
-                     static_cast<WindowGuards*>(data)->download_tickets.clicked(DownloadTickets::Clock::now());
-                   }),
-                   guards);
+  // Connected before the web view's own handlers run; the events go on to the page unchanged.
+  g_signal_connect(
+      view, "button-release-event", G_CALLBACK(+[](GtkWidget*, GdkEventButton* event, gpointer data) {
+        if (event->send_event == 0 && gives_download_ticket({UserInput::Kind::ButtonRelease, event->button, {}})) {
+          static_cast<WindowGuards*>(data)->download_tickets.clicked(DownloadTickets::Clock::now());
+        }
+        return FALSE;
+      }),
+      guards);
+  g_signal_connect(
+      view, "key-press-event", G_CALLBACK(+[](GtkWidget*, GdkEventKey* event, gpointer data) {
+        const char* name = gdk_keyval_name(event->keyval);
+        if (event->send_event == 0 && name && gives_download_ticket({UserInput::Kind::KeyPress, 0, name})) {
+          static_cast<WindowGuards*>(data)->download_tickets.clicked(DownloadTickets::Clock::now());
+        }
+        return FALSE;
+      }),
+      guards);
 }
 
 }  // namespace tessaline::gtk

@@ -40,17 +40,21 @@ struct WindowGuards {
   std::function<void(std::string)> tell_user;   // a message box
   std::function<void(const std::string&)> log;  // debug output
   CrashRecovery recovery{std::chrono::seconds(30)};
-  WebKitWebView* main_view = nullptr;  // the window's own web view; downloads come from it only
-  DownloadTickets download_tickets;    // real clicks in its page, each good for one download
+  WebKitWebView* main_view = nullptr;                  // the window's own web view; downloads come from it only
+  DownloadTickets download_tickets;                    // real presses in its web view, each good for one download
+  std::function<void(const std::string&)> file_saved;  // a download is whole on disk, at this path
 };
 
 // Navigation policy and crash recovery of the window's web view (gtk.window_guards.cpp).
 void guard_window(WebKitWebView* view, WindowGuards* guards);
-// Saves the page's own PNG and PDF exports into Downloads, each after a real click in the
-// window's page; cancels every other download.
+// Saves the page's own PNG and PDF exports into Downloads, each after a real press in the
+// window's web view; cancels every other download; tells `file_saved` of each file once whole.
 void save_page_downloads(WebKitWebContext* context, WindowGuards* guards);
-// Counts the real clicks in the top frame of the window's app pages for the downloads.
-void follow_user_clicks(WebKitUserContentManager* content, WebKitWebView* view, WindowGuards* guards);
+// Counts the presses of the user's hand that GTK delivers to the window's web view.
+void follow_user_presses(WebKitWebView* view, WindowGuards* guards);
+// The notice that says where a saved file went, over the foot of the page (gtk.saved_notice.cpp);
+// the function shows it for a file's path.
+std::function<void(const std::string&)> saved_file_notice(GtkOverlay* overlay, WindowGuards* guards);
 // Lets the page open blank windows of its own (gtk.popups.cpp).
 void allow_page_windows(WebKitWebView* view, WindowGuards* guards);
 // Tells `handler` of each drop on the view as WebKit hands it to the page (gtk.drops.cpp).

@@ -143,12 +143,16 @@ class GtkPlatform final : public Platform {
     guards_.tell_user = [this](std::string text) { tell_user(std::move(text)); };
     guards_.log = [this](const std::string& line) { debug_log(line); };
     gtk::guard_window(view, &guards_);
-    gtk::follow_user_clicks(content_.get(), view, &guards_);
+    gtk::follow_user_presses(view, &guards_);
     gtk::allow_page_windows(view, &guards_);
     if (drop_handler_) gtk::watch_outside_drops(view, drop_handler_);
 
     gtk::ask_page_before_closing(window_, view);
-    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view));
+    // The page fills the window; the host's own notices lie over its foot.
+    GtkWidget* overlay = gtk_overlay_new();
+    gtk_container_add(GTK_CONTAINER(overlay), GTK_WIDGET(view));
+    guards_.file_saved = gtk::saved_file_notice(GTK_OVERLAY(overlay), &guards_);
+    gtk_container_add(GTK_CONTAINER(window_), overlay);
     const std::string address = app_origin() + "/" + record.url;
     webkit_web_view_load_uri(view, address.c_str());
     if (record.visible) gtk_widget_show_all(GTK_WIDGET(window_));

@@ -29,6 +29,13 @@ if(XTEST_FOUND)
   foreach(delay 0 1500 5000)
     export_window_test(export_close_${delay}_under_xvfb export_close_probe export_close_test.sh ${delay})
   endforeach()
+  # The close button closes the window within 3 s over the host's message box and Save dialog.
+  foreach(mode alert save)
+    add_test(NAME close_over_${mode}_under_xvfb
+             COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../close_dialog_test.sh $<TARGET_FILE:tessaline_close_probe>
+                     $<TARGET_FILE:x_click> ${mode})
+    set_tests_properties(close_over_${mode}_under_xvfb PROPERTIES TIMEOUT 120)
+  endforeach()
   # The block studio's two PDFs, pressed in the real window, land in Downloads.
   export_window_test(sheets_under_xvfb sheets_probe sheets_window_test.sh)
 endif()

@@ -2,6 +2,8 @@
 
 #include "core/base/settings.hpp"
 
+#include <string>
+
 namespace tessaline {
 
 namespace {
@@ -75,6 +77,20 @@ std::vector<std::string> local_stack_sources(std::uint16_t first_port) {
   std::vector<std::string> sources;
   for (const unsigned offset : kOffsets) sources.push_back("http://127.0.0.1:" + std::to_string(first_port + offset));
   return sources;
+}
+
+std::uint16_t local_stack_port(const char* cloud_port, std::uint16_t built_port) {
+  if (built_port == 0 || cloud_port == nullptr) return built_port;
+  const std::string_view text(cloud_port);
+  if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string_view::npos) {
+    return built_port;
+  }
+  const unsigned long port = std::stoul(std::string(text));
+  return port == 0 || port + 5 > 65535 ? built_port : static_cast<std::uint16_t>(port);
+}
+
+std::string local_stack_page_script(std::uint16_t first_port) {
+  return "window.__TESSALINE_LOCAL_STACK__ = " + std::to_string(first_port) + ";";
 }
 
 std::string with_local_stack(std::string_view policy, std::uint16_t first_port) {

@@ -33,6 +33,14 @@ std::string base_content_security_policy(const PolicyHosts& hosts);
 // for a stack whose ports would run past 65535.
 std::vector<std::string> local_stack_sources(std::uint16_t first_port);
 
+// A local build's stack at run time: the first port named by `cloud_port` (the CLOUD_PORT of the
+// program's environment) when it is a whole number whose stack fits below 65536, else the one the
+// program was built with. A release build (built with 0) takes nothing from its environment: 0.
+std::uint16_t local_stack_port(const char* cloud_port, std::uint16_t built_port);
+
+// The page script that tells the web UI its local stack (the value it reads for it).
+std::string local_stack_page_script(std::uint16_t first_port);
+
 // The policy with connections to that local stack allowed (unchanged for 0).
 std::string with_local_stack(std::string_view policy, std::uint16_t first_port);
 

@@ -1,5 +1,7 @@
 #include "core/context/app_context.hpp"
 
+#include <cstdlib>
+
 #include "core/assets/csp.hpp"
 #include "core/base/settings.hpp"
 #include "core/context/window_icon.hpp"
@@ -21,7 +23,12 @@ MainWindowSettings main_window(const std::string& title) {
 
 }  // namespace
 
-ContextConstants shipped_context_constants() { return {settings::kVersionText, settings::kDevServerUrl}; }
+ContextConstants shipped_context_constants() {
+  ContextConstants constants{settings::kVersionText, settings::kDevServerUrl};
+  // A local build follows its cloud stack wherever `make run` put it; a release build reads nothing.
+  constants.local_cloud_stack = local_stack_port(std::getenv("CLOUD_PORT"), settings::kLocalCloudStackPort);
+  return constants;
+}
 
 nlohmann::json updater_settings(const ContextConstants& constants) {
   return {{"endpoints", {std::string(constants.update_endpoint)}},

@@ -60,7 +60,7 @@ void DialogPlugin::file_dialog(CommandCall& call, bool save) {
   request.directory = !save && flag_field(options, "directory");
   request.title = text_field(options, "title").value_or("");
   request.default_path = text_field(options, "defaultPath").value_or("");
-  if (save) request.default_path = rules_.proposed_path(request.default_path);
+  if (save) request.default_path = rules_.proposed_path(request.default_path, last_save_folder());
   request.filters = parse_filters(field(options, "filters"));
 
   bool multiple = request.multiple;
@@ -79,21 +79,38 @@ void DialogPlugin::file_dialog(CommandCall& call, bool save) {
 // typed; when the extension is added here, the file of that name may exist, so ask again.
 void DialogPlugin::answer_save(const std::string& chosen, const Responder& respond) {
   std::string path = with_project_extension(chosen);
-  if (path == chosen || fs_.kind(path) == NodeKind::Missing) return respond(save_path(path));
+  if (path == chosen || fs_.kind(path) == NodeKind::Missing) return answer_save_path(path, respond);
   const size_t slash = path.rfind('/');
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   MessageRequest question{"Replace File", "A file named \"" + name + "\" already exists. Do you want to replace it?",
                           "warning", MessageButtons::YesNo};
-  dialogs_.show_message(std::move(question),
-                        [this, path, respond](bool yes) { respond(yes ? save_path(path) : Reply::of(nullptr)); });
+  dialogs_.show_message(std::move(question), [this, path, respond](bool yes) {
+    if (!yes) return respond(Reply::of(nullptr));
+    answer_save_path(path, respond);
+  });
 }
 
-// One the save rules refuse is never remembered, so no write can reach it either.
-Reply DialogPlugin::save_path(const std::string& path) {
+// One the save rules refuse is never remembered, so no write can reach it either. A place outside
+// the user's folders is refused here, where the user is told which folders saving is allowed in
+// (the next dialog starts in one of them), rather than by the write after it.
+void DialogPlugin::answer_save_path(const std::string& path, const Responder& respond) {
   auto canonical = canonical_path(fs_, path);
-  if (canonical && !rules_.allows(canonical.value())) return Reply::failure(forbidden_path_text(path));
-  if (canonical) chosen_.remember(canonical.value());
-  return Reply::of(path);
+  if (canonical && !rules_.allows(canonical.value())) return respond(Reply::failure(forbidden_path_text(path)));
+  if (!canonical || !rules_.allows_place(canonical.value())) {
+    MessageRequest told{"Save", rules_.refused_place_text(path), "warning", MessageButtons::Ok};
+    return dialogs_.show_message(std::move(told), [respond](bool) { respond(Reply::of(nullptr)); });
+  }
+  chosen_.remember(canonical.value());
+  {
+    std::lock_guard lock(last_folder_mutex_);
+    last_save_folder_ = split_parent(canonical.value()).first;
+  }
+  respond(Reply::of(path));
+}
+
+std::string DialogPlugin::last_save_folder() const {
+  std::lock_guard lock(last_folder_mutex_);
+  return last_save_folder_;
 }
 
 std::string DialogPlugin::page_script() const { return dialog_page_script(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The five host plug-ins (shell, dialog, fs, process, updater) and the core "app" group.
 #include <atomic>
+#include <mutex>
 #include <string>
 
 #include "core/bridge/command_table.hpp"
@@ -47,11 +48,14 @@ class DialogPlugin final : public TablePlugin<DialogPlugin> {
   void save(CommandCall& call) { file_dialog(call, true); }
   void file_dialog(CommandCall& call, bool save);
   void answer_save(const std::string& chosen, const Responder& respond);
-  Reply save_path(const std::string& path);
+  void answer_save_path(const std::string& path, const Responder& respond);
+  std::string last_save_folder() const;
   DialogService& dialogs_;
   const FileSystem& fs_;
   ChosenPaths& chosen_;
   const SaveRules& rules_;
+  mutable std::mutex last_folder_mutex_;  // dialogs answer on the main thread, commands run on workers
+  std::string last_save_folder_;          // where the last save went: the next dialog starts there
 };
 
 class FsPlugin final : public TablePlugin<FsPlugin> {

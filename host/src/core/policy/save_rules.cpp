@@ -71,22 +71,60 @@ bool SaveRules::allowed_folder(const std::string& canonical) const {
   return fs_.kind(canonical) == NodeKind::Directory && inside_a_folder(canonical) && !hidden_below_a_folder(canonical);
 }
 
-std::string SaveRules::proposed_path(std::string_view default_path) const {
+std::string SaveRules::start_folder(std::string_view last_folder) const {
+  if (!last_folder.empty()) {
+    auto last = canonical_path(fs_, std::string(last_folder));
+    if (last && allowed_folder(last.value())) return last.value();
+  }
+  for (const char* variable : {"$DOCUMENT", "$HOME"}) {
+    const auto entry = folders_.find(variable);
+    if (entry == folders_.end() || entry->second.empty()) continue;
+    auto folder = canonical_path(fs_, entry->second);
+    if (folder && allowed_folder(folder.value())) return folder.value();
+  }
+  return {};
+}
+
+std::string SaveRules::proposed_path(std::string_view default_path, std::string_view last_folder) const {
   const std::string path(default_path);
   const bool absolute = !path.empty() && path[0] == '/';
   if (absolute) {
     auto whole = canonical_path(fs_, path);
-    if (whole && fs_.kind(whole.value()) == NodeKind::Directory) {
-      return allowed_folder(whole.value()) ? whole.value() : std::string();
-    }
+    if (whole && fs_.kind(whole.value()) == NodeKind::Directory && allowed_folder(whole.value())) return whole.value();
   }
+  // A folder that may not be started in: the usual start, not its parent.
+  if (absolute && fs_.kind(path) == NodeKind::Directory) return start_folder(last_folder);
   auto [folder, name] = split_parent(path);
   name = name.empty() || name[0] == '.' ? std::string() : with_project_extension(name);
-  if (!absolute) return name;
-  auto canonical = canonical_path(fs_, folder);
-  if (!canonical || !allowed_folder(canonical.value())) return name;
-  if (name.empty()) return canonical.value();
-  return canonical.value() == "/" ? "/" + name : canonical.value() + "/" + name;
+  auto canonical = absolute ? canonical_path(fs_, folder) : Result<std::string>(Error{});
+  std::string start = canonical && allowed_folder(canonical.value()) ? canonical.value() : start_folder(last_folder);
+  if (start.empty() || name.empty()) return start.empty() ? name : start;
+  return start == "/" ? "/" + name : start + "/" + name;
+}
+
+bool SaveRules::allows_place(const std::string& canonical) const {
+  return inside_a_folder(canonical) && !hidden_below_a_folder(canonical);
+}
+
+std::string SaveRules::refused_place_text(std::string_view path) const {
+  std::string where;
+  const std::pair<const char*, const char*> named[] = {
+      {"$DOCUMENT", "Documents"}, {"$DESKTOP", "Desktop"}, {"$DOWNLOAD", "Downloads"}};
+  for (const auto& [variable, label] : named) {
+    const auto entry = folders_.find(variable);
+    if (entry == folders_.end() || entry->second.empty()) continue;
+    where += where.empty() ? "" : ", ";
+    where += std::string(label) + " (" + entry->second + ")";
+  }
+  const auto home = folders_.find("$HOME");
+  std::string text = "\"" + std::string(path) + "\" cannot be saved there. Tessaline saves projects only in ";
+  if (home != folders_.end() && !home->second.empty()) {
+    text += "your home folder (" + home->second + ") and the folders in it";
+    if (!where.empty()) text += ", such as " + where;
+  } else {
+    text += where.empty() ? "your own folders" : where;
+  }
+  return text + ", and not in hidden folders. Please choose a place there.";
 }
 
 }  // namespace tessaline

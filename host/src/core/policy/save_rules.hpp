@@ -24,7 +24,21 @@ class SaveRules {
   // What a save dialog may start from, given the page's `defaultPath`: its folder only when that
   // lies inside one of the user's folders and is allowed by `allows`; its name only when not
   // hidden, with the extension enforced. Empty when nothing is left.
-  std::string proposed_path(std::string_view default_path) const;
+  // A page that names no folder (or none allowed) gets `last_folder` (the folder last saved to)
+  // while it is still allowed, else Documents, else the home folder.
+  std::string proposed_path(std::string_view default_path, std::string_view last_folder = {}) const;
+
+  // The folder a save dialog starts in when the page names none (see proposed_path); empty when
+  // no user folder exists.
+  std::string start_folder(std::string_view last_folder) const;
+
+  // Whether a canonical path lies in one of the user's folders with nothing hidden on the way
+  // there: where a save dialog's answer may go (the file scope holds writes to the same folders).
+  bool allows_place(const std::string& canonical) const;
+
+  // What the user is told when a save dialog's answer lies elsewhere: which folders saving is
+  // allowed in.
+  std::string refused_place_text(std::string_view path) const;
 
   // Whether a canonical path may be saved to: a project file with nothing hidden below a user
   // folder that holds it.

@@ -57,6 +57,40 @@ bool DownloadTickets::take(Clock::time_point at) {
   return true;
 }
 
+std::string containing_folder(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string_view::npos) return ".";
+  if (slash == 0) return "/";
+  return std::string(path.substr(0, slash));
+}
+
+std::string saved_file_text(std::string_view path, std::string_view downloads_folder) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  std::string folder = containing_folder(path);
+  std::string_view downloads = downloads_folder;
+  while (downloads.size() > 1 && downloads.back() == '/') downloads.remove_suffix(1);
+  const std::string where = folder == downloads ? "your Downloads folder (" + folder + ")" : folder;
+  return "Saved \"" + name + "\" in " + where + ".";
+}
+
+bool gives_download_ticket(const UserInput& input) {
+  if (input.kind == UserInput::Kind::ButtonRelease) return input.button == 1;
+  static constexpr std::array<std::string_view, 5> kActivating = {"Return", "KP_Enter", "ISO_Enter", "space",
+                                                                  "KP_Space"};
+  for (const auto key : kActivating) {
+    if (input.key_name == key) return true;
+  }
+  return false;
+}
+
+DownloadVerdict decide_download(bool from_window_view, bool is_export, DownloadTickets& tickets,
+                                DownloadTickets::Clock::time_point at) {
+  if (!from_window_view) return DownloadVerdict::NotFromWindow;
+  if (!is_export) return DownloadVerdict::NotAnExport;
+  return tickets.take(at) ? DownloadVerdict::Save : DownloadVerdict::NoTicket;
+}
+
 std::string unique_download_name(const std::string& name, const std::function<bool(const std::string&)>& taken) {
   if (!taken(name)) return name;
   const std::size_t dot = name.rfind('.');
