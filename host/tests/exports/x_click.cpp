@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
   const bool then_move = argc == 5 && std::strcmp(argv[3], "--then-move") == 0;
   if (argc != 3 && !then_move) {
     std::fprintf(stderr,
-                 "usage: x_click <x> <y> [--then-move <seconds>] | x_click --key <name> | x_click --close <window id>
-");
+                 "usage: x_click <x> <y> [--then-move <seconds>] | x_click --key <name> | x_click --close <window id>\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
