@@ -50,8 +50,9 @@ int ask_to_close(Display* display, const char* id) {
 int main(int argc, char** argv) {
   const bool then_move = argc == 5 && std::strcmp(argv[3], "--then-move") == 0;
   if (argc != 3 && !then_move) {
-    std::fprintf(stderr,
-                 "usage: x_click <x> <y> [--then-move <seconds>] | x_click --key <name> | x_click --close <window id>\n");
+    std::fprintf(
+        stderr,
+        "usage: x_click <x> <y> [--then-move <seconds>] | x_click --key <name> | x_click --close <window id>\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
