@@ -142,6 +142,8 @@ for (const pass of PASSES) {
       const seenOutside = () => (outside = true);
       page.once('download', seenOutside);
       page.once('filechooser', seenOutside);
+      // Print's window: its sheet may be written and the button back at rest before the first look.
+      page.once('popup', seenOutside);
       await buttons.nth(i).click();
       await expect
         .poll(async () => outside || (await visibleState(page)) !== before, {
@@ -152,6 +154,7 @@ for (const pass of PASSES) {
         .toBe(true);
       page.off('download', seenOutside);
       page.off('filechooser', seenOutside);
+      page.off('popup', seenOutside);
     }
   });
 }
