@@ -212,9 +212,10 @@ test('a share with a 200,000-character fabric name and a reversed author: cut, c
   await page.getByRole('button', { name: 'View Cut List →' }).click();
   const list = page.getByRole('dialog', { name: 'Cutting Instructions' });
   const heading = list.locator('.cutting-group h3');
-  await expect(heading).toHaveText([word(100, 'N')]);
+  // Cream is the sashing's fabric, so its strips bring it a group of its own (its C1 control gone).
+  await expect(heading).toHaveText([word(100, 'N'), 'Cream']);
   await shot(page, 'hostile-cut-list');
-  await expectInside(heading, list);
+  await expectInside(heading.first(), list);
   await expectInside(list, page.locator('body'));
   expect(await list.evaluate((el) => el.scrollWidth <= el.clientWidth)).toBe(true);
 });
