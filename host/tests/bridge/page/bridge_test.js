@@ -100,8 +100,9 @@
 
     // Save rules: a save dialog starts in the user's folders only, and every save is a project file.
     var autostart = F.home + '/.config/autostart/quilt-helper.desktop';
+    // It starts in the folder last saved to (the deep save above), never in the hidden one.
     await expectValue('a save dialog proposed in a hidden folder starts elsewhere', choose('save', autostart),
-                      function (v) { return v === F.documents + '/quilt-helper.desktop.tessaline'; });
+                      function (v) { return v === F.documents + '/Quilts/quilt-helper.desktop.tessaline'; });
     await expectError('and a write there is refused', write(autostart, '[Desktop Entry]'), forbidden(autostart));
     await expectValue('a saved name gets the project extension', choose('save', F.documents + '/plain'),
                       function (v) { return v === F.documents + '/plain.tessaline'; });
